@@ -1,0 +1,2 @@
+// Placeholder entry until the loading stage lands.
+int main() { return 1; }

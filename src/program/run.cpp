@@ -1,0 +1,2 @@
+// Placeholder so the stage library exists until the run lands.
+namespace quorvex {}

@@ -1,0 +1,435 @@
+#pragma once
+// The Python syntax tree: ParamData, CompPart, Expr, Collection, Item and Statement, with the
+// builders' temporary markers. Every sum type follows the recipe of common/node.h; nodes are
+// immutable and shared through Ref.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "common/node.h"
+#include "loading/code.h"
+#include "loading/operation.h"
+
+namespace quorvex {
+
+// The kind of a collection display or comprehension.
+enum class Collection : std::uint8_t { Tuple, List, Set, Dict };
+std::string_view showName(Collection kind);
+
+struct CompPartNode;
+struct ExprNode;
+struct ItemNode;
+struct StatementNode;
+using CompPart = Ref<CompPartNode>;
+using Expr = Ref<ExprNode>;
+using Item = Ref<ItemNode>;
+using Statement = Ref<StatementNode>;
+using Body = std::vector<Statement>;
+
+// The extra operands a function object is made with (MAKE_FUNCTION flag bits 1, 2 and 4).
+struct ParamData {
+  static constexpr std::string_view kName = "ParamData";
+  static constexpr std::array<std::string_view, 3> kLabels = {"defaultPos", "defaultKW", "annotations"};
+  std::optional<std::vector<Item>> defaultPos;
+  std::optional<std::vector<Item>> defaultKW;
+  std::optional<std::vector<Item>> annotations;
+  auto fields() const { return std::tie(defaultPos, defaultKW, annotations); }
+  bool operator==(const ParamData&) const = default;
+};
+
+namespace comp {
+struct CPFor {
+  static constexpr std::string_view kName = "CPFor";
+  Expr target;
+  Expr iterable;
+  auto fields() const { return std::tie(target, iterable); }
+  bool operator==(const CPFor&) const = default;
+};
+struct CPIf {
+  static constexpr std::string_view kName = "CPIf";
+  Expr condition;
+  auto fields() const { return std::tie(condition); }
+  bool operator==(const CPIf&) const = default;
+};
+}  // namespace comp
+
+namespace item {
+struct Item {
+  static constexpr std::string_view kName = "Item";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const Item&) const = default;
+};
+struct ItemUnpack {
+  static constexpr std::string_view kName = "ItemUnpack";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const ItemUnpack&) const = default;
+};
+struct Mapping {
+  static constexpr std::string_view kName = "Mapping";
+  Expr key;
+  Expr value;
+  auto fields() const { return std::tie(key, value); }
+  bool operator==(const Mapping&) const = default;
+};
+struct MappingUnpack {
+  static constexpr std::string_view kName = "MappingUnpack";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const MappingUnpack&) const = default;
+};
+}  // namespace item
+
+namespace expr {
+struct Name {
+  static constexpr std::string_view kName = "Name";
+  std::string name;
+  auto fields() const { return std::tie(name); }
+  bool operator==(const Name&) const = default;
+};
+struct None {
+  static constexpr std::string_view kName = "None";
+  auto fields() const { return std::tie(); }
+  bool operator==(const None&) const = default;
+};
+struct Ellipsis {
+  static constexpr std::string_view kName = "Ellipsis";
+  auto fields() const { return std::tie(); }
+  bool operator==(const Ellipsis&) const = default;
+};
+struct Value {
+  static constexpr std::string_view kName = "Value";
+  BasicType kind;
+  std::string literal;
+  auto fields() const { return std::tie(kind, literal); }
+  bool operator==(const Value&) const = default;
+};
+struct Collection {
+  static constexpr std::string_view kName = "Collection";
+  quorvex::Collection kind;
+  std::vector<Item> elements;
+  auto fields() const { return std::tie(kind, elements); }
+  bool operator==(const Collection&) const = default;
+};
+struct Slice {
+  static constexpr std::string_view kName = "Slice";
+  std::vector<Expr> parts;
+  auto fields() const { return std::tie(parts); }
+  bool operator==(const Slice&) const = default;
+};
+struct Lambda {
+  static constexpr std::string_view kName = "Lambda";
+  Ref<Code> code;
+  ParamData parameters;
+  Expr body;
+  auto fields() const { return std::tie(code, parameters, body); }
+  bool operator==(const Lambda&) const = default;
+};
+struct Comprehension {
+  static constexpr std::string_view kName = "Comprehension";
+  quorvex::Collection kind;
+  Item element;
+  std::vector<CompPart> clauses;
+  auto fields() const { return std::tie(kind, element, clauses); }
+  bool operator==(const Comprehension&) const = default;
+};
+struct Conditianal {
+  static constexpr std::string_view kName = "Conditianal";
+  Expr condition;
+  Expr whenTrue;
+  Expr whenFalse;
+  auto fields() const { return std::tie(condition, whenTrue, whenFalse); }
+  bool operator==(const Conditianal&) const = default;
+};
+struct Unary {
+  static constexpr std::string_view kName = "Unary";
+  UnOp op;
+  Expr operand;
+  auto fields() const { return std::tie(op, operand); }
+  bool operator==(const Unary&) const = default;
+};
+struct Binary {
+  static constexpr std::string_view kName = "Binary";
+  bool inPlace;
+  BinOp op;
+  Expr left;
+  Expr right;
+  auto fields() const { return std::tie(inPlace, op, left, right); }
+  bool operator==(const Binary&) const = default;
+};
+struct Call {
+  static constexpr std::string_view kName = "Call";
+  Expr function;
+  std::vector<Item> arguments;
+  auto fields() const { return std::tie(function, arguments); }
+  bool operator==(const Call&) const = default;
+};
+struct Attr {
+  static constexpr std::string_view kName = "Attr";
+  Expr object;
+  std::string attribute;
+  auto fields() const { return std::tie(object, attribute); }
+  bool operator==(const Attr&) const = default;
+};
+struct Index {
+  static constexpr std::string_view kName = "Index";
+  Expr object;
+  Expr subscript;
+  auto fields() const { return std::tie(object, subscript); }
+  bool operator==(const Index&) const = default;
+};
+struct Yield {
+  static constexpr std::string_view kName = "Yield";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const Yield&) const = default;
+};
+struct YieldFrom {
+  static constexpr std::string_view kName = "YieldFrom";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const YieldFrom&) const = default;
+};
+struct Format {
+  static constexpr std::string_view kName = "Format";
+  Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const Format&) const = default;
+};
+struct String {
+  static constexpr std::string_view kName = "String";
+  std::vector<Expr> parts;
+  auto fields() const { return std::tie(parts); }
+  bool operator==(const String&) const = default;
+};
+struct TFunction {
+  static constexpr std::string_view kName = "TFunction";
+  Ref<Code> code;
+  ParamData parameters;
+  auto fields() const { return std::tie(code, parameters); }
+  bool operator==(const TFunction&) const = default;
+};
+struct TBuildClass {
+  static constexpr std::string_view kName = "TBuildClass";
+  auto fields() const { return std::tie(); }
+  bool operator==(const TBuildClass&) const = default;
+};
+struct TDummy {
+  static constexpr std::string_view kName = "TDummy";
+  auto fields() const { return std::tie(); }
+  bool operator==(const TDummy&) const = default;
+};
+struct TStar {
+  static constexpr std::string_view kName = "TStar";
+  auto fields() const { return std::tie(); }
+  bool operator==(const TStar&) const = default;
+};
+struct TTuple {
+  static constexpr std::string_view kName = "TTuple";
+  std::int64_t count;
+  auto fields() const { return std::tie(count); }
+  bool operator==(const TTuple&) const = default;
+};
+struct TModule {
+  static constexpr std::string_view kName = "TModule";
+  std::string module;
+  auto fields() const { return std::tie(module); }
+  bool operator==(const TModule&) const = default;
+};
+struct TEmptyStack {
+  static constexpr std::string_view kName = "TEmptyStack";
+  auto fields() const { return std::tie(); }
+  bool operator==(const TEmptyStack&) const = default;
+};
+}  // namespace expr
+
+namespace stmt {
+struct Pass {
+  static constexpr std::string_view kName = "Pass";
+  auto fields() const { return std::tie(); }
+  bool operator==(const Pass&) const = default;
+};
+struct Expr {
+  static constexpr std::string_view kName = "Expr";
+  quorvex::Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const Expr&) const = default;
+};
+struct Return {
+  static constexpr std::string_view kName = "Return";
+  quorvex::Expr value;
+  auto fields() const { return std::tie(value); }
+  bool operator==(const Return&) const = default;
+};
+struct Raise {
+  static constexpr std::string_view kName = "Raise";
+  std::optional<quorvex::Expr> exception;
+  auto fields() const { return std::tie(exception); }
+  bool operator==(const Raise&) const = default;
+};
+struct Break {
+  static constexpr std::string_view kName = "Break";
+  auto fields() const { return std::tie(); }
+  bool operator==(const Break&) const = default;
+};
+struct Continue {
+  static constexpr std::string_view kName = "Continue";
+  auto fields() const { return std::tie(); }
+  bool operator==(const Continue&) const = default;
+};
+struct Del {
+  static constexpr std::string_view kName = "Del";
+  quorvex::Expr target;
+  auto fields() const { return std::tie(target); }
+  bool operator==(const Del&) const = default;
+};
+struct Assign {
+  static constexpr std::string_view kName = "Assign";
+  bool globalStore;
+  quorvex::Expr target;
+  quorvex::Expr value;
+  auto fields() const { return std::tie(globalStore, target, value); }
+  bool operator==(const Assign&) const = default;
+};
+struct Global {
+  static constexpr std::string_view kName = "Global";
+  std::vector<quorvex::Expr> names;
+  auto fields() const { return std::tie(names); }
+  bool operator==(const Global&) const = default;
+};
+struct Import {
+  static constexpr std::string_view kName = "Import";
+  std::string module;
+  std::vector<std::pair<std::string, std::string>> names;
+  auto fields() const { return std::tie(module, names); }
+  bool operator==(const Import&) const = default;
+};
+struct Def {
+  static constexpr std::string_view kName = "Def";
+  quorvex::Expr name;
+  Ref<Code> code;
+  ParamData parameters;
+  Body body;
+  auto fields() const { return std::tie(name, code, parameters, body); }
+  bool operator==(const Def&) const = default;
+};
+struct Decorator {
+  static constexpr std::string_view kName = "Decorator";
+  quorvex::Expr decorator;
+  Statement decorated;
+  auto fields() const { return std::tie(decorator, decorated); }
+  bool operator==(const Decorator&) const = default;
+};
+struct Class {
+  static constexpr std::string_view kName = "Class";
+  quorvex::Expr name;
+  Ref<Code> code;
+  std::vector<Item> bases;
+  Body body;
+  auto fields() const { return std::tie(name, code, bases, body); }
+  bool operator==(const Class&) const = default;
+};
+struct If {
+  static constexpr std::string_view kName = "If";
+  quorvex::Expr condition;
+  Body body;
+  auto fields() const { return std::tie(condition, body); }
+  bool operator==(const If&) const = default;
+};
+struct Else {
+  static constexpr std::string_view kName = "Else";
+  Body body;
+  auto fields() const { return std::tie(body); }
+  bool operator==(const Else&) const = default;
+};
+struct Elif {
+  static constexpr std::string_view kName = "Elif";
+  quorvex::Expr condition;
+  Body body;
+  auto fields() const { return std::tie(condition, body); }
+  bool operator==(const Elif&) const = default;
+};
+struct While {
+  static constexpr std::string_view kName = "While";
+  quorvex::Expr condition;
+  Body body;
+  auto fields() const { return std::tie(condition, body); }
+  bool operator==(const While&) const = default;
+};
+struct For {
+  static constexpr std::string_view kName = "For";
+  quorvex::Expr target;
+  quorvex::Expr iterable;
+  Body body;
+  auto fields() const { return std::tie(target, iterable, body); }
+  bool operator==(const For&) const = default;
+};
+struct Try {
+  static constexpr std::string_view kName = "Try";
+  Body body;
+  auto fields() const { return std::tie(body); }
+  bool operator==(const Try&) const = default;
+};
+struct Except {
+  static constexpr std::string_view kName = "Except";
+  std::optional<std::pair<quorvex::Expr, std::optional<quorvex::Expr>>> clause;
+  Body body;
+  auto fields() const { return std::tie(clause, body); }
+  bool operator==(const Except&) const = default;
+};
+struct Finally {
+  static constexpr std::string_view kName = "Finally";
+  Body body;
+  auto fields() const { return std::tie(body); }
+  bool operator==(const Finally&) const = default;
+};
+struct With {
+  static constexpr std::string_view kName = "With";
+  quorvex::Expr context;
+  std::optional<quorvex::Expr> target;
+  Body body;
+  auto fields() const { return std::tie(context, target, body); }
+  bool operator==(const With&) const = default;
+};
+struct TAppend {
+  static constexpr std::string_view kName = "TAppend";
+  quorvex::Collection kind;
+  Item element;
+  auto fields() const { return std::tie(kind, element); }
+  bool operator==(const TAppend&) const = default;
+};
+}  // namespace stmt
+
+struct CompPartNode {
+  std::variant<comp::CPFor, comp::CPIf> v;
+  bool operator==(const CompPartNode&) const = default;
+};
+struct ItemNode {
+  std::variant<item::Item, item::ItemUnpack, item::Mapping, item::MappingUnpack> v;
+  bool operator==(const ItemNode&) const = default;
+};
+struct ExprNode {
+  std::variant<expr::Name, expr::None, expr::Ellipsis, expr::Value, expr::Collection, expr::Slice, expr::Lambda, expr::Comprehension, expr::Conditianal, expr::Unary, expr::Binary, expr::Call, expr::Attr, expr::Index, expr::Yield, expr::YieldFrom, expr::Format, expr::String, expr::TFunction, expr::TBuildClass, expr::TDummy, expr::TStar, expr::TTuple, expr::TModule, expr::TEmptyStack> v;
+  bool operator==(const ExprNode&) const = default;
+};
+struct StatementNode {
+  std::variant<stmt::Pass, stmt::Expr, stmt::Return, stmt::Raise, stmt::Break, stmt::Continue, stmt::Del, stmt::Assign, stmt::Global, stmt::Import, stmt::Def, stmt::Decorator, stmt::Class, stmt::If, stmt::Else, stmt::Elif, stmt::While, stmt::For, stmt::Try, stmt::Except, stmt::Finally, stmt::With, stmt::TAppend> v;
+  bool operator==(const StatementNode&) const = default;
+};
+
+// Structural equality, under the names the rest of the system uses.
+inline bool eqExpr(const Expr& a, const Expr& b) { return a == b; }
+inline bool eqStatement(const Statement& a, const Statement& b) { return a == b; }
+
+// The textual form at level d of an expression and of a statement.
+std::string showsPrecExpr(int d, const Expr& e);
+std::string showsPrecStatement(int d, const Statement& s);
+
+}  // namespace quorvex
