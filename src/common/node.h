@@ -22,6 +22,10 @@ struct IsAlternativeOf : std::false_type {};
 template <class A, class... Ts>
 struct IsAlternativeOf<A, std::variant<Ts...>> : std::bool_constant<(std::same_as<A, Ts> || ...)> {};
 
+// A is one of the alternatives of the sum type T (false for a T that is no sum type).
+template <class A, class T>
+concept AlternativeOf = requires { typename std::void_t<decltype(T::v)>; } && IsAlternativeOf<A, decltype(T::v)>::value;
+
 template <class T>
 class Ref {
  public:
@@ -30,7 +34,7 @@ class Ref {
 
   // Builds a node directly from one alternative of T's variant.
   template <class A>
-    requires IsAlternativeOf<std::remove_cvref_t<A>, decltype(T::v)>::value
+    requires AlternativeOf<std::remove_cvref_t<A>, T>
   Ref(A&& alternative)  // NOLINT: implicit by design
       : p_(std::make_shared<const T>(T{std::forward<A>(alternative)})) {}
 
