@@ -1,0 +1,48 @@
+#pragma once
+// Generic top-down rewriting of syntax trees.
+//
+// A rule is applied once to each node, before the node's children; the traversal then
+// descends into what the rule returned, by that result's own alternative, and never hands
+// the result to the rule again. Bodies (statement lists held by compound statements) go to
+// the body rule whole, before their statements are visited. Code objects are never entered,
+// and the parameter data of a TFunction is not visited (a Lambda's is).
+//
+// An empty rule (a default-constructed std::function, e.g. `identityExprRule`) is the identity; the
+// traversal then skips work whose result it knows to be unchanged. Where nothing changes
+// below a node, the very same node is returned, so rewriting shares unchanged subtrees.
+#include <functional>
+
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// Expression rule: one expression node to its replacement (its argument when it does not apply).
+using ExprRule = std::function<Expr(const Expr&)>;
+// Statement rule: one statement node to its replacement.
+using StatementRule = std::function<Statement(const Statement&)>;
+// Body rule: a whole statement list to its replacement.
+using BodyRule = std::function<Body(const Body&)>;
+
+// The identity rules.
+inline const ExprRule identityExprRule{};
+inline const StatementRule identityStatementRule{};
+inline const BodyRule identityBodyRule{};
+
+// The expression with the rule applied to it and, top-down, to every expression below.
+Expr rewriteExpr(const ExprRule& rule, const Expr& e);
+// The item with each of its expressions rewritten (the rule never sees the item itself).
+Item rewriteItem(const ExprRule& rule, const Item& i);
+// The comprehension clause with each of its expressions rewritten.
+CompPart rewriteCompPart(const ExprRule& rule, const CompPart& c);
+// The parameter data with every item of every present list rewritten; absent stays absent.
+ParamData rewriteParamData(const ExprRule& rule, const ParamData& p);
+
+// The statement with the statement rule applied to it and to every statement nested in it,
+// the body rule to every body nested in it, and the expression rule to every expression.
+Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
+                           const Statement& s);
+// The body rule applied to the list, then rewriteStatement to each element of its result.
+Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
+                       const Body& body);
+
+}  // namespace quorvex
