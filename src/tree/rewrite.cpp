@@ -1,0 +1,375 @@
+#include "tree/rewrite.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace quorvex {
+namespace {
+
+template <class T>
+bool same(const Ref<T>& a, const Ref<T>& b) {
+  return a.identity() == b.identity();
+}
+
+// The list with f applied to each element in order, or nothing when every element came back
+// as the very same node (so the caller can keep its own node).
+template <class T, class F>
+std::optional<std::vector<T>> mapList(const std::vector<T>& xs, F&& f) {
+  std::optional<std::vector<T>> out;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    T y = f(xs[i]);
+    if (!out) {
+      if (same(y, xs[i])) continue;
+      out.emplace();
+      out->reserve(xs.size());
+      out->insert(out->end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    out->push_back(std::move(y));
+  }
+  return out;
+}
+
+template <class T>
+const std::vector<T>& orOld(const std::optional<std::vector<T>>& changed, const std::vector<T>& old) {
+  return changed ? *changed : old;
+}
+
+class ExprRewriter {
+ public:
+  explicit ExprRewriter(const ExprRule& rule) : rule_(rule) {}
+
+  bool identity() const { return !rule_; }
+
+  Expr expr(const Expr& e) const {
+    if (!rule_) return e;
+    return descend(rule_(e));
+  }
+
+  Item item(const Item& i) const {
+    if (!rule_) return i;
+    return match(
+        i,
+        [&](const item::Item& x) -> Item {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? i : Item(item::Item{std::move(v)});
+        },
+        [&](const item::ItemUnpack& x) -> Item {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? i : Item(item::ItemUnpack{std::move(v)});
+        },
+        [&](const item::Mapping& x) -> Item {
+          Expr k = expr(x.key);
+          Expr v = expr(x.value);
+          return same(k, x.key) && same(v, x.value) ? i : Item(item::Mapping{std::move(k), std::move(v)});
+        },
+        [&](const item::MappingUnpack& x) -> Item {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? i : Item(item::MappingUnpack{std::move(v)});
+        });
+  }
+
+  CompPart compPart(const CompPart& c) const {
+    if (!rule_) return c;
+    return match(
+        c,
+        [&](const comp::CPFor& x) -> CompPart {
+          Expr t = expr(x.target);
+          Expr it = expr(x.iterable);
+          return same(t, x.target) && same(it, x.iterable) ? c : CompPart(comp::CPFor{std::move(t), std::move(it)});
+        },
+        [&](const comp::CPIf& x) -> CompPart {
+          Expr cond = expr(x.condition);
+          return same(cond, x.condition) ? c : CompPart(comp::CPIf{std::move(cond)});
+        });
+  }
+
+  std::optional<std::vector<Item>> items(const std::vector<Item>& xs) const {
+    return mapList(xs, [&](const Item& i) { return item(i); });
+  }
+  std::optional<std::vector<Expr>> exprs(const std::vector<Expr>& xs) const {
+    return mapList(xs, [&](const Expr& e) { return expr(e); });
+  }
+
+  // The rewritten parameter data, or nothing when no item changed.
+  std::optional<ParamData> params(const ParamData& p) const {
+    if (!rule_) return std::nullopt;
+    auto field = [&](const std::optional<std::vector<Item>>& f) -> std::optional<std::vector<Item>> {
+      return f ? items(*f) : std::nullopt;
+    };
+    auto pos = field(p.defaultPos);
+    auto kw = field(p.defaultKW);
+    auto ann = field(p.annotations);
+    if (!pos && !kw && !ann) return std::nullopt;
+    return ParamData{pos ? std::move(pos) : p.defaultPos, kw ? std::move(kw) : p.defaultKW,
+                     ann ? std::move(ann) : p.annotations};
+  }
+
+ private:
+  // Rebuilds r, the rule's result, with its expression content rewritten.
+  Expr descend(const Expr& r) const {
+    return match(
+        r, [&](const expr::Name&) { return r; }, [&](const expr::None&) { return r; },
+        [&](const expr::Ellipsis&) { return r; }, [&](const expr::Value&) { return r; },
+        [&](const expr::Collection& x) -> Expr {
+          auto el = items(x.elements);
+          return el ? Expr(expr::Collection{x.kind, std::move(*el)}) : r;
+        },
+        [&](const expr::Slice& x) -> Expr {
+          auto parts = exprs(x.parts);
+          return parts ? Expr(expr::Slice{std::move(*parts)}) : r;
+        },
+        [&](const expr::Lambda& x) -> Expr {
+          auto p = params(x.parameters);
+          Expr body = expr(x.body);
+          if (!p && same(body, x.body)) return r;
+          return expr::Lambda{x.code, p ? std::move(*p) : x.parameters, std::move(body)};
+        },
+        [&](const expr::Comprehension& x) -> Expr {
+          Item el = item(x.element);
+          auto clauses = mapList(x.clauses, [&](const CompPart& c) { return compPart(c); });
+          if (same(el, x.element) && !clauses) return r;
+          return expr::Comprehension{x.kind, std::move(el), clauses ? std::move(*clauses) : x.clauses};
+        },
+        [&](const expr::Conditianal& x) -> Expr {
+          Expr c = expr(x.condition);
+          Expr t = expr(x.whenTrue);
+          Expr f = expr(x.whenFalse);
+          if (same(c, x.condition) && same(t, x.whenTrue) && same(f, x.whenFalse)) return r;
+          return expr::Conditianal{std::move(c), std::move(t), std::move(f)};
+        },
+        [&](const expr::Unary& x) -> Expr {
+          Expr o = expr(x.operand);
+          return same(o, x.operand) ? r : Expr(expr::Unary{x.op, std::move(o)});
+        },
+        [&](const expr::Binary& x) -> Expr {
+          Expr l = expr(x.left);
+          Expr rt = expr(x.right);
+          if (same(l, x.left) && same(rt, x.right)) return r;
+          return expr::Binary{x.inPlace, x.op, std::move(l), std::move(rt)};
+        },
+        [&](const expr::Call& x) -> Expr {
+          Expr f = expr(x.function);
+          auto args = items(x.arguments);
+          if (same(f, x.function) && !args) return r;
+          return expr::Call{std::move(f), args ? std::move(*args) : x.arguments};
+        },
+        [&](const expr::Attr& x) -> Expr {
+          Expr o = expr(x.object);
+          return same(o, x.object) ? r : Expr(expr::Attr{std::move(o), x.attribute});
+        },
+        [&](const expr::Index& x) -> Expr {
+          Expr o = expr(x.object);
+          Expr s = expr(x.subscript);
+          if (same(o, x.object) && same(s, x.subscript)) return r;
+          return expr::Index{std::move(o), std::move(s)};
+        },
+        [&](const expr::Yield& x) -> Expr {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? r : Expr(expr::Yield{std::move(v)});
+        },
+        [&](const expr::YieldFrom& x) -> Expr {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? r : Expr(expr::YieldFrom{std::move(v)});
+        },
+        [&](const expr::Format& x) -> Expr {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? r : Expr(expr::Format{std::move(v)});
+        },
+        [&](const expr::String& x) -> Expr {
+          auto parts = exprs(x.parts);
+          return parts ? Expr(expr::String{std::move(*parts)}) : r;
+        },
+        // A function object's parameter data is not visited; its code object is a tree of its own.
+        [&](const expr::TFunction&) { return r; }, [&](const expr::TBuildClass&) { return r; },
+        [&](const expr::TDummy&) { return r; }, [&](const expr::TStar&) { return r; },
+        [&](const expr::TTuple&) { return r; }, [&](const expr::TModule&) { return r; },
+        [&](const expr::TEmptyStack&) { return r; });
+  }
+
+  const ExprRule& rule_;
+};
+
+class StatementRewriter {
+ public:
+  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule)
+      : ex_(exprRule), stmtRule_(stmtRule), bodyRule_(bodyRule) {}
+
+  bool identity() const { return ex_.identity() && !stmtRule_ && !bodyRule_; }
+
+  Statement statement(const Statement& s) const {
+    if (identity()) return s;
+    return descend(stmtRule_ ? stmtRule_(s) : s);
+  }
+
+  // The body rule applied to the list, then every element of its result rewritten; nothing
+  // when the result holds the very same nodes as the given list.
+  std::optional<Body> body(const Body& b) const {
+    if (!bodyRule_) return mapList(b, [&](const Statement& s) { return statement(s); });
+    Body given = bodyRule_(b);
+    auto inner = mapList(given, [&](const Statement& s) { return statement(s); });
+    if (inner) return inner;
+    if (given.size() == b.size()) {
+      bool unchanged = true;
+      for (std::size_t i = 0; i < b.size() && unchanged; ++i) unchanged = same(given[i], b[i]);
+      if (unchanged) return std::nullopt;
+    }
+    return given;
+  }
+
+ private:
+  Expr expr(const Expr& e) const { return ex_.expr(e); }
+
+  std::optional<Expr> optExpr(const std::optional<Expr>& e) const {
+    if (!e) return std::nullopt;
+    return expr(*e);
+  }
+  static bool sameOpt(const std::optional<Expr>& a, const std::optional<Expr>& b) {
+    return a.has_value() == b.has_value() && (!a || same(*a, *b));
+  }
+
+  Statement descend(const Statement& r) const {
+    return match(
+        r, [&](const stmt::Pass&) { return r; }, [&](const stmt::Break&) { return r; },
+        [&](const stmt::Continue&) { return r; },
+        [&](const stmt::Expr& x) -> Statement {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? r : Statement(stmt::Expr{std::move(v)});
+        },
+        [&](const stmt::Return& x) -> Statement {
+          Expr v = expr(x.value);
+          return same(v, x.value) ? r : Statement(stmt::Return{std::move(v)});
+        },
+        [&](const stmt::Raise& x) -> Statement {
+          auto e = optExpr(x.exception);
+          return sameOpt(e, x.exception) ? r : Statement(stmt::Raise{std::move(e)});
+        },
+        [&](const stmt::Del& x) -> Statement {
+          Expr t = expr(x.target);
+          return same(t, x.target) ? r : Statement(stmt::Del{std::move(t)});
+        },
+        [&](const stmt::Assign& x) -> Statement {
+          Expr t = expr(x.target);
+          Expr v = expr(x.value);
+          if (same(t, x.target) && same(v, x.value)) return r;
+          return stmt::Assign{x.globalStore, std::move(t), std::move(v)};
+        },
+        [&](const stmt::Global& x) -> Statement {
+          auto names = ex_.exprs(x.names);
+          return names ? Statement(stmt::Global{std::move(*names)}) : r;
+        },
+        [&](const stmt::Import&) { return r; },
+        [&](const stmt::Def& x) -> Statement {
+          Expr n = expr(x.name);
+          auto p = ex_.params(x.parameters);
+          auto b = body(x.body);
+          if (same(n, x.name) && !p && !b) return r;
+          return stmt::Def{std::move(n), x.code, p ? std::move(*p) : x.parameters, b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::Decorator& x) -> Statement {
+          Expr d = expr(x.decorator);
+          Statement inner = statement(x.decorated);
+          if (same(d, x.decorator) && same(inner, x.decorated)) return r;
+          return stmt::Decorator{std::move(d), std::move(inner)};
+        },
+        [&](const stmt::Class& x) -> Statement {
+          Expr n = expr(x.name);
+          auto bases = ex_.items(x.bases);
+          auto b = body(x.body);
+          if (same(n, x.name) && !bases && !b) return r;
+          return stmt::Class{std::move(n), x.code, bases ? std::move(*bases) : x.bases, b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::If& x) -> Statement {
+          Expr c = expr(x.condition);
+          auto b = body(x.body);
+          if (same(c, x.condition) && !b) return r;
+          return stmt::If{std::move(c), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::Else& x) -> Statement {
+          auto b = body(x.body);
+          return b ? Statement(stmt::Else{std::move(*b)}) : r;
+        },
+        [&](const stmt::Elif& x) -> Statement {
+          Expr c = expr(x.condition);
+          auto b = body(x.body);
+          if (same(c, x.condition) && !b) return r;
+          return stmt::Elif{std::move(c), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::While& x) -> Statement {
+          Expr c = expr(x.condition);
+          auto b = body(x.body);
+          if (same(c, x.condition) && !b) return r;
+          return stmt::While{std::move(c), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::For& x) -> Statement {
+          Expr t = expr(x.target);
+          Expr it = expr(x.iterable);
+          auto b = body(x.body);
+          if (same(t, x.target) && same(it, x.iterable) && !b) return r;
+          return stmt::For{std::move(t), std::move(it), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::Try& x) -> Statement {
+          auto b = body(x.body);
+          return b ? Statement(stmt::Try{std::move(*b)}) : r;
+        },
+        [&](const stmt::Except& x) -> Statement {
+          auto clause = x.clause;
+          bool clauseSame = true;
+          if (x.clause) {
+            Expr type = expr(x.clause->first);
+            auto as = optExpr(x.clause->second);
+            clauseSame = same(type, x.clause->first) && sameOpt(as, x.clause->second);
+            clause.emplace(std::move(type), std::move(as));
+          }
+          auto b = body(x.body);
+          if (clauseSame && !b) return r;
+          return stmt::Except{std::move(clause), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::Finally& x) -> Statement {
+          auto b = body(x.body);
+          return b ? Statement(stmt::Finally{std::move(*b)}) : r;
+        },
+        [&](const stmt::With& x) -> Statement {
+          Expr c = expr(x.context);
+          auto t = optExpr(x.target);
+          auto b = body(x.body);
+          if (same(c, x.context) && sameOpt(t, x.target) && !b) return r;
+          return stmt::With{std::move(c), std::move(t), b ? std::move(*b) : x.body};
+        },
+        [&](const stmt::TAppend& x) -> Statement {
+          Item el = ex_.item(x.element);
+          return same(el, x.element) ? r : Statement(stmt::TAppend{x.kind, std::move(el)});
+        });
+  }
+
+  ExprRewriter ex_;
+  const StatementRule& stmtRule_;
+  const BodyRule& bodyRule_;
+};
+
+}  // namespace
+
+Expr rewriteExpr(const ExprRule& rule, const Expr& e) { return ExprRewriter(rule).expr(e); }
+
+Item rewriteItem(const ExprRule& rule, const Item& i) { return ExprRewriter(rule).item(i); }
+
+CompPart rewriteCompPart(const ExprRule& rule, const CompPart& c) { return ExprRewriter(rule).compPart(c); }
+
+ParamData rewriteParamData(const ExprRule& rule, const ParamData& p) {
+  auto changed = ExprRewriter(rule).params(p);
+  return changed ? std::move(*changed) : p;
+}
+
+Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
+                           const Statement& s) {
+  return StatementRewriter(exprRule, stmtRule, bodyRule).statement(s);
+}
+
+Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
+                       const Body& body) {
+  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule).body(body);
+  return changed ? std::move(*changed) : body;
+}
+
+}  // namespace quorvex
