@@ -1,0 +1,25 @@
+#pragma once
+// Context levels and the parenthesis rule shared by every printed form.
+//
+// Each place where an expression is printed has a context level (the least own level that
+// may stand there bare); a form with an own level is wrapped in "(" ")" exactly when the
+// context is strictly greater than its own level. Forms without an own level are never wrapped.
+#include <string>
+#include <string_view>
+
+namespace quorvex {
+
+// Anywhere any expression may stand: statements, items, arguments, bodies.
+inline constexpr int kContextTop = 0;
+// Own levels of the forms the expression printer parenthesises itself.
+inline constexpr int kOwnLambda = 0;
+inline constexpr int kOwnConditional = 1;
+// Calls, attribute references and subscripts; also the context of their object.
+inline constexpr int kOwnTrailer = 17;
+// The operand of "*" and "**": every form with an own level is wrapped.
+inline constexpr int kContextStarred = 18;
+
+// The text unchanged when context <= own, else "(" text ")".
+std::string parenthesize(int context, int own, std::string_view text);
+
+}  // namespace quorvex

@@ -1,0 +1,21 @@
+#pragma once
+// The expression printer: one expression of the syntax tree as Python source text at a
+// context level, with exactly the parentheses that the levels call for. Builder markers
+// without Python syntax print in constructor syntax. An unnamed nested code object prints as
+// "<code:\n", its decompiled, cleaned body at indentation level 0, then "\n>".
+#include <string>
+
+#include "printing/parenthesize.h"
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// The text of `e` at context level `level`. Sub-expressions are printed in the order their
+// texts appear, except that a binary operation prints its right operand first; so when several
+// would fail, that order decides which failure is reported.
+std::string showExpr(int level, const Expr& e);
+
+// showExpr at context level 0.
+std::string showExprTop(const Expr& e);
+
+}  // namespace quorvex

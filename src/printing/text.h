@@ -1,0 +1,147 @@
+#pragma once
+// Output text and its helpers: the one conversion of a character string into text, joining,
+// indentation, padding, and the fixed texts that the printers place around printed parts.
+//
+// Text is UTF-8 held in a std::string. Character strings of the tree and the code objects are
+// UTF-8 too, as the interpreter wrote them; a lone surrogate code point (which the interpreter
+// can only write with surrogatepass) arrives as its three-byte form ED A0..BF xx. packText is
+// the only way a character string becomes text, and it replaces exactly those forms by U+FFFD,
+// so no text ever holds a surrogate.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/textual_form.h"
+
+namespace quorvex {
+
+// The string's code points in order, each surrogate (U+D800..U+DFFF) replaced by U+FFFD.
+// Every other byte, malformed UTF-8 included, passes unchanged. Never fails.
+std::string packText(std::string_view s);
+
+// packText of the constructor-syntax textual form of any value.
+template <class T>
+std::string showText(const T& value) {
+  return packText(show(value));
+}
+
+inline constexpr std::string_view emptyText = "";
+
+// The elements' texts in list order with `separator` between neighbours only. Every element
+// is printed once, in order, before the result is put together; the empty list gives the
+// empty text without calling `print`.
+template <class Elements, class Print>
+std::string intercalateMap(std::string_view separator, Print&& print, const Elements& elements) {
+  std::vector<std::string> texts;
+  std::size_t size = 0;
+  for (const auto& element : elements) {
+    texts.emplace_back(print(element));
+    size += texts.back().size();
+  }
+  if (texts.empty()) return std::string(emptyText);
+  std::string out;
+  out.reserve(size + separator.size() * (texts.size() - 1));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+// The elements in Python tuple notation: "()", "(a,)", "(a, b)".
+template <class Elements, class Print>
+std::string renderTuple(Print&& print, const Elements& elements) {
+  std::string out = "(";
+  if (std::size(elements) == 1) {
+    out += print(*std::begin(elements));
+    out += ",)";
+    return out;
+  }
+  out += intercalateMap(", ", std::forward<Print>(print), elements);
+  out += ')';
+  return out;
+}
+
+// One indentation level: four spaces, never a tab.
+inline constexpr std::string_view indentUnit = "    ";
+inline constexpr std::string_view spaceText = " ";
+
+// `level` copies of indentUnit in front of the text's first line; later lines are left alone.
+// A level of 0 or less returns the text unchanged.
+std::string indent(std::int64_t level, std::string_view text);
+
+// The text filled with spaces behind it (padRight) or in front of it (padLeft) up to `width`
+// code points; a text already that wide is returned unchanged.
+std::string padRight(std::int64_t width, std::string_view text);
+std::string padLeft(std::int64_t width, std::string_view text);
+
+// Punctuation shared by every bracketed list.
+inline constexpr std::string_view litLParen = "(";
+inline constexpr std::string_view litRParen = ")";
+inline constexpr std::string_view litLBracket = "[";
+inline constexpr std::string_view litRBracket = "]";
+inline constexpr std::string_view litLBrace = "{";
+inline constexpr std::string_view litRBrace = "}";
+inline constexpr std::string_view litCommaSpace = ", ";
+
+// Fixed texts of the expression printer and its item and clause printers.
+inline constexpr std::string_view litNone = "None";
+inline constexpr std::string_view litEllipsis = "...";
+inline constexpr std::string_view litDot = ".";
+inline constexpr std::string_view litSpace = " ";
+inline constexpr std::string_view litSpacedIf = " if ";
+inline constexpr std::string_view litSpacedElse = " else ";
+inline constexpr std::string_view litLambdaSpace = "lambda ";
+inline constexpr std::string_view litColonSpace = ": ";
+inline constexpr std::string_view litColon = ":";
+inline constexpr std::string_view litComma = ",";
+inline constexpr std::string_view litYieldSpace = "yield ";
+inline constexpr std::string_view litYieldFromSpace = "yield from ";
+inline constexpr std::string_view litFQuote = "f'";
+inline constexpr std::string_view litQuote = "'";
+inline constexpr std::string_view litCodeOpen = "<code:\n";
+inline constexpr std::string_view litNewline = "\n";
+inline constexpr std::string_view litCodeClose = "\n>";
+inline constexpr std::string_view litSpacedFor = " for ";
+inline constexpr std::string_view litSpacedIn = " in ";
+inline constexpr std::string_view litStar = "*";
+inline constexpr std::string_view litDoubleStar = "**";
+inline constexpr std::string_view litSpacedEquals = " = ";
+// The text of an empty parameter list.
+inline constexpr std::string_view litEmpty = "";
+
+// Fixed texts of the statement printer.
+inline constexpr std::string_view litPass = "pass";
+inline constexpr std::string_view litBreak = "break";
+inline constexpr std::string_view litContinue = "continue";
+// Also the key under which a function's return annotation is looked up.
+inline constexpr std::string_view litReturn = "return";
+inline constexpr std::string_view litReturnSpace = "return ";
+inline constexpr std::string_view litRaise = "raise";
+inline constexpr std::string_view litRaiseSpace = "raise ";
+inline constexpr std::string_view litDelSpace = "del ";
+inline constexpr std::string_view litEqualsSpace = "= ";
+inline constexpr std::string_view litGlobalSpace = "global ";
+inline constexpr std::string_view litImportSpace = "import ";
+inline constexpr std::string_view litFromSpace = "from ";
+inline constexpr std::string_view litSpacedImport = " import ";
+inline constexpr std::string_view litSpacedAs = " as ";
+inline constexpr std::string_view litIfSpace = "if ";
+inline constexpr std::string_view litElifSpace = "elif ";
+inline constexpr std::string_view litElseHeader = "else:\n";
+inline constexpr std::string_view litWhileSpace = "while ";
+inline constexpr std::string_view litForSpace = "for ";
+inline constexpr std::string_view litTryHeader = "try:\n";
+inline constexpr std::string_view litExceptSpace = "except ";
+inline constexpr std::string_view litExceptHeader = "except:\n";
+inline constexpr std::string_view litFinallyHeader = "finally:\n";
+inline constexpr std::string_view litWithSpace = "with ";
+inline constexpr std::string_view litColonNewline = ":\n";
+inline constexpr std::string_view litDefSpace = "def ";
+inline constexpr std::string_view litSpacedArrow = " -> ";
+inline constexpr std::string_view litClassSpace = "class ";
+inline constexpr std::string_view litAt = "@";
+
+}  // namespace quorvex
