@@ -1,0 +1,86 @@
+#include "expressions/build_state.h"
+
+namespace quorvex {
+
+Stack::~Stack() {
+  // Release a long chain cell by cell rather than through nested destructors.
+  auto cells = std::move(cells_);
+  while (cells && cells.use_count() == 1) {
+    auto tail = cells->tail;
+    cells = std::move(tail);
+  }
+}
+
+Stack Stack::fromList(const std::vector<Expr>& topFirst) {
+  Stack s;
+  for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) s = s.pushed(*it);
+  return s;
+}
+
+std::vector<Expr> Stack::toList() const {
+  std::vector<Expr> out;
+  for (const Cell* c = cells_.get(); c != nullptr; c = c->tail.get()) out.push_back(c->head);
+  return out;
+}
+
+std::size_t Stack::size() const {
+  std::size_t n = 0;
+  for (const Cell* c = cells_.get(); c != nullptr; c = c->tail.get()) ++n;
+  return n;
+}
+
+Build startBuild(Ref<Code> code) { return Build{Stack{}, std::move(code)}; }
+
+const Expr& emptyStackExpr() {
+  static const Expr marker = expr::TEmptyStack{};
+  return marker;
+}
+
+Build push(const Build& state, Expr e) { return Build{state.stack.pushed(std::move(e)), state.code}; }
+
+Built<Expr> pop(const Build& state) {
+  if (state.stack.empty()) return {emptyStackExpr(), state};
+  return {state.stack.top(), Build{state.stack.rest(), state.code}};
+}
+
+std::vector<Expr> getStack(const Build& state) { return state.stack.toList(); }
+
+Build putStack(const Build& state, const std::vector<Expr>& topFirst) {
+  return Build{Stack::fromList(topFirst), state.code};
+}
+
+void getNameError() { fail("getName: Invalid name index.", kGetNameSite); }
+void getVarError() { fail("getVar: Invalid variable name index.", kGetVarSite); }
+void getDerefError() { fail("getDeref: Invalid cell or free variable index.", kGetDerefSite); }
+void getConstError() { fail("getConst: Invalid constant index.", kGetConstSite); }
+
+namespace {
+
+// List indexing with only the upper bound tested by the caller's failure.
+template <class T>
+const T& entryAt(const std::vector<T>& list, std::int64_t index, void (*tooLarge)()) {
+  if (index >= static_cast<std::int64_t>(list.size())) tooLarge();
+  if (index < 0) failPlain("Prelude.!!: negative index");
+  return list[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+std::string getName(const Code& code, std::int64_t index) { return entryAt(code.names, index, getNameError); }
+std::string getVar(const Code& code, std::int64_t index) { return entryAt(code.vars, index, getVarError); }
+Value getConst(const Code& code, std::int64_t index) { return entryAt(code.consts, index, getConstError); }
+
+std::string getDeref(const Code& code, std::int64_t index) {
+  const auto cells = static_cast<std::int64_t>(code.cell.size());
+  if (index >= cells + static_cast<std::int64_t>(code.free.size())) getDerefError();
+  if (index < 0) failPlain("Prelude.!!: negative index");
+  return index < cells ? code.cell[static_cast<std::size_t>(index)]
+                       : code.free[static_cast<std::size_t>(index - cells)];
+}
+
+std::string getName(const Build& state, std::int64_t index) { return getName(*state.code, index); }
+std::string getVar(const Build& state, std::int64_t index) { return getVar(*state.code, index); }
+std::string getDeref(const Build& state, std::int64_t index) { return getDeref(*state.code, index); }
+Value getConst(const Build& state, std::int64_t index) { return getConst(*state.code, index); }
+
+}  // namespace quorvex

@@ -1,0 +1,143 @@
+#pragma once
+// The builder state every expression and statement of one code object is rebuilt in: a
+// simulated value stack of expressions (top first) and the code object being decompiled.
+//
+// An action is a pure function from a state to a new state (and, for actions with a
+// result, the result beside it). States are immutable values: a push makes a new stack
+// whose tail is the old one and a pop hands back the tail, both O(1), so any earlier state
+// stays valid and an action may be re-run from it.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "common/failure.h"
+#include "loading/code.h"
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// A persistent stack of expressions. Copies share their cells.
+class Stack {
+ public:
+  Stack() = default;
+  Stack(const Stack&) = default;
+  Stack(Stack&&) noexcept = default;
+  Stack& operator=(const Stack&) = default;
+  Stack& operator=(Stack&&) noexcept = default;
+  ~Stack();
+
+  // The stack holding the given list, whose first element is the top.
+  static Stack fromList(const std::vector<Expr>& topFirst);
+
+  bool empty() const { return cells_ == nullptr; }
+  // The top expression; the stack must not be empty.
+  const Expr& top() const { return cells_->head; }
+  // The stack below the top; the stack must not be empty.
+  Stack rest() const { return Stack(cells_->tail); }
+  // A new stack with e on top of this one.
+  Stack pushed(Expr e) const { return Stack(std::make_shared<const Cell>(Cell{std::move(e), cells_})); }
+
+  // The whole stack as a list, top first.
+  std::vector<Expr> toList() const;
+  // Number of values (walks the stack).
+  std::size_t size() const;
+
+ private:
+  struct Cell {
+    Expr head;
+    std::shared_ptr<const Cell> tail;
+  };
+  explicit Stack(std::shared_ptr<const Cell> cells) : cells_(std::move(cells)) {}
+  std::shared_ptr<const Cell> cells_;
+};
+
+// The builder state: the value stack and the code object whose tables the look-ups read.
+struct Build {
+  Stack stack;
+  Ref<Code> code;
+};
+
+// What an action with a result returns: the result and the state after it.
+template <class T>
+struct Built {
+  T value;
+  Build state;
+};
+
+// The state an action starts from for a code object: an empty stack.
+Build startBuild(Ref<Code> code);
+
+// The marker a pop of an empty stack yields.
+const Expr& emptyStackExpr();
+
+// e on top of the stack.
+Build push(const Build& state, Expr e);
+
+// The top expression and the state without it; on an empty stack TEmptyStack and the
+// state unchanged (an empty stack stays empty).
+Built<Expr> pop(const Build& state);
+
+// The whole stack, top first; the state is unchanged.
+std::vector<Expr> getStack(const Build& state);
+
+// The state with the given list (top first) as its stack; the old stack is dropped.
+Build putStack(const Build& state, const std::vector<Expr>& topFirst);
+
+// Runs the action n times, each on the state the previous run left, and returns the
+// results first run first. A count of 0 or less runs nothing and leaves the state as it
+// is. With `pop` the old top comes first.
+template <class Action>
+auto popN(const Build& state, std::int64_t n, Action&& action)
+    -> Built<std::vector<std::remove_cvref_t<decltype(action(state).value)>>> {
+  using T = std::remove_cvref_t<decltype(action(state).value)>;
+  Built<std::vector<T>> out{{}, state};
+  if (n <= 0) return out;
+  out.value.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) {
+    auto step = action(out.state);
+    out.value.push_back(std::move(step.value));
+    out.state = std::move(step.state);
+  }
+  return out;
+}
+
+// Runs the action on an empty stack with the given code object and returns its result;
+// the stack it leaves is dropped.
+template <class Action>
+auto runBuild(Ref<Code> code, Action&& action) {
+  return std::forward<Action>(action)(startBuild(std::move(code))).value;
+}
+
+// The look-ups into the code object's tables. Only the upper bound is checked: an index at
+// or past the end raises the look-up's own failure below; a negative index fails with the
+// list indexing's "Prelude.!!: negative index". The stack is not touched.
+std::string getName(const Build& state, std::int64_t index);   // names
+std::string getVar(const Build& state, std::int64_t index);    // vars
+std::string getDeref(const Build& state, std::int64_t index);  // cell, then free
+Value getConst(const Build& state, std::int64_t index);        // consts
+
+// The same look-ups on a bare code object, for callers that hold no state.
+std::string getName(const Code& code, std::int64_t index);
+std::string getVar(const Code& code, std::int64_t index);
+std::string getDeref(const Code& code, std::int64_t index);
+Value getConst(const Code& code, std::int64_t index);
+
+// The four look-up failures. Whoever tests an index raises these very failures, so the
+// message and its location are the same wherever the index is met.
+[[noreturn]] void getNameError();    // "getName: Invalid name index."
+[[noreturn]] void getVarError();     // "getVar: Invalid variable name index."
+[[noreturn]] void getDerefError();   // "getDeref: Invalid cell or free variable index."
+[[noreturn]] void getConstError();   // "getConst: Invalid constant index."
+
+// Where the look-up checks sit in the failure report.
+inline constexpr std::string_view kBuildMonadModule = "Language.Python.Decompile.Build.Monad";
+inline constexpr CheckSite kGetNameSite{kBuildMonadModule, 48, 32};
+inline constexpr CheckSite kGetVarSite{kBuildMonadModule, 54, 31};
+inline constexpr CheckSite kGetDerefSite{kBuildMonadModule, 60, 33};
+inline constexpr CheckSite kGetConstSite{kBuildMonadModule, 66, 33};
+
+}  // namespace quorvex
