@@ -1,0 +1,38 @@
+#pragma once
+// Cutting a block list into segments and structuring each through the control-flow graph:
+// every two-way branch becomes one BIf record, every loop one BWhile record.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "flow/block.h"
+
+namespace quorvex {
+
+class Graph;
+
+using Segment = Blocks;
+// (source row, destination row) of a block that jumps.
+using JumpEdge = std::pair<std::int64_t, std::int64_t>;
+
+// The segments of a list; joined in order they give the list back.
+std::vector<Segment> splitSegments(const Blocks& blocks);
+// The structured blocks of every segment, in order.
+Blocks structureSegments(const std::vector<Segment>& segments);
+
+std::optional<JumpEdge> jumpEdge(const BlockP& b);
+std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
+                                 const Blocks& blocks);
+
+// One segment through buildGraph, mergeConditions, joinBranches, mergeLoops' and
+// graphToBlocks.
+Blocks structureGraph(const Segment& segment);
+// The records of a final graph; records made from branches and loops work out their fields
+// when first examined.
+Blocks graphToBlocks(const Graph& g);
+// The row of a made record: the condition's first row, else the first block of the first
+// non-empty list; fails with "firstRow: No row found.".
+std::int64_t firstRow(const Cond& c, const std::vector<Blocks>& lists);
+
+}  // namespace quorvex
