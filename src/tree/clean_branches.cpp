@@ -1,0 +1,75 @@
+#include "tree/clean_branches.h"
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "tree/implicit_return.h"
+#include "tree/rewrite.h"
+
+namespace quorvex {
+
+Body cleanBranches(const Body& body) {
+  // The statements still to walk, the next one last; the rules that leave statements for the
+  // walk push them back on top.
+  std::vector<Statement> rest(body.rbegin(), body.rend());
+  auto pushFront = [&](const Body& statements) { rest.insert(rest.end(), statements.rbegin(), statements.rend()); };
+  auto dropFront = [&](std::size_t n) { rest.erase(rest.end() - static_cast<std::ptrdiff_t>(n), rest.end()); };
+  auto next = [&]() -> const Statement* { return rest.size() >= 2 ? &rest[rest.size() - 2] : nullptr; };
+
+  Body out;
+  while (!rest.empty()) {
+    Statement current = rest.back();
+    const Statement* following = next();
+    const auto* followingElse = following != nullptr ? getIf<stmt::Else>(*following) : nullptr;
+
+    if (const auto* x = getIf<stmt::If>(current); x != nullptr && followingElse != nullptr) {
+      Body elseBody = followingElse->body;
+      if (x->body.empty()) {
+        dropFront(2);
+        if (!elseBody.empty()) out.push_back(stmt::If{expr::Unary{UnOp::Not, x->condition}, std::move(elseBody)});
+        continue;
+      }
+      if (is<stmt::Return>(x->body.back())) {
+        dropFront(2);
+        out.push_back(std::move(current));
+        pushFront(elseBody);
+        continue;
+      }
+    } else if (const auto* x = getIf<stmt::Else>(current)) {
+      if (x->body.empty()) {
+        rest.pop_back();
+        continue;
+      }
+      if (x->body.size() == 2) {
+        const auto* inner = getIf<stmt::If>(x->body[0]);
+        if (inner != nullptr && is<stmt::Else>(x->body[1])) {
+          Statement innerElse = x->body[1];
+          rest.pop_back();
+          out.push_back(stmt::Elif{inner->condition, inner->body});
+          rest.push_back(std::move(innerElse));
+          continue;
+        }
+      }
+    } else if (is<stmt::Except>(current) && following != nullptr) {
+      const auto* fin = getIf<stmt::Finally>(*following);
+      if (fin != nullptr && fin->body.empty()) {
+        dropFront(2);
+        out.push_back(std::move(current));
+        continue;
+      }
+    }
+    rest.pop_back();
+    out.push_back(std::move(current));
+  }
+  return out;
+}
+
+Statement cleanStatement(const Statement& s) {
+  const BodyRule branches = cleanBranches;
+  const StatementRule definitions = cleanDefinition;
+  Statement cleaned = rewriteStatement(identityExprRule, identityStatementRule, branches, s);
+  return rewriteStatement(identityExprRule, definitions, identityBodyRule, cleaned);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,17 @@
+#pragma once
+// Tidying if/else and try chains into the shapes that are printed.
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// The branch rules applied to this one list (nested bodies are left as they are): empty
+// if/else pairs and empty else blocks go, an if with only an else branch is negated, the else
+// body after an if ending in return is hoisted, an else holding exactly an if/else pair
+// becomes an elif (flat chains for nested pairs), an empty finally after an except goes.
+Body cleanBranches(const Body& body);
+
+// The branch rules applied to every body nested in the statement, then the implicit returns of
+// every definition in it removed.
+Statement cleanStatement(const Statement& s);
+
+}  // namespace quorvex

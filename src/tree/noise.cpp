@@ -1,0 +1,42 @@
+#include "tree/noise.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "tree/rewrite.h"
+
+namespace quorvex {
+
+bool isTemporaryExpr(const Expr& e) {
+  if (is<expr::TDummy>(e) || is<expr::TModule>(e)) return true;
+  const auto* attr = getIf<expr::Attr>(e);
+  return attr != nullptr && isTemporaryExpr(attr->object);
+}
+
+bool keepStatement(const Statement& s) {
+  if (is<stmt::Pass>(s)) return false;
+  if (const auto* x = getIf<stmt::Expr>(s)) return !isTemporaryExpr(x->value);
+  if (const auto* x = getIf<stmt::Assign>(s)) {
+    const auto* target = getIf<expr::Name>(x->target);
+    return target == nullptr ||
+           std::find(implicitClassNames.begin(), implicitClassNames.end(), target->name) == implicitClassNames.end();
+  }
+  return true;
+}
+
+Body filterNoise(const Body& body) {
+  Body kept;
+  kept.reserve(body.size());
+  std::copy_if(body.begin(), body.end(), std::back_inserter(kept), keepStatement);
+  return kept;
+}
+
+Body removeNoise(const Body& body) {
+  const BodyRule filter = filterNoise;
+  Body result;
+  for (const Statement& s : filterNoise(body))
+    result.push_back(rewriteStatement(identityExprRule, identityStatementRule, filter, s));
+  return result;
+}
+
+}  // namespace quorvex
