@@ -1,0 +1,67 @@
+#include "statements/split_excepts.h"
+
+#include <optional>
+
+#include "tree/rewrite.h"
+
+namespace quorvex {
+
+namespace {
+
+// The exception type of a type test's condition: an exception match of the handler's
+// placeholder against the type.
+std::optional<Expr> testedType(const Expr& condition) {
+  const auto* match = getIf<expr::Binary>(condition);
+  if (match == nullptr || match->op != BinOp::ExceptionMatch || !is<expr::TDummy>(match->left)) return std::nullopt;
+  return match->right;
+}
+
+}  // namespace
+
+Body exceptClauses(const Body& handler) {
+  Body clauses;
+  std::vector<Body> levels;  // the statements after each level's Else, outermost level first
+  const Body* current = &handler;
+  // Walk down the else-bodies of the chain; each level contributes one typed clause.
+  while (true) {
+    const Body& l = *current;
+    if (l.empty()) break;
+    const auto* test = getIf<stmt::If>(l[0]);
+    const stmt::Else* otherwise = l.size() >= 2 ? getIf<stmt::Else>(l[1]) : nullptr;
+    std::optional<Expr> type = test != nullptr ? testedType(test->condition) : std::nullopt;
+    if (!type || otherwise == nullptr) {
+      clauses.push_back(stmt::Except{std::nullopt, l});
+      break;
+    }
+    clauses.push_back(stmt::Except{std::make_pair(*type, std::optional<Expr>{}), test->body});
+    levels.emplace_back(l.begin() + 2, l.end());
+    current = &otherwise->body;
+  }
+  // The statements after each Else follow the clauses, the innermost level's first.
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    clauses.insert(clauses.end(), level->begin(), level->end());
+  }
+  return clauses;
+}
+
+Body splitExcepts(const Body& body) {
+  Body out;
+  out.reserve(body.size());
+  for (const auto& s : body) {
+    const auto* handler = getIf<stmt::Except>(s);
+    if (handler != nullptr && !handler->clause) {
+      Body clauses = exceptClauses(handler->body);
+      out.insert(out.end(), clauses.begin(), clauses.end());
+    } else {
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+Statement splitExceptsNested(const Statement& s) {
+  static const BodyRule rule = splitExcepts;
+  return rewriteStatement(identityExprRule, identityStatementRule, rule, s);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,24 @@
+#pragma once
+// Passes 2 and 3: a bare handler whose body tests the exception type becomes one typed
+// `except` clause per tested type. The block builders must have run (they leave each
+// handler as one bare Except after its Try); pass 1 must have dropped the filler Pass
+// statements, so a type test's If is directly followed by its Else.
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// Pass 2: every bare Except of the list replaced by the clauses read out of its body.
+// Does not look inside bodies.
+Body splitExcepts(const Body& body);
+
+// Pass 3: splitExcepts on every body nested in the statement, at every depth.
+Statement splitExceptsNested(const Statement& s);
+
+// The clauses one bare handler body stands for: the chain of type tests (If of an
+// exception match of the handler's placeholder, then Else) as typed clauses in test order,
+// the innermost non-empty else-body as a final bare clause, then the statements that
+// followed the tests. A body that does not start with a type test stays one bare clause;
+// an empty body gives no clause.
+Body exceptClauses(const Body& handler);
+
+}  // namespace quorvex
