@@ -1,0 +1,39 @@
+#pragma once
+// Displays and the other multi-operand values: tuple, list, set and dictionary displays,
+// dictionaries with constant keys, slices and the pieces of formatted strings. Counts are
+// used as they stand: 0 or less pops nothing; missing values are TEmptyStack and, being
+// the deepest, come first.
+#include <cstdint>
+#include <vector>
+
+#include "expressions/build_state.h"
+
+namespace quorvex {
+
+// BUILD_TUPLE, BUILD_LIST and BUILD_SET: n values in push order, each an Item.
+Build buildSequence(const Build& state, Collection kind, std::int64_t count);
+Build onBuildTuple(const Build& state, std::int64_t count);
+Build onBuildList(const Build& state, std::int64_t count);
+Build onBuildSet(const Build& state, std::int64_t count);
+
+// One key-value pair off the stack: pop v, pop k; Mapping k v.
+Built<Item> popMapping(const Build& state);
+// BUILD_MAP: n pairs, in push order.
+Build onBuildMap(const Build& state, std::int64_t count);
+
+// Pairs the keys, in the order given (last key first), each with one popped value; a key
+// that is not a plain Item is a pattern failure.
+Built<std::vector<Item>> popKeyValues(const Build& state, const std::vector<Item>& keys);
+// BUILD_CONST_KEY_MAP: the keys value on top must be a tuple display ("BUILD_CONST_KEY_MAP:
+// Found non-tuple " and its textual form otherwise); its argument is not used.
+Build onBuildConstKeyMap(const Build& state);
+
+// BUILD_SLICE: n parts in push order.
+Build onBuildSlice(const Build& state, std::int64_t count);
+// FORMAT_VALUE: with bit 0x04 the format specification on top is dropped unexamined; the
+// conversion bits are not looked at. Pushes Format v.
+Build onFormatValue(const Build& state, std::int64_t flags);
+// BUILD_STRING: n pieces in push order.
+Build onBuildString(const Build& state, std::int64_t count);
+
+}  // namespace quorvex

@@ -1,0 +1,43 @@
+#include "expressions/build_functions.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "expressions/build_expression.h"
+
+namespace quorvex {
+namespace {
+
+constexpr CheckSite kNonCodeSite{kBuildExpressionModule, 215, 12};
+constexpr CheckSite kExpectedCollectionSite{kBuildExpressionModule, 233, 19};
+
+// With the flag bit set: the items of the collection on top, which must be there.
+Built<std::optional<std::vector<Item>>> popOptionalItems(const Build& state, std::int64_t flags, std::int64_t bit,
+                                                         std::string_view field) {
+  if ((flags & bit) == 0) return {std::nullopt, state};
+  auto operand = pop(state);
+  const auto* c = getIf<expr::Collection>(operand.value);
+  if (c == nullptr) fail("MAKE_FUNCTION: expected collection for " + std::string(field), kExpectedCollectionSite);
+  return {c->elements, operand.state};
+}
+
+}  // namespace
+
+Build onMakeFunction(const Build& state, std::int64_t flags) {
+  auto qualifiedName = pop(state);
+  auto codeValue = pop(qualifiedName.state);
+  const auto* function = getIf<expr::TFunction>(codeValue.value);
+  if (function == nullptr) fail("MAKE_FUNCTION: Found non-code " + show(codeValue.value), kNonCodeSite);
+
+  Build rest = (flags & 0x08) != 0 ? pop(codeValue.state).state : codeValue.state;
+  auto annotations = popOptionalItems(rest, flags, 0x04, "annotations");
+  auto defaultKW = popOptionalItems(annotations.state, flags, 0x02, "defaultKW");
+  auto defaultPos = popOptionalItems(defaultKW.state, flags, 0x01, "defaultPos");
+  return push(defaultPos.state,
+              expr::TFunction{function->code, ParamData{defaultPos.value, defaultKW.value, annotations.value}});
+}
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+// The two yields of generator code.
+#include "expressions/build_state.h"
+
+namespace quorvex {
+
+// YIELD_VALUE: pop x; push Yield x.
+Build onYieldValue(const Build& state);
+// YIELD_FROM: pop and drop the value sent in, pop y; push YieldFrom y.
+Build onYieldFrom(const Build& state);
+
+}  // namespace quorvex

@@ -1,0 +1,55 @@
+#include "expressions/collection_merging.h"
+
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "expressions/build_expression.h"
+
+namespace quorvex {
+namespace {
+
+constexpr CheckSite kKindMismatchSite{kBuildExpressionModule, 262, 9};
+constexpr CheckSite kNoCollectionSite{kBuildExpressionModule, 266, 19};
+
+Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
+  auto pieces = popN(state, count, pop);
+  Expr running = expr::Collection{kind, {}};
+  for (auto it = pieces.value.rbegin(); it != pieces.value.rend(); ++it) running = mergeCollections(running, *it);
+  return push(pieces.state, running);
+}
+
+}  // namespace
+
+Expr unpackInto(Collection kind, const Expr& e) {
+  if (kind == Collection::Dict) return expr::Collection{kind, {item::MappingUnpack{e}}};
+  return expr::Collection{kind, {item::ItemUnpack{e}}};
+}
+
+Expr mergeCollections(const Expr& a, const Expr& b) {
+  const auto* ca = getIf<expr::Collection>(a);
+  const auto* cb = getIf<expr::Collection>(b);
+  if (ca != nullptr && cb != nullptr) {
+    if (ca->kind != cb->kind) {
+      fail("mergeCollections: Trying to merge a " + std::string(showName(ca->kind)) + " and a " +
+               std::string(showName(cb->kind)),
+           kKindMismatchSite);
+    }
+    std::vector<Item> items = ca->elements;
+    items.insert(items.end(), cb->elements.begin(), cb->elements.end());
+    return expr::Collection{ca->kind, std::move(items)};
+  }
+  if (ca != nullptr) return mergeCollections(a, unpackInto(ca->kind, b));
+  if (cb != nullptr) return mergeCollections(unpackInto(cb->kind, a), b);
+  fail("mergeCollections: Cannot merge " + show(a) + " and " + show(b), kNoCollectionSite);
+}
+
+Build onBuildTupleUnpackWithCall(const Build& state, std::int64_t count) {
+  return mergePieces(state, count, Collection::Tuple);
+}
+
+Build onBuildMapUnpackWithCall(const Build& state, std::int64_t count) {
+  return mergePieces(state, count, Collection::Dict);
+}
+
+}  // namespace quorvex

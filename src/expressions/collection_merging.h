@@ -1,0 +1,26 @@
+#pragma once
+// Merging the pieces of unpacked call arguments into one positional or one keyword
+// collection: a collection piece contributes its items, any other piece one starred
+// (ItemUnpack) or double-starred (MappingUnpack) item.
+#include <cstdint>
+
+#include "expressions/build_state.h"
+
+namespace quorvex {
+
+// e wrapped as a one-item collection of the kind: MappingUnpack e for Dict, ItemUnpack e
+// otherwise.
+Expr unpackInto(Collection kind, const Expr& e);
+
+// Joins two values: two collections of one kind give their items in order; a collection
+// and another value give the collection with the value wrapped in its kind; collections of
+// different kinds fail with "mergeCollections: Trying to merge a K1 and a K2", two
+// non-collections with "mergeCollections: Cannot merge A and B" (textual forms).
+Expr mergeCollections(const Expr& a, const Expr& b);
+
+// BUILD_TUPLE_UNPACK_WITH_CALL and BUILD_MAP_UNPACK_WITH_CALL: n pieces merged in push
+// order into an empty tuple (resp. dictionary).
+Build onBuildTupleUnpackWithCall(const Build& state, std::int64_t count);
+Build onBuildMapUnpackWithCall(const Build& state, std::int64_t count);
+
+}  // namespace quorvex
