@@ -77,7 +77,8 @@ struct VBasic {
   std::string text;
   BasicType type() const;
   auto fields() const { return std::tuple<BasicType, const std::string&>(type(), text); }
-  bool operator==(const VBasic&) const = default;
+  // Compares kinds (mapping both keywords, so a bad one fails here too), then texts.
+  bool operator==(const VBasic& other) const { return type() == other.type() && text == other.text; }
 };
 struct VTuple {
   static constexpr std::string_view kName = "VTuple";
