@@ -1,0 +1,81 @@
+#include "flow/block_clean.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace quorvex {
+namespace {
+
+// Opcodes whose work the block structure now expresses.
+const std::unordered_set<OpCode>& structuralOpCodes() {
+  static const std::unordered_set<OpCode> set = {
+      OpCode::END_FINALLY,      OpCode::FOR_ITER,      OpCode::GET_ITER,      OpCode::GET_YIELD_FROM_ITER,
+      OpCode::JUMP_ABSOLUTE,    OpCode::JUMP_FORWARD,  OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
+      OpCode::POP_EXCEPT,       OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
+      OpCode::SETUP_LOOP,       OpCode::SETUP_WITH};
+  return set;
+}
+
+// Opcodes replaced by the ones the statement builder and the stack simulation handle.
+const std::unordered_map<OpCode, OpCode>& opCodeRenames() {
+  static const std::unordered_map<OpCode, OpCode> map = {
+      {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},     {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
+      {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},       {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
+      {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},         {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
+      {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT}};
+  return map;
+}
+
+Block cleanContents(const Block& contents) {
+  return match(
+      contents, [](const block::BBasic& b) -> Block { return block::BBasic{cleanBlockInstructions(b.instructions)}; },
+      [](const block::BWith& b) -> Block { return block::BWith{cleanBlocks(b.body)}; },
+      [](const block::BExcept& b) -> Block { return block::BExcept{cleanBlocks(b.body), cleanBlocks(b.handler)}; },
+      [](const block::BFinally& b) -> Block { return block::BFinally{cleanBlocks(b.body), cleanBlocks(b.handler)}; },
+      [](const block::BIf& b) -> Block {
+        return block::BIf{b.valueFlag, cleanCondition(b.condition), cleanBlocks(b.trueArm), cleanBlocks(b.falseArm)};
+      },
+      [](const block::BWhile& b) -> Block { return block::BWhile{cleanCondition(b.condition), cleanBlocks(b.body)}; },
+      [](const block::BFor& b) -> Block { return block::BFor{cleanBlocks(b.body)}; });
+}
+
+}  // namespace
+
+std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
+  std::vector<Instruction> out;
+  out.reserve(instructions.size());
+  for (const auto& i : instructions) {
+    if (structuralOpCodes().contains(i.opcode)) continue;
+    auto renamed = opCodeRenames().find(i.opcode);
+    out.push_back(renamed == opCodeRenames().end() ? i : Instruction{i.row, renamed->second, i.argument});
+  }
+  return out;
+}
+
+Cond cleanCondition(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock& b) -> Cond { return cond::CBlock{cleanBlock(b.block)}; },
+      [](const cond::CTrue&) -> Cond { return cond::CTrue{}; },
+      [](const cond::CNot& n) -> Cond { return cond::CNot{cleanCondition(n.operand)}; },
+      [](const cond::CAnd& a) -> Cond { return cond::CAnd{cleanCondition(a.left), cleanCondition(a.right)}; },
+      [](const cond::COr& o) -> Cond { return cond::COr{cleanCondition(o.left), cleanCondition(o.right)}; });
+}
+
+BlockP cleanBlock(const BlockP& b) {
+  auto clean = [b] {
+    const BlockRecord& r = b.record();
+    return BlockRecord{r.row, cleanContents(r.block), r.opcode, r.target, r.hasStmt};
+  };
+  // A record not yet examined stays so: cleaning it must not raise its failures early.
+  if (!b.examined()) return BlockP::onDemand(clean);
+  return BlockP(clean());
+}
+
+Blocks cleanBlocks(const Blocks& blocks) {
+  Blocks out;
+  out.reserve(blocks.size());
+  for (const auto& b : blocks) out.push_back(cleanBlock(b));
+  return out;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,166 @@
+#pragma once
+// The control-flow graph of one segment and the queries the rewriting steps share.
+//
+// The graph is a tree: every path from the segment's first block is followed on its own, so
+// code reached by two paths is copied into both. No part of it is built before a later step
+// reads it: every Graph is a handle on a node worked out on first read (and kept), and the
+// flag and condition of branches and loops are on-demand values as well. A part that no step
+// reads is never built, and never raises the failures of the blocks it would examine.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+
+#include "common/node.h"
+#include "common/on_demand.h"
+#include "common/textual_form.h"
+#include "flow/block.h"
+
+namespace quorvex {
+
+struct GraphNode;
+
+// A graph, or a part of one: its node is worked out when first read.
+class Graph {
+ public:
+  Graph(GraphNode node);  // NOLINT: implicit, a node is a graph
+  template <class A>
+    requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
+  Graph(A&& alternative);  // NOLINT: implicit, like Ref
+  // The graph that MAKE gives, made when first read.
+  static Graph later(std::function<Graph()> make);
+
+  const GraphNode& node() const { return *cell_.get(); }
+  bool built() const { return cell_.computed(); }
+
+ private:
+  explicit Graph(OnDemand<std::shared_ptr<const GraphNode>> cell) : cell_(std::move(cell)) {}
+  OnDemand<std::shared_ptr<const GraphNode>> cell_;
+};
+
+using LazyCond = OnDemand<Cond>;
+using LazyFlag = OnDemand<bool>;
+
+namespace graph {
+// The end of a path.
+struct GNone {
+  static constexpr std::string_view kName = "GNone";
+  auto fields() const { return std::tie(); }
+};
+// A back edge to the block at this row, which is already on the path.
+struct GRevisit {
+  static constexpr std::string_view kName = "GRevisit";
+  std::int64_t row;
+  auto fields() const { return std::tie(row); }
+};
+// One block.
+struct GBlock {
+  static constexpr std::string_view kName = "GBlock";
+  BlockP block;
+  auto fields() const { return std::tie(block); }
+};
+// The first part, then the rest.
+struct GCons {
+  static constexpr std::string_view kName = "GCons";
+  Graph first;
+  Graph rest;
+  auto fields() const { return std::tie(first, rest); }
+};
+// A two-way branch: the fall-through arm runs when the condition holds, the jump arm
+// otherwise. The flag marks a branch made from a jump that keeps the tested value.
+struct GBranch {
+  static constexpr std::string_view kName = "GBranch";
+  LazyFlag flag;
+  LazyCond condition;
+  Graph fall;
+  Graph jump;
+  auto fields() const { return std::tuple<bool, const Cond&, const Graph&, const Graph&>(flag.get(), condition.get(), fall, jump); }
+};
+// A loop whose body runs while the condition holds.
+struct GLoop {
+  static constexpr std::string_view kName = "GLoop";
+  LazyCond condition;
+  Graph body;
+  auto fields() const { return std::tuple<const Cond&, const Graph&>(condition.get(), body); }
+};
+}  // namespace graph
+
+struct GraphNode {
+  std::variant<graph::GNone, graph::GRevisit, graph::GBlock, graph::GCons, graph::GBranch, graph::GLoop> v;
+};
+
+inline Graph::Graph(GraphNode node)
+    : cell_(OnDemand<std::shared_ptr<const GraphNode>>::ready(std::make_shared<const GraphNode>(std::move(node)))) {}
+template <class A>
+  requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
+Graph::Graph(A&& alternative) : Graph(GraphNode{std::forward<A>(alternative)}) {}
+
+template <class... Fs>
+decltype(auto) match(const Graph& g, Fs&&... fs) {
+  return std::visit(Overloaded{std::forward<Fs>(fs)...}, g.node().v);
+}
+template <class A>
+const A* getIf(const Graph& g) {
+  return std::get_if<A>(&g.node().v);
+}
+
+// The constructor notation of a graph (for tests and diagnostics; reading it builds it all).
+void showsPrec(std::string& out, int d, const Graph& g);
+
+// How a graph starts when it does not start at a row.
+namespace special {
+struct SRNone {
+  static constexpr std::string_view kName = "SRNone";
+  auto fields() const { return std::tie(); }
+  bool operator==(const SRNone&) const = default;
+};
+struct SRRevisit {
+  static constexpr std::string_view kName = "SRRevisit";
+  std::int64_t row;
+  auto fields() const { return std::tie(row); }
+  bool operator==(const SRRevisit&) const = default;
+};
+}  // namespace special
+
+struct SpecialRow {
+  std::variant<special::SRNone, special::SRRevisit> v;
+  bool operator==(const SpecialRow&) const = default;
+};
+
+// Where a graph starts: a special row (Left) or the row of its first block or condition
+// (Right). Two starts are the same exactly when they compare equal.
+using GraphStart = std::variant<SpecialRow, std::int64_t>;
+
+GraphStart graphFirstRow(const Graph& g);
+// The row of the condition's leftmost block; none when that leftmost part is CTrue.
+std::optional<std::int64_t> condFirstRow(const Cond& c);
+// Whether a block of the condition (left part first) holds a statement.
+bool condHasStmt(const Cond& c);
+
+// The rows on the current path, newest first, shared between paths.
+class RowPath {
+ public:
+  RowPath() = default;
+  RowPath with(std::int64_t row) const { return RowPath(std::make_shared<const Cell>(Cell{row, head_})); }
+  bool contains(std::int64_t row) const;
+
+ private:
+  struct Cell {
+    std::int64_t row;
+    std::shared_ptr<const Cell> next;
+  };
+  explicit RowPath(std::shared_ptr<const Cell> head) : head_(std::move(head)) {}
+  std::shared_ptr<const Cell> head_;
+};
+
+// The graph of the blocks from position FROM of SEGMENT on, along the current PATH; START is
+// the segment's first row. Nothing is examined until the result is read.
+Graph buildGraph(std::int64_t start, const RowPath& path, std::shared_ptr<const Blocks> segment, std::size_t from);
+// The graph of a whole non-empty segment (start row its first block's row, empty path).
+Graph buildGraph(const Blocks& segment);
+
+}  // namespace quorvex
