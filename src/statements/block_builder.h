@@ -1,0 +1,42 @@
+#pragma once
+// The block statement builders: the structured blocks of one code object become statements,
+// one value stack threaded through every block in list order and through every nested body.
+// Basic blocks go to the opcode builder, branches to the if builder; with, try/except,
+// try/finally, while and for blocks become compound statements here. Where the interpreter
+// holds a value the source never names (the entered context, the loop item, the exception
+// values of a handler) the placeholder TDummy is pushed.
+#include <vector>
+
+#include "expressions/build_state.h"
+#include "flow/block.h"
+#include "tree/ast.h"
+
+namespace quorvex {
+
+// One statement list per block, in block order; each block starts on the stack the one
+// before it left.
+Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks);
+
+// The statements of one block, by its kind.
+Built<Body> buildBlock(const Build& state, const Block& block);
+// buildBlock of the record's contents.
+Built<Body> buildBlockP(const Build& state, const BlockP& block);
+
+// buildBlocks with the lists joined: the statements of one body.
+Built<Body> buildBody(const Build& state, const Blocks& blocks);
+
+// The statements of a block list built from an empty stack; the final stack is dropped.
+Body buildStatements(const Ref<Code>& code, const Blocks& blocks);
+
+// With x (no target) [body], the context x popped and TDummy pushed before the body.
+Built<Body> withStatement(const Build& state, const Blocks& body);
+// Try [body], Except (bare) [handler], three TDummy pushed between the two.
+Built<Body> exceptStatement(const Build& state, const Blocks& body, const Blocks& handler);
+// Try [body], Finally [handler], nothing pushed or popped between the two.
+Built<Body> finallyStatement(const Build& state, const Blocks& body, const Blocks& handler);
+// The condition's statements, then While x [body], x the popped condition value.
+Built<Body> whileStatement(const Build& state, const Cond& condition, const Blocks& body);
+// For TDummy x [body], the iterable x popped and TDummy pushed before the body.
+Built<Body> forStatement(const Build& state, const Blocks& body);
+
+}  // namespace quorvex

@@ -1,0 +1,198 @@
+#include "statements/statement_builder.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "expressions/build_expression.h"
+
+namespace quorvex {
+
+namespace {
+
+using Step = Built<Statement> (*)(const Build& state, std::int64_t argument);
+
+Expr dummy() { return expr::TDummy{}; }
+Expr name(std::string n) { return expr::Name{std::move(n)}; }
+
+// One step per statement opcode. The operands are named by depth when the step begins:
+// x the top, y the second, z the third.
+
+Built<Statement> popTop(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  return {stmt::Expr{x.value}, x.state};
+}
+
+Built<Statement> storeSubscr(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  auto y = pop(x.state);
+  auto z = pop(y.state);
+  return {stmt::Assign{false, expr::Index{y.value, x.value}, z.value}, z.state};
+}
+
+Built<Statement> deleteSubscr(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  auto y = pop(x.state);
+  return {stmt::Del{expr::Index{y.value, x.value}}, y.state};
+}
+
+Built<Statement> breakLoop(const Build& state, std::int64_t) { return {stmt::Break{}, state}; }
+
+Built<Statement> continueLoop(const Build& state, std::int64_t) { return {stmt::Continue{}, state}; }
+
+Built<Statement> returnValue(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  return {stmt::Return{x.value}, x.state};
+}
+
+Built<Statement> importStar(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  const auto* module = getIf<expr::TModule>(x.value);
+  if (module == nullptr) fail("IMPORT_STAR: Expected a module.", kImportStarSite);
+  return {stmt::Import{module->module, {{"*", "*"}}}, x.state};
+}
+
+// A store of the top value into the name the look-up gives.
+template <std::string (*lookUp)(const Build&, std::int64_t), bool global>
+Built<Statement> storeName(const Build& state, std::int64_t argument) {
+  std::string n = lookUp(state, argument);
+  auto x = pop(state);
+  return {stmt::Assign{global, name(std::move(n)), x.value}, x.state};
+}
+
+template <std::string (*lookUp)(const Build&, std::int64_t)>
+Built<Statement> deleteName(const Build& state, std::int64_t argument) {
+  return {stmt::Del{name(lookUp(state, argument))}, state};
+}
+
+Built<Statement> storeAttr(const Build& state, std::int64_t argument) {
+  std::string n = getName(state, argument);
+  auto x = pop(state);
+  auto y = pop(x.state);
+  return {stmt::Assign{false, expr::Attr{x.value, std::move(n)}, y.value}, y.state};
+}
+
+Built<Statement> deleteAttr(const Build& state, std::int64_t argument) {
+  std::string n = getName(state, argument);
+  auto x = pop(state);
+  return {stmt::Del{expr::Attr{x.value, std::move(n)}}, x.state};
+}
+
+Built<Statement> unpackSequence(const Build& state, std::int64_t argument) {
+  auto x = pop(state);
+  Build after = x.state;
+  for (std::int64_t i = 0; i < argument; ++i) after = push(after, dummy());
+  return {stmt::Assign{false, expr::TTuple{argument}, x.value}, after};
+}
+
+// The argument holds the number of targets before the starred one in its low byte and the
+// number after it above; the stack gets, from the top, the ones before, the star, the ones after.
+Built<Statement> unpackEx(const Build& state, std::int64_t argument) {
+  std::int64_t before = argument & 0xFF;
+  std::int64_t after = argument >> 8;
+  auto x = pop(state);
+  Build next = x.state;
+  for (std::int64_t i = 0; i < after; ++i) next = push(next, dummy());
+  next = push(next, expr::TStar{});
+  for (std::int64_t i = 0; i < before; ++i) next = push(next, dummy());
+  return {stmt::Assign{false, expr::TTuple{before + after + 1}, x.value}, next};
+}
+
+// raise; raise E; raise E from C. The tree's Raise has no place for a cause, so the cause
+// is dropped and the exception kept: the statement still raises what the source raised.
+Built<Statement> raiseVarargs(const Build& state, std::int64_t argument) {
+  switch (argument) {
+    case 0:
+      return {stmt::Raise{std::nullopt}, state};
+    case 1: {
+      auto x = pop(state);
+      return {stmt::Raise{x.value}, x.state};
+    }
+    case 2: {
+      auto cause = pop(state);
+      auto exception = pop(cause.state);
+      return {stmt::Raise{exception.value}, exception.state};
+    }
+    default:
+      fail("RAISE_VARARGS: Unsupported argument " + std::to_string(argument), kRaiseVarargsSite);
+  }
+}
+
+template <Collection kind>
+Built<Statement> append(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  return {stmt::TAppend{kind, item::Item{x.value}}, x.state};
+}
+
+Built<Statement> mapAdd(const Build& state, std::int64_t) {
+  auto x = pop(state);
+  auto y = pop(x.state);
+  return {stmt::TAppend{Collection::Dict, item::Mapping{x.value, y.value}}, y.state};
+}
+
+std::string nameLookUp(const Build& s, std::int64_t i) { return getName(s, i); }
+std::string varLookUp(const Build& s, std::int64_t i) { return getVar(s, i); }
+std::string derefLookUp(const Build& s, std::int64_t i) { return getDeref(s, i); }
+
+// The opcodes that make statements; every other one is an expression opcode.
+const std::unordered_map<OpCode, Step>& statementSteps() {
+  static const std::unordered_map<OpCode, Step> steps = {
+      {OpCode::POP_TOP, popTop},
+      {OpCode::STORE_SUBSCR, storeSubscr},
+      {OpCode::DELETE_SUBSCR, deleteSubscr},
+      {OpCode::BREAK_LOOP, breakLoop},
+      {OpCode::RETURN_VALUE, returnValue},
+      {OpCode::IMPORT_STAR, importStar},
+      {OpCode::STORE_NAME, storeName<nameLookUp, false>},
+      {OpCode::DELETE_NAME, deleteName<nameLookUp>},
+      {OpCode::UNPACK_SEQUENCE, unpackSequence},
+      {OpCode::UNPACK_EX, unpackEx},
+      {OpCode::STORE_ATTR, storeAttr},
+      {OpCode::DELETE_ATTR, deleteAttr},
+      {OpCode::STORE_GLOBAL, storeName<nameLookUp, true>},
+      {OpCode::CONTINUE_LOOP, continueLoop},
+      {OpCode::STORE_FAST, storeName<varLookUp, false>},
+      {OpCode::DELETE_FAST, deleteName<varLookUp>},
+      {OpCode::RAISE_VARARGS, raiseVarargs},
+      {OpCode::STORE_DEREF, storeName<derefLookUp, false>},
+      {OpCode::DELETE_DEREF, deleteName<derefLookUp>},
+      {OpCode::LIST_APPEND, append<Collection::List>},
+      {OpCode::SET_ADD, append<Collection::Set>},
+      {OpCode::MAP_ADD, mapAdd},
+  };
+  return steps;
+}
+
+}  // namespace
+
+Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int64_t argument) {
+  const auto& steps = statementSteps();
+  if (auto step = steps.find(opcode); step != steps.end()) return step->second(state, argument);
+  return {stmt::Pass{}, buildInStack(state, Instruction{0, opcode, argument})};
+}
+
+Built<Statement> buildInstruction(const Build& state, const Instruction& instruction) {
+  return statementForOpCode(state, instruction.opcode, instruction.argument);
+}
+
+Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
+  Built<Body> out{{}, state};
+  out.value.reserve(instructions.size());
+  for (const auto& instruction : instructions) {
+    auto step = buildInstruction(out.state, instruction);
+    out.value.push_back(std::move(step.value));
+    out.state = std::move(step.state);
+  }
+  return out;
+}
+
+Body concatStatements(const std::vector<Body>& lists) {
+  Body joined;
+  std::size_t size = 0;
+  for (const auto& l : lists) size += l.size();
+  joined.reserve(size);
+  for (const auto& l : lists) joined.insert(joined.end(), l.begin(), l.end());
+  return joined;
+}
+
+}  // namespace quorvex
