@@ -1,0 +1,68 @@
+#include "flow/branch_joining.h"
+
+namespace quorvex {
+namespace {
+
+// A split whose three parts are worked out together, when the first of them is read.
+JoinSplit splitLater(std::function<JoinSplit()> make) {
+  OnDemand<JoinSplit> split(std::move(make));
+  return {Graph::later([split] { return split.get().ownFall; }),
+          Graph::later([split] { return split.get().ownJump; }),
+          Graph::later([split] { return split.get().continuation; })};
+}
+
+JoinSplit splitNow(const Graph& a, const Graph& b) {
+  const GraphStart fa = graphFirstRow(a);
+  const GraphStart fb = graphFirstRow(b);
+  auto isRevisit = [](const GraphStart& s) {
+    const auto* sr = std::get_if<SpecialRow>(&s);
+    return sr != nullptr && is<special::SRRevisit>(*sr);
+  };
+  // The fall-through side moves its first element into its own part.
+  auto advanceFall = [&](const graph::GCons& x) {
+    JoinSplit inner = splitAtJoin(x.rest, b);
+    return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
+  };
+  auto advanceJump = [&](const graph::GCons& y) {
+    JoinSplit inner = splitAtJoin(a, y.rest);
+    return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};
+  };
+  if (fa == fb) return {graph::GNone{}, graph::GNone{}, a};
+  if (isRevisit(fa)) {
+    if (const auto* y = getIf<graph::GCons>(b)) return advanceJump(*y);
+  }
+  if (isRevisit(fb)) {
+    if (const auto* x = getIf<graph::GCons>(a)) return advanceFall(*x);
+  }
+  const auto* ra = std::get_if<std::int64_t>(&fa);
+  const auto* rb = std::get_if<std::int64_t>(&fb);
+  if (ra == nullptr || rb == nullptr) return {a, b, graph::GNone{}};
+  if (*ra < *rb) {
+    if (const auto* x = getIf<graph::GCons>(a)) return advanceFall(*x);
+    return {a, b, graph::GNone{}};
+  }
+  if (const auto* y = getIf<graph::GCons>(b)) return advanceJump(*y);
+  return {a, b, graph::GNone{}};
+}
+
+}  // namespace
+
+JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm) {
+  return splitLater([fallArm, jumpArm] { return splitNow(fallArm, jumpArm); });
+}
+
+Graph joinBranches(const Graph& g) {
+  return Graph::later([g]() -> Graph {
+    return match(
+        g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
+        [&](const graph::GBlock&) { return g; },
+        [](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinBranches(c.rest)}; },
+        [](const graph::GBranch& b) -> Graph {
+          JoinSplit s = splitAtJoin(joinBranches(b.fall), joinBranches(b.jump));
+          return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump}, s.continuation};
+        },
+        [](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinBranches(l.body)}; });
+  });
+}
+
+}  // namespace quorvex

@@ -1,0 +1,22 @@
+#pragma once
+// Branch joining: the code after an if / else, copied into both arms by the graph builder,
+// is cut out of the arms at their join and follows the branch once.
+#include "flow/graph.h"
+
+namespace quorvex {
+
+// Every branch becomes GCons (GBranch f c p q) k: p and q the arms' own parts, k the
+// continuation they share (the fall-through arm's copy).
+Graph joinBranches(const Graph& g);
+
+// The own part of each arm and their common continuation.
+struct JoinSplit {
+  Graph ownFall;
+  Graph ownJump;
+  Graph continuation;
+};
+
+// Walks the two arms in step, in row order, until both start at the same row.
+JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm);
+
+}  // namespace quorvex

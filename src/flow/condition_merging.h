@@ -1,0 +1,21 @@
+#pragma once
+// Condition merging: a branch whose arm is itself a plain test sharing one outcome with the
+// other arm folds into one branch with an and / or / not condition.
+#include "flow/graph.h"
+
+namespace quorvex {
+
+// Every branch of the graph folded (twice: on the arms as built, then on the merged arms).
+Graph mergeConditions(const Graph& g);
+
+// (condition, fall-through arm, jump arm) of a branch.
+struct BranchParts {
+  Cond condition;
+  Graph fall;
+  Graph jump;
+};
+
+// One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
+BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
+
+}  // namespace quorvex

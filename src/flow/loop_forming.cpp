@@ -1,0 +1,55 @@
+#include "flow/loop_forming.h"
+
+#include "common/failure.h"
+
+namespace quorvex {
+namespace {
+
+const LazyCond kTrue = LazyCond::ready(cond::CTrue{});
+
+[[noreturn]] void conflictingLoops() {
+  fail("mergeLoops': Conflicting loops.", CheckSite{"Language.Python.Decompile.Build.Graph", 158, 25});
+}
+
+LoopsFormed branchLoops(const graph::GBranch& b) {
+  LoopsFormed t = mergeLoopsP(b.fall);
+  LoopsFormed e = mergeLoopsP(b.jump);
+  auto rc = [&] { return condFirstRow(b.condition.get()); };
+  auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph}); };
+  if (t.pending && e.pending && *t.pending == *e.pending) {
+    if (rc() == t.pending) return {std::nullopt, graph::GLoop{kTrue, stays()}};
+    return {t.pending, stays()};
+  }
+  if (t.pending && rc() == t.pending) {
+    return {e.pending, graph::GCons{graph::GLoop{b.condition, t.graph}, e.graph}};
+  }
+  if (!e.pending) return {t.pending, stays()};
+  if (rc() == e.pending) {
+    LazyCond negated([c = b.condition] { return Cond(cond::CNot{c.get()}); });
+    return {t.pending, graph::GCons{graph::GLoop{negated, e.graph}, t.graph}};
+  }
+  if (!t.pending) return {e.pending, stays()};
+  conflictingLoops();
+}
+
+}  // namespace
+
+LoopsFormed mergeLoopsP(const Graph& g) {
+  return match(
+      g, [&](const graph::GNone&) { return LoopsFormed{std::nullopt, g}; },
+      [&](const graph::GBlock&) { return LoopsFormed{std::nullopt, g}; },
+      [&](const graph::GLoop&) { return LoopsFormed{std::nullopt, g}; },
+      [](const graph::GRevisit& r) { return LoopsFormed{r.row, graph::GNone{}}; },
+      [](const graph::GCons& c) {
+        LoopsFormed a = mergeLoopsP(c.first);
+        if (a.pending) return a;  // the rest is GNone here: a branch keeping a back edge ends its arm
+        LoopsFormed b = mergeLoopsP(c.rest);
+        Graph seq = graph::GCons{a.graph, b.graph};
+        if (!b.pending) return LoopsFormed{std::nullopt, seq};
+        if (graphFirstRow(c.first) == GraphStart{*b.pending}) return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};
+        return LoopsFormed{b.pending, seq};
+      },
+      [](const graph::GBranch& b) { return branchLoops(b); });
+}
+
+}  // namespace quorvex

@@ -1,0 +1,115 @@
+#include "flow/segments.h"
+
+#include "common/failure.h"
+#include "flow/branch_joining.h"
+#include "flow/condition_merging.h"
+#include "flow/graph.h"
+#include "flow/loop_forming.h"
+
+namespace quorvex {
+
+std::optional<JumpEdge> jumpEdge(const BlockP& b) {
+  if (auto j = blockJumpRow(b)) return JumpEdge{b.row(), *j};
+  return std::nullopt;
+}
+
+std::vector<Segment> splitSegments(const Blocks& blocks) {
+  std::vector<JumpEdge> forward;
+  std::vector<JumpEdge> backward;
+  for (const auto& b : blocks) {
+    if (auto edge = jumpEdge(b)) {
+      if (edge->first > edge->second) backward.push_back(*edge);
+      if (edge->first < edge->second) forward.push_back(*edge);
+    }
+  }
+  return cutSegments(forward, backward, blocks);
+}
+
+std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
+                                 const Blocks& blocks) {
+  std::vector<Segment> segments;
+  Segment current;  // blocks that do not end a segment join the next one that does
+  std::size_t f = 0;
+  std::size_t bk = 0;
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const BlockP& z = blocks[k];
+    current.push_back(z);
+    if (k + 1 == blocks.size()) break;
+    const std::int64_t row = z.row();
+    // Edges that land before z, and backward edges that start before it, no longer count.
+    for (;;) {
+      if (f < forward.size() && forward[f].second < row) {
+        ++f;
+      } else if (bk < backward.size() && backward[bk].first < row) {
+        ++bk;
+      } else {
+        break;
+      }
+    }
+    if (f == forward.size() || bk == backward.size()) continue;
+    if (row >= forward[f].first || row >= backward[bk].second) continue;
+    segments.push_back(std::move(current));
+    current = {};
+  }
+  if (!current.empty()) segments.push_back(std::move(current));
+  return segments;
+}
+
+std::int64_t firstRow(const Cond& c, const std::vector<Blocks>& lists) {
+  if (auto n = condFirstRow(c)) return *n;
+  for (const auto& list : lists) {
+    if (!list.empty()) return list.front().row();
+  }
+  failPlain("firstRow: No row found.");
+}
+
+Blocks graphToBlocks(const Graph& g) {
+  auto made = [](std::function<BlockRecord()> make) { return Blocks{BlockP::onDemand(std::move(make))}; };
+  return match(
+      g, [](const graph::GNone&) { return Blocks{}; }, [](const graph::GRevisit&) { return Blocks{}; },
+      [](const graph::GBlock& b) { return Blocks{b.block}; },
+      [](const graph::GCons& c) {
+        Blocks out = graphToBlocks(c.first);
+        Blocks rest = graphToBlocks(c.rest);
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+      },
+      [&](const graph::GBranch& b) {
+        return made([b] {
+          Blocks falseArm = graphToBlocks(b.jump);  // the jump arm is converted first
+          Blocks trueArm = graphToBlocks(b.fall);
+          const Cond& c = b.condition.get();
+          std::int64_t row = firstRow(c, {trueArm, falseArm});
+          return BlockRecord{row, block::BIf{b.flag.get(), c, std::move(trueArm), std::move(falseArm)}, OpCode::NOP,
+                             Target{target::TNone{}}, true};
+        });
+      },
+      [&](const graph::GLoop& l) {
+        return made([l] {
+          Blocks body = graphToBlocks(l.body);
+          const Cond& c = l.condition.get();
+          std::int64_t row = firstRow(c, {body});
+          return BlockRecord{row, block::BWhile{c, std::move(body)}, OpCode::NOP, Target{target::TNone{}}, true};
+        });
+      });
+}
+
+Blocks structureGraph(const Segment& segment) {
+  if (segment.empty()) return {};
+  Graph g1 = buildGraph(segment);
+  Graph g2 = mergeConditions(g1);
+  Graph g3 = joinBranches(g2);
+  LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
+  return graphToBlocks(g4.graph);
+}
+
+Blocks structureSegments(const std::vector<Segment>& segments) {
+  Blocks out;
+  for (const auto& segment : segments) {
+    Blocks part = structureGraph(segment);
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
+
+}  // namespace quorvex

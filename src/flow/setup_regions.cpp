@@ -1,0 +1,169 @@
+#include "flow/setup_regions.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/failure.h"
+#include "flow/opcode_groups.h"
+#include "flow/segments.h"
+
+namespace quorvex {
+namespace {
+
+constexpr std::string_view kModule = "Language.Python.Decompile.Build.Block";
+
+// A local definition whose pattern did not match, reported with its source location.
+[[noreturn]] void patternFailed(std::string_view location, std::string_view pattern) {
+  std::string message = "src\\Language\\Python\\Decompile\\Build\\Block:";
+  message += location;
+  message += ": Irrefutable pattern failed for pattern ";
+  message += pattern;
+  failPlain(std::move(message));
+}
+
+std::int64_t jumpRowOr(const BlockP& s, std::string_view location) {
+  if (auto m = blockJumpRow(s)) return *m;
+  patternFailed(location, "Just m");
+}
+
+std::int64_t nextRowOr(const BlockP& s, std::string_view location, std::string_view pattern) {
+  if (auto n = blockNextRow(s)) return *n;
+  patternFailed(location, pattern);
+}
+
+using BlockSpan = std::span<const BlockP>;
+
+// The blocks after the setup block: those below row M (the body), and the position of the
+// first block at M or later, where the rest starts.
+std::pair<Blocks, std::size_t> splitAtJumpRow(BlockSpan blocks, std::int64_t m) {
+  std::size_t k = 1;
+  while (k < blocks.size() && blocks[k].row() < m) ++k;
+  return {Blocks(blocks.begin() + 1, blocks.begin() + static_cast<std::ptrdiff_t>(k)), k};
+}
+
+BlockRecord madeRecord(std::int64_t row, Block contents, Target target) {
+  return BlockRecord{row, std::move(contents), OpCode::NOP, std::move(target), true};
+}
+
+// A region's synthesised block and the position of the first block after the region.
+struct RegionCut {
+  BlockP made;
+  std::size_t next;
+};
+
+RegionCut cutFor(BlockSpan blocks) {
+  if (blocks.empty()) fail("buildFor: empty list", CheckSite{kModule, 61, 15});
+  const BlockP& s = blocks.front();
+  std::int64_t m = jumpRowOr(s, "59:7-26");
+  auto [body, next] = splitAtJumpRow(blocks, m);
+  std::int64_t n = nextRowOr(s, "58:7-26", "Just n");
+  BlockP made = BlockP::onDemand([n, m, body = std::move(body)] {
+    return madeRecord(n, block::BFor{buildNested(body)}, Target{target::TNext{m}});
+  });
+  return {std::move(made), next};
+}
+
+RegionCut cutTry(TryKind kind, BlockSpan blocks) {
+  if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
+  const BlockP& s = blocks.front();
+  std::int64_t m = jumpRowOr(s, "74:7-26");
+  auto [body, restAt] = splitAtJumpRow(blocks, m);
+  auto [handler, after] = findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt), blocks.end()));
+  Target target{target::TNone{}};
+  if (!handler.empty()) {
+    target = match(
+        handler.back().target(), [](const target::TBranch& t) -> Target { return {target::TNext{t.fall}}; },
+        [](const target::TNext& t) -> Target { return {t}; },
+        [](const target::TJump&) -> Target { return {target::TNone{}}; },
+        [](const target::TNone&) -> Target { return {target::TNone{}}; });
+  }
+  std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
+  BlockP made = BlockP::onDemand([kind, n, target, body = std::move(body), handler = std::move(handler)] {
+    Blocks nestedBody = buildNested(body);  // the body before the handler
+    Blocks nestedHandler = buildNested(handler);
+    Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler)})
+                                             : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
+    return madeRecord(n, std::move(contents), target);
+  });
+  return {std::move(made), blocks.size() - after.size()};
+}
+
+RegionCut cutWith(BlockSpan blocks) {
+  if (blocks.empty()) fail("buildWith: empty list", CheckSite{kModule, 46, 16});
+  const BlockP& s = blocks.front();
+  std::int64_t m = jumpRowOr(s, "42:7-32");
+  auto [body, e] = splitAtJumpRow(blocks, m);
+  // The clean-up code runs up to the first END_FINALLY block at or after M; it is dropped.
+  while (e < blocks.size() && notEndFinally(blocks[e])) ++e;
+  if (e == blocks.size()) patternFailed("44:7-62", "(_, b' : bs1)");
+  std::int64_t closing = nextRowOr(blocks[e], "45:7-33", "Just n'");
+  std::int64_t n = nextRowOr(s, "41:7-32", "Just n");
+  BlockP made = BlockP::onDemand([n, closing, body = std::move(body)] {
+    return madeRecord(n, block::BWith{buildNested(body)}, Target{target::TNext{closing}});
+  });
+  return {std::move(made), e + 1};
+}
+
+// The setup block, its synthesised block, then the regions of what follows.
+Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
+  Blocks out{blocks.front(), cut.made};
+  Blocks rest = buildSetupBlocks(Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(cut.next), blocks.end()));
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+}  // namespace
+
+bool notEndFinally(const BlockP& b) { return b.opcode() != OpCode::END_FINALLY; }
+
+std::pair<Blocks, Blocks> findRegionEnd(std::int64_t depth, const Blocks& blocks) {
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const BlockP& b = blocks[k];
+    if (b.opcode() == OpCode::END_FINALLY) {
+      if (depth == 0) return {Blocks(blocks.begin(), blocks.begin() + k + 1), Blocks(blocks.begin() + k + 1, blocks.end())};
+      --depth;
+    } else if (inGroup(b.opcode(), regionSetupOps)) {
+      ++depth;
+    }
+  }
+  return {blocks, {}};
+}
+
+Blocks buildNested(const Blocks& blocks) { return structureSegments(splitSegments(buildSetupBlocks(blocks))); }
+
+Blocks buildFor(const Blocks& blocks) { return withRegion(blocks, cutFor(blocks)); }
+
+Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, cutTry(kind, blocks)); }
+
+Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
+
+Blocks buildSetupBlocks(const Blocks& blocks) {
+  Blocks out;
+  std::size_t k = 0;
+  while (k < blocks.size()) {
+    const BlockP& s = blocks[k];
+    const OpCode op = s.opcode();
+    const BlockSpan from = BlockSpan(blocks).subspan(k);
+    std::optional<RegionCut> cut;
+    if (op == OpCode::FOR_ITER) {
+      cut = cutFor(from);
+    } else if (op == OpCode::SETUP_EXCEPT) {
+      cut = cutTry(TryKind::Except, from);
+    } else if (op == OpCode::SETUP_FINALLY) {
+      cut = cutTry(TryKind::Finally, from);
+    } else if (op == OpCode::SETUP_WITH) {
+      cut = cutWith(from);
+    }
+    out.push_back(s);
+    if (!cut) {
+      ++k;
+      continue;
+    }
+    out.push_back(cut->made);
+    k += cut->next;
+  }
+  return out;
+}
+
+}  // namespace quorvex
