@@ -50,6 +50,9 @@ std::string intercalateMap(std::string_view separator, Print&& print, const Elem
   return out;
 }
 
+// The element printer for texts that the caller has already built.
+inline std::string identityText(const std::string& text) { return text; }
+
 // The elements in Python tuple notation: "()", "(a,)", "(a, b)".
 template <class Elements, class Print>
 std::string renderTuple(Print&& print, const Elements& elements) {

@@ -1,0 +1,31 @@
+#include "printing/comprehension_clause.h"
+
+#include "printing/show_expr.h"
+#include "printing/text.h"
+
+namespace quorvex {
+namespace {
+
+// The iterable binds at least as tightly as `or`.
+constexpr int kContextIterable = 2;
+
+}  // namespace
+
+std::string showComprehension(const CompPart& clause) {
+  return match(
+      clause,
+      [](const comp::CPFor& f) {
+        std::string out(litSpacedFor);
+        out += showExpr(kContextTop, f.target);
+        out += litSpacedIn;
+        out += showExpr(kContextIterable, f.iterable);
+        return out;
+      },
+      [](const comp::CPIf& c) {
+        std::string out(litSpacedIf);
+        out += showExpr(kContextTop, c.condition);
+        return out;
+      });
+}
+
+}  // namespace quorvex

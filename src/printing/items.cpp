@@ -1,0 +1,63 @@
+#include "printing/items.h"
+
+#include "printing/collection.h"
+#include "printing/names.h"
+#include "printing/show_expr.h"
+#include "printing/text.h"
+
+namespace quorvex {
+namespace {
+
+std::string prefixed(std::string_view prefix, const Expr& e) {
+  std::string out(prefix);
+  out += showExpr(kContextStarred, e);
+  return out;
+}
+
+bool writableAsKeyword(const Expr& key) {
+  if (is<expr::Name>(key)) return true;
+  const auto* v = getIf<expr::Value>(key);
+  return v && v->kind == BasicType::Str;
+}
+
+}  // namespace
+
+std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {
+  return match(
+      item, [](const item::Item& i) { return showExpr(kContextTop, i.value); },
+      [](const item::ItemUnpack& i) { return prefixed(litStar, i.value); },
+      [](const item::MappingUnpack& i) { return prefixed(litDoubleStar, i.value); },
+      [&](const item::Mapping& m) {
+        std::string out = keyAsName ? showAsName(m.key) : showExpr(kContextTop, m.key);
+        out += separator;
+        out += showExpr(kContextTop, m.value);
+        return out;
+      });
+}
+
+std::string showDictItem(const Item& item) { return showNameValue(false, litColonSpace, item); }
+
+std::string showArgItem(const Item& item) { return showNameValue(true, litSpacedEquals, item); }
+
+std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vector<Item>& items) {
+  std::pair<std::vector<Item>, std::vector<Item>> split;
+  for (const auto& item : items) {
+    const auto* m = getIf<item::Mapping>(item);
+    (m && !writableAsKeyword(m->key) ? split.second : split.first).push_back(item);
+  }
+  return split;
+}
+
+std::string showArguments(const std::vector<Item>& items) {
+  auto [regular, gathered] = splitKeywordArgs(items);
+  if (!gathered.empty())
+    regular.push_back(item::MappingUnpack{expr::Collection{Collection::Dict, std::move(gathered)}});
+  return intercalateMap(litCommaSpace, showArgItem, regular);
+}
+
+const std::string& emptyTupleText() {
+  static const std::string text = showCollection(Collection::Tuple, showDictItem, std::vector<Item>{});
+  return text;
+}
+
+}  // namespace quorvex

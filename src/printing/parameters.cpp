@@ -1,0 +1,139 @@
+#include "printing/parameters.h"
+
+#include <algorithm>
+
+#include "common/failure.h"
+#include "common/textual_form.h"
+#include "printing/names.h"
+#include "printing/show_expr.h"
+#include "printing/text.h"
+
+namespace quorvex {
+namespace {
+
+// The value of the first `Mapping` whose key text equals `keyText`; keys are read in order
+// and only up to the match.
+std::optional<Expr> lookupMapping(const std::vector<Item>& items, std::string_view keyText) {
+  for (const auto& item : items) {
+    const auto* m = getIf<item::Mapping>(item);
+    if (m && showAsName(m->key) == keyText) return m->value;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> prefixNames(std::string_view prefix, const std::vector<std::string>& names, std::int64_t n) {
+  std::vector<std::string> out;
+  for (const auto& name : names) {
+    if (static_cast<std::int64_t>(out.size()) >= n) break;
+    out.push_back(std::string(prefix) + name);
+  }
+  return out;
+}
+
+std::size_t clampCount(std::int64_t count, std::size_t available) {
+  if (count <= 0) return 0;
+  return std::min(static_cast<std::size_t>(count), available);
+}
+
+}  // namespace
+
+std::string annotateParameter(std::string_view separator, const std::vector<Item>& items, std::string_view name) {
+  std::string out(name);
+  if (auto value = lookupMapping(items, name)) {
+    out += separator;
+    out += showExpr(kContextTop, *value);
+  }
+  return out;
+}
+
+std::optional<std::string> returnAnnotation(const std::vector<Item>& items) {
+  if (auto value = lookupMapping(items, litReturn)) return showExpr(kContextTop, *value);
+  return std::nullopt;
+}
+
+void addDefualtError(const Item& item) {
+  fail("addDefualt: Can not handle " + show(item), {kShowModule, 190, 28});
+}
+
+std::string addDefualt(std::string_view parameter, const Item& defaultValue) {
+  const auto* plain = getIf<item::Item>(defaultValue);
+  if (!plain) addDefualtError(defaultValue);
+  std::string out(parameter);
+  out += litSpacedEquals;
+  out += showExpr(kContextTop, plain->value);
+  return out;
+}
+
+std::vector<std::string> zipDefaults(const std::vector<std::string>& names, const std::vector<Item>& defaults) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < names.size() && i < defaults.size(); ++i) out.push_back(addDefualt(names[i], defaults[i]));
+  return out;
+}
+
+std::vector<std::string> zipDefaults2(const std::vector<std::string>& names, const std::vector<Item>& defaults) {
+  return zipDefaults(names, defaults);
+}
+
+std::vector<std::string> starNames(const std::vector<std::string>& names, std::int64_t n) {
+  return prefixNames(litStar, names, n);
+}
+
+std::vector<std::string> doubleStarNames(const std::vector<std::string>& names, std::int64_t n) {
+  return prefixNames(litDoubleStar, names, n);
+}
+
+std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+                           const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
+                           const std::optional<std::vector<Item>>& defaultKW,
+                           const std::optional<std::vector<Item>>& annotations) {
+  // Where each group of parameters lies in vars.
+  std::size_t positional = clampCount(argCount, vars.size());
+  std::size_t keywordOnly = clampCount(kwCount, vars.size() - positional);
+  std::size_t rest = positional + keywordOnly;
+  std::optional<std::size_t> star;
+  if ((flags & 0x04) != 0 && rest < vars.size()) star = rest++;
+  std::optional<std::size_t> doubleStar;
+  if ((flags & 0x08) != 0 && rest < vars.size()) doubleStar = rest++;
+
+  // A parameter's name with its annotation, if it has one.
+  auto annotated = [&](std::size_t i) {
+    std::string name = packText(vars[i]);
+    return annotations ? annotateParameter(litColonSpace, *annotations, name) : name;
+  };
+
+  // The entries in output order, each complete before the next is started.
+  std::vector<std::string> entries;
+  // Defaults line up with the last positional parameters; surplus ones are never read.
+  std::size_t defaults = defaultPos ? defaultPos->size() : 0;
+  std::size_t firstDefaulted = positional > defaults ? positional - defaults : 0;
+  for (std::size_t i = 0; i < positional; ++i) {
+    std::string text = annotated(i);
+    entries.push_back(i >= firstDefaulted && defaultPos ? addDefualt(text, (*defaultPos)[i - firstDefaulted]) : text);
+  }
+  if (star) {
+    entries.push_back(starNames({annotated(*star)}, 1).front());
+  } else if ((flags & 0x04) == 0 && keywordOnly > 0) {
+    entries.emplace_back(litStar);
+  }
+  for (std::size_t i = positional; i < positional + keywordOnly; ++i) {
+    std::string text = annotated(i);
+    if (defaultKW) {
+      if (auto value = lookupMapping(*defaultKW, packText(vars[i]))) {
+        text += litSpacedEquals;
+        text += showExpr(kContextTop, *value);
+      }
+    }
+    entries.push_back(std::move(text));
+  }
+  if (doubleStar) entries.push_back(doubleStarNames({annotated(*doubleStar)}, 1).front());
+
+  if (entries.empty()) return std::string(litEmpty);
+  return intercalateMap(litCommaSpace, identityText, entries);
+}
+
+std::string showParameters(const Code& code, const ParamData& parameters) {
+  return showParameters(code.flags, code.argCount, code.kwCount, code.vars, parameters.defaultPos,
+                        parameters.defaultKW, parameters.annotations);
+}
+
+}  // namespace quorvex

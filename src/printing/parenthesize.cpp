@@ -1,0 +1,17 @@
+#include "printing/parenthesize.h"
+
+#include "printing/text.h"
+
+namespace quorvex {
+
+std::string parenthesize(int context, int own, std::string_view text) {
+  if (context <= own) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += litLParen;
+  out += text;
+  out += litRParen;
+  return out;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,128 @@
+#include "printing/show_expr.h"
+
+#include "printing/collection.h"
+#include "printing/comprehension_clause.h"
+#include "printing/items.h"
+#include "printing/nested_code.h"
+#include "printing/operators.h"
+#include "printing/parameters.h"
+#include "printing/string_part.h"
+#include "printing/text.h"
+
+namespace quorvex {
+namespace {
+
+// Contexts inside a conditional expression: the value if true and the condition bind tighter
+// than a conditional; the value if false may be one.
+constexpr int kContextConditionalInner = 2;
+constexpr int kContextConditionalElse = 1;
+
+std::string showCollectionDisplay(const expr::Collection& c) {
+  if (c.kind == Collection::Tuple && c.elements.empty()) return emptyTupleText();
+  if (c.kind == Collection::Tuple && c.elements.size() == 1) {
+    std::string only = showNameValue(false, emptyText, c.elements.front());
+    only += litComma;
+    return showCollectionOf(Collection::Tuple, std::move(only));
+  }
+  return showCollection(c.kind, showDictItem, c.elements);
+}
+
+std::string showComprehensionDisplay(const expr::Comprehension& c) {
+  std::string inner = showDictItem(c.element);
+  for (const auto& clause : c.clauses) inner += showComprehension(clause);
+  return showCollectionOf(c.kind, std::move(inner));
+}
+
+std::string showBinary(int level, const expr::Binary& b) {
+  BinOpPrecedence p = binOpPrecedence(b.op);
+  // The right operand first: when both operands fail, the right one's failure is reported.
+  std::string right = showExpr(p.right, b.right);
+  std::string out = showExpr(p.left, b.left);
+  out += litSpace;
+  out += showBinOp(b.op);
+  out += litSpace;
+  out += right;
+  return parenthesize(level, p.own, out);
+}
+
+std::string showUnary(int level, const expr::Unary& u) {
+  UnOpPrecedence p = unOpPrecedence(u.op);
+  std::string out(showUnOp(u.op));
+  out += showExpr(p.operand, u.operand);
+  return parenthesize(level, p.own, out);
+}
+
+std::string prefixed(std::string_view prefix, const Expr& e) {
+  std::string out(prefix);
+  out += showExpr(kContextTop, e);
+  return out;
+}
+
+// Builder markers and a `Format` outside a joined string have no Python syntax.
+std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
+
+}  // namespace
+
+std::string showExpr(int level, const Expr& e) {
+  return match(
+      e, [](const expr::Name& n) { return packText(n.name); },
+      [](const expr::None&) { return std::string(litNone); },
+      [](const expr::Ellipsis&) { return std::string(litEllipsis); },
+      [](const expr::Value& v) { return packText(v.literal); },
+      [](const expr::Collection& c) { return showCollectionDisplay(c); },
+      [](const expr::Slice& s) { return intercalateMap(litColon, showSlicePart, s.parts); },
+      [&](const expr::Lambda& l) {
+        std::string out(litLambdaSpace);
+        out += showParameters(*l.code, l.parameters);
+        out += litColonSpace;
+        out += showExpr(kContextTop, l.body);
+        return parenthesize(level, kOwnLambda, out);
+      },
+      [](const expr::Comprehension& c) { return showComprehensionDisplay(c); },
+      [&](const expr::Conditianal& c) {
+        std::string out = showExpr(kContextConditionalInner, c.whenTrue);
+        out += litSpacedIf;
+        out += showExpr(kContextConditionalInner, c.condition);
+        out += litSpacedElse;
+        out += showExpr(kContextConditionalElse, c.whenFalse);
+        return parenthesize(level, kOwnConditional, out);
+      },
+      [&](const expr::Unary& u) { return showUnary(level, u); },
+      [&](const expr::Binary& b) { return showBinary(level, b); },
+      [&](const expr::Call& c) {
+        std::string out = showExpr(kOwnTrailer, c.function);
+        out += showCollectionOf(Collection::Tuple, showArguments(c.arguments));
+        return parenthesize(level, kOwnTrailer, out);
+      },
+      [&](const expr::Attr& a) {
+        std::string out = showExpr(kOwnTrailer, a.object);
+        out += litDot;
+        out += packText(a.attribute);
+        return parenthesize(level, kOwnTrailer, out);
+      },
+      [&](const expr::Index& i) {
+        std::string out = showExpr(kOwnTrailer, i.object);
+        out += showCollection(Collection::List, showExprTop, std::array<Expr, 1>{i.subscript});
+        return parenthesize(level, kOwnTrailer, out);
+      },
+      [](const expr::Yield& y) { return prefixed(litYieldSpace, y.value); },
+      [](const expr::YieldFrom& y) { return prefixed(litYieldFromSpace, y.value); },
+      [&](const expr::Format&) { return constructorForm(e); },
+      [](const expr::String& s) {
+        std::string out(litFQuote);
+        for (const auto& part : s.parts) out += showFormat(part);
+        out += litQuote;
+        return out;
+      },
+      [](const expr::TFunction& f) { return showNestedCode(f.code); },
+      [&](const expr::TBuildClass&) { return constructorForm(e); },
+      [&](const expr::TDummy&) { return constructorForm(e); },
+      [&](const expr::TStar&) { return constructorForm(e); },
+      [&](const expr::TTuple&) { return constructorForm(e); },
+      [&](const expr::TModule&) { return constructorForm(e); },
+      [&](const expr::TEmptyStack&) { return constructorForm(e); });
+}
+
+std::string showExprTop(const Expr& e) { return showExpr(kContextTop, e); }
+
+}  // namespace quorvex

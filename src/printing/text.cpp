@@ -1,0 +1,88 @@
+#include "printing/text.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "common/failure.h"
+
+namespace quorvex {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The three-byte UTF-8 form of a surrogate starts at s[i]: ED, then A0..BF, then a
+// continuation byte.
+bool surrogateAt(std::string_view s, std::size_t i) {
+  return i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xED &&
+         (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0xA0 && isContinuation(s[i + 2]);
+}
+
+// Code points of UTF-8 text: every byte that does not continue a sequence starts one.
+std::int64_t codePointCount(std::string_view text) {
+  std::int64_t n = 0;
+  for (char c : text) n += isContinuation(c) ? 0 : 1;
+  return n;
+}
+
+// An empty string with room for `extra` more bytes than `base`; a size that does not fit, or
+// memory that cannot be had, stops the run.
+std::string withRoom(std::int64_t extra, std::size_t base) {
+  std::string out;
+  if (static_cast<std::uint64_t>(extra) > out.max_size() - base) failPlain("overflow");
+  try {
+    out.reserve(static_cast<std::size_t>(extra) + base);
+  } catch (const std::bad_alloc&) {
+    failPlain("out of memory");
+  } catch (const std::length_error&) {
+    failPlain("out of memory");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string packText(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (surrogateAt(s, i)) {
+      out += kReplacementCharacter;
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string indent(std::int64_t level, std::string_view text) {
+  if (level <= 0) return std::string(text);
+  std::int64_t prefix = 0;
+  if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
+  std::string out = withRoom(prefix, text.size());
+  for (std::int64_t i = 0; i < level; ++i) out += indentUnit;
+  out += text;
+  return out;
+}
+
+std::string padRight(std::int64_t width, std::string_view text) {
+  std::int64_t fill = width - codePointCount(text);
+  if (fill <= 0) return std::string(text);
+  std::string out = withRoom(fill, text.size());
+  out += text;
+  out.append(static_cast<std::size_t>(fill), spaceText[0]);
+  return out;
+}
+
+std::string padLeft(std::int64_t width, std::string_view text) {
+  std::int64_t fill = width - codePointCount(text);
+  if (fill <= 0) return std::string(text);
+  std::string out = withRoom(fill, text.size());
+  out.append(static_cast<std::size_t>(fill), spaceText[0]);
+  out += text;
+  return out;
+}
+
+}  // namespace quorvex
