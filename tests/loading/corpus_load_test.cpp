@@ -1,0 +1,171 @@
+// The real interpreter's dumps of the corpus modules, parsed and normalised, against
+// CPython's own disassembly of the same modules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "loading/dump_parser.h"
+#include "loading/instruction_normaliser.h"
+
+namespace quorvex {
+namespace {
+
+const std::string kCorpus = QUORVEX_SOURCE_DIR "/tests/corpus";
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Ref<Code> loadDump(const std::string& group, const std::string& name) {
+  std::string text = readFile(kCorpus + "/dump/" + group + "/" + name + ".dump");
+  EXPECT_FALSE(text.empty()) << name;
+  return parseCode(DumpLines::split(std::move(text))).value;
+}
+
+// One instruction line of a disassembly.
+struct DisLine {
+  std::int64_t offset;
+  std::string opname;
+  std::optional<std::int64_t> argument;  // the absolute target for a relative jump
+};
+using DisSection = std::vector<DisLine>;
+
+std::vector<DisSection> readDis(const std::string& group, const std::string& name) {
+  std::istringstream text(readFile(kCorpus + "/dis/" + group + "/" + name + ".dis"));
+  static const std::regex kLine(R"(^\s*(?:\d+\s+)?(?:>>\s+)?(\d+) ([A-Z_0-9]+)(?:\s+(-?\d+))?(?: \((.*)\))?\s*$)");
+  static const std::regex kTarget(R"(^to (\d+)$)");
+  std::vector<DisSection> sections;
+  std::string line;
+  while (std::getline(text, line)) {
+    if (line.rfind("Disassembly of ", 0) == 0) {
+      sections.emplace_back();
+      continue;
+    }
+    std::smatch m;
+    if (line.empty() || !std::regex_match(line, m, kLine)) continue;
+    DisLine entry{std::stoll(m[1]), m[2], std::nullopt};
+    if (m[3].matched) entry.argument = std::stoll(m[3]);
+    std::smatch target;
+    std::string note = m[4];
+    // The normaliser leaves SETUP_ASYNC_WITH relative, so its raw argument is compared.
+    if (m[4].matched && entry.opname != "SETUP_ASYNC_WITH" && std::regex_match(note, target, kTarget))
+      entry.argument = std::stoll(target[1]);
+    if (!sections.empty()) sections.back().push_back(entry);
+  }
+  return sections;
+}
+
+// The code object and every nested one, in the order the disassembly lists them: each
+// code object, then the code objects among its constants, depth first.
+void collectCode(const Ref<Code>& code, std::vector<Ref<Code>>& out) {
+  out.push_back(code);
+  for (const auto& constant : code->consts)
+    if (const auto* nested = getIf<value::VCode>(constant)) collectCode(nested->code, out);
+}
+
+void expectMatchesDis(const std::string& group, const std::string& name) {
+  std::vector<Ref<Code>> codes;
+  collectCode(loadDump(group, name), codes);
+  auto sections = readDis(group, name);
+  ASSERT_EQ(codes.size(), sections.size()) << name;
+  for (std::size_t c = 0; c < codes.size(); ++c) {
+    std::vector<Instruction> clean = cleanInstructions(codes[c]->insts.get());
+    std::vector<DisLine> expected;
+    for (const auto& line : sections[c])
+      if (line.opname != "EXTENDED_ARG") expected.push_back(line);
+    ASSERT_EQ(clean.size(), expected.size()) << name << " code object " << c;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+      EXPECT_EQ(clean[i].row, expected[i].offset) << name << " code object " << c << " instruction " << i;
+      EXPECT_EQ(showName(clean[i].opcode), expected[i].opname) << name << " row " << clean[i].row;
+      if (expected[i].argument) {
+        EXPECT_EQ(clean[i].argument, *expected[i].argument) << name << " row " << clean[i].row;
+      }
+    }
+  }
+}
+
+TEST(CorpusLoad, EveryDumpMatchesTheDisassembly) {
+  for (const char* group : {"src", "stress"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(kCorpus + "/dump/" + group)) {
+      if (entry.path().extension() != ".dump") continue;
+      SCOPED_TRACE(entry.path().string());
+      expectMatchesDis(group, entry.path().stem().string());
+    }
+  }
+}
+
+TEST(CorpusLoad, AssignModule) {
+  Ref<Code> code = loadDump("src", "assign");
+  EXPECT_EQ(code->flags, 64);
+  EXPECT_EQ(code->argCount, 0);
+  EXPECT_EQ(code->kwCount, 0);
+  ASSERT_EQ(code->names.size(), 30u);
+  EXPECT_EQ(code->names.front(), "x");
+  EXPECT_EQ(code->names[3], "a");
+  EXPECT_EQ(code->names.back(), "count");
+  EXPECT_TRUE(code->vars.empty());
+  EXPECT_TRUE(code->cell.empty());
+  EXPECT_TRUE(code->free.empty());
+  EXPECT_EQ(show(code->consts), "[VBasic Int \"1\",VBasic Int \"3\",VBasic Int \"5\",VBasic Int \"0\","
+                                "VBasic Int \"2\",VBasic Int \"4\",VNone]");
+  const auto& insts = code->insts.get();
+  ASSERT_EQ(insts.size(), 142u);
+  EXPECT_EQ(show(std::vector<Instruction>(insts.begin(), insts.begin() + 3)),
+            "[Instruction {row = 0, opcode = LOAD_CONST, argument = 0},"
+            "Instruction {row = 2, opcode = STORE_NAME, argument = 0},"
+            "Instruction {row = 4, opcode = LOAD_NAME, argument = 0}]");
+  // *init, last = items: the prefix stands on its own until normalised.
+  EXPECT_EQ(show(insts[19]), "Instruction {row = 38, opcode = EXTENDED_ARG, argument = 1}");
+  EXPECT_EQ(show(insts[20]), "Instruction {row = 40, opcode = UNPACK_EX, argument = 0}");
+  EXPECT_EQ(show(insts.back()), "Instruction {row = 282, opcode = RETURN_VALUE, argument = 0}");
+}
+
+TEST(CorpusLoad, EmptyModule) {
+  EXPECT_EQ(show(loadDump("src", "empty")),
+            "Code {flags = 64, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], free = [], "
+            "consts = [VNone], insts = [Instruction {row = 0, opcode = LOAD_CONST, argument = 0},"
+            "Instruction {row = 2, opcode = RETURN_VALUE, argument = 0}]}");
+}
+
+TEST(CorpusLoad, FunctionsModuleNestsItsFunctions) {
+  Ref<Code> code = loadDump("src", "functions");
+  EXPECT_EQ(code->names.size(), 22u);
+  EXPECT_EQ(code->names[0], "empty");
+  ASSERT_EQ(code->consts.size(), 46u);
+  const auto* first = getIf<value::VCode>(code->consts[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(show(code->consts[1]), "VBasic Str \"'empty'\"");
+  EXPECT_EQ(show(code->consts[43]), "VTuple [VBasic Int \"1\",VBasic Str \"'two'\"]");
+}
+
+TEST(CorpusLoad, ExtendedArgModuleNormalises) {
+  Ref<Code> code = loadDump("src", "extended_arg");
+  auto clean = cleanInstructions(code->insts.get());
+  auto atRow = [&](std::int64_t row) -> std::string {
+    for (const auto& inst : clean)
+      if (inst.row == row) return show(inst);
+    return "no instruction at row " + std::to_string(row);
+  };
+  for (const auto& inst : clean) EXPECT_NE(inst.opcode, OpCode::EXTENDED_ARG) << inst.row;
+  EXPECT_EQ(atRow(2), "no instruction at row 2");
+  EXPECT_EQ(atRow(4), "Instruction {row = 4, opcode = POP_JUMP_IF_FALSE, argument = 1386}");
+  EXPECT_EQ(atRow(1384), "Instruction {row = 1384, opcode = JUMP_FORWARD, argument = 1394}");
+  EXPECT_EQ(atRow(1396), "Instruction {row = 1396, opcode = SETUP_LOOP, argument = 3522}");
+  EXPECT_EQ(atRow(1410), "Instruction {row = 1410, opcode = FOR_ITER, argument = 3520}");
+  EXPECT_EQ(atRow(3518), "Instruction {row = 3518, opcode = JUMP_ABSOLUTE, argument = 1408}");
+  // The jump back names the folded prefix's row, which no instruction has any more.
+  EXPECT_EQ(atRow(1408), "no instruction at row 1408");
+}
+
+}  // namespace
+}  // namespace quorvex

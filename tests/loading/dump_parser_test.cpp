@@ -1,0 +1,194 @@
+#include "loading/dump_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "loading/failure_outcome.h"
+
+namespace quorvex {
+namespace {
+
+using testing::outcome;
+using Lines = std::vector<std::string>;
+
+const std::string kNoParse = "fail: Prelude.read: no parse";
+const std::string kNoCodeData = "fail: parseCode: No more data. @ Language.Python.Decompile.CallPython:52:15";
+const std::string kNoValueData = "fail: parseValue: No more data. @ Language.Python.Decompile.CallPython:83:16";
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// A code object's nine header lines.
+Lines header(int flags, int args, int kw, int names, int vars, int cells, int frees, int consts, int bytes) {
+  return {std::to_string(flags), std::to_string(args), std::to_string(kw),    std::to_string(names), std::to_string(vars),
+          std::to_string(cells), std::to_string(frees), std::to_string(consts), std::to_string(bytes)};
+}
+const Lines kEmptyCode = header(0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+// The parsed code in its textual form (which reads every part of it) and how many lines
+// were left.
+std::string parseAll(const Lines& lines) {
+  return outcome([&] {
+    auto parsed = parseCode(DumpLines::of(lines));
+    return show(parsed.value) + " +" + std::to_string(parsed.rest.size());
+  });
+}
+
+std::string emptyCodeText(int flags = 0, int args = 0, int kw = 0) {
+  return "Code {flags = " + std::to_string(flags) + ", argCount = " + std::to_string(args) +
+         ", kwCount = " + std::to_string(kw) +
+         ", names = [], vars = [], cell = [], free = [], consts = [], insts = []}";
+}
+
+TEST(DumpParser, Table) {
+  struct Row {
+    std::string what;
+    Lines lines;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"empty output", {}, kNoCodeData},
+      {"eight lines", Lines(8, "0"), kNoCodeData},
+      {"nine zeros", kEmptyCode, emptyCodeText() + " +0"},
+      {"the small function",
+       {"3", "1", "0", "0", "1", "0", "0", "1", "4", "x", "none", "124", "0", "83", "0"},
+       "Code {flags = 3, argCount = 1, kwCount = 0, names = [], vars = [\"x\"], cell = [], free = [], "
+       "consts = [VNone], insts = [Instruction {row = 0, opcode = LOAD_FAST, argument = 0},"
+       "Instruction {row = 2, opcode = RETURN_VALUE, argument = 0}]} +0"},
+      {"lines after the code object are left", concat({kEmptyCode, {"garbage", "code"}}), emptyCodeText() + " +2"},
+      {"header numbers in the reader's other forms",
+       {" 7 ", "(-7)", "((7))", "0", "0", "0", "0", "0", "0"},
+       emptyCodeText(7, -7, 7) + " +0"},
+      {"flags line unreadable", {"7.0", "0", "0", "0", "0", "0", "0", "0", "0"}, kNoParse},
+      {"count line with a plus sign", {"0", "0", "0", "+7", "0", "0", "0", "0", "0"}, kNoParse},
+      {"empty count line", {"0", "0", "0", "0", "0", "0", "0", "", "0"}, kNoParse},
+      {"the four name lists in order",
+       concat({header(0, 0, 0, 1, 2, 1, 1, 0, 0), {"n", "v1", "v2", "c", "f"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [\"n\"], vars = [\"v1\",\"v2\"], cell = [\"c\"], "
+       "free = [\"f\"], consts = [], insts = []} +0"},
+      {"names are taken verbatim",
+       concat({header(0, 0, 0, 2, 0, 0, 0, 0, 0), {" spaced ", ""}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [\" spaced \",\"\"], vars = [], cell = [], free = [], "
+       "consts = [], insts = []} +0"},
+      {"a name count beyond the lines takes what is left",
+       concat({header(0, 0, 0, 3, 1, 0, 0, 0, 0), {"a", "b"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [\"a\",\"b\"], vars = [], cell = [], free = [], "
+       "consts = [], insts = []} +0"},
+      {"then a constant is missing", concat({header(0, 0, 0, 3, 0, 0, 0, 1, 0), {"a", "b"}}), kNoValueData},
+      {"a negative name count takes nothing",
+       concat({header(0, 0, 0, -1, 1, 0, 0, 0, 0), {"x"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [\"x\"], cell = [], free = [], "
+       "consts = [], insts = []} +0"},
+      {"a negative code-byte count takes nothing", concat({header(0, 0, 0, 0, 0, 0, 0, 0, -1), {"1", "2"}}),
+       emptyCodeText() + " +2"},
+      {"a negative constant count reads until the lines give out",
+       concat({header(0, 0, 0, 0, 0, 0, 0, -1, 0), {"none", "none"}}), kNoValueData},
+      {"an odd code-byte count drops the last byte",
+       concat({header(0, 0, 0, 0, 0, 0, 0, 0, 3), {"1", "7", "9", "after"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], free = [], consts = [], "
+       "insts = [Instruction {row = 0, opcode = POP_TOP, argument = 7}]} +1"},
+      {"every constant kind",
+       concat({header(0, 0, 0, 0, 0, 0, 0, 9, 0),
+               {"none", "ellipsis", "bool", "True", "int", "-3", "float", "inf", "complex", "(1+2j)", "str",
+                "'a\\nb'", "bytes", "b'\\x00'", "frozenset", "1", "str", "'s'"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], free = [], consts = "
+       "[VNone,VEllipsis,VBasic Bool \"True\",VBasic Int \"-3\",VBasic Float \"inf\",VBasic Complex \"(1+2j)\","
+       "VBasic Str \"'a\\\\nb'\",VBasic Bytes \"b'\\\\x00'\",VFrozenSet [VBasic Str \"'s'\"]], insts = []} +0"},
+      {"a code object inside a tuple",
+       concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"tuple", "2", "code"}, header(1, 0, 0, 0, 0, 0, 0, 0, 0),
+               {"none", "rest"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], free = [], consts = "
+       "[VTuple [VCode (" + emptyCodeText(1) + "),VNone]], insts = []} +1"},
+      {"tuple as the last line", concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"tuple"}}), kNoValueData},
+      {"empty tuple", concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"tuple", "0"}}),
+       "Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], free = [], consts = "
+       "[VTuple []], insts = []} +0"},
+      {"tuple count unreadable", concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"tuple", "x"}}), kNoParse},
+      {"basic literal without its line", concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"int"}}), kNoValueData},
+      {"short nested code object", concat({header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"code", "0", "0"}}), kNoCodeData},
+      // Faults met in the order: nine lines, counts, constants, first instruction, header 3..1.
+      {"count before constant", concat({{"0", "0", "0", "0", "0", "0", "0", "1", "x"}, {"code"}}), kNoParse},
+      {"constant before first instruction",
+       concat({header(0, 0, 0, 0, 0, 0, 0, 1, 2), {"tuple", "x", "0", "0"}}), kNoParse},
+      {"constant before first instruction (other message)",
+       concat({header(0, 0, 0, 0, 0, 0, 0, 1, 2), {"code", "0", "0", "0"}}), kNoCodeData},
+      {"first instruction before the header numbers",
+       concat({{"x", "x", "x", "0", "0", "0", "0", "0", "2"}, {"0", "0"}}),
+       "fail: Invalid Python 3.7 opcode: 0 @ Language.Python.Decompile.OpCode:253:10"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(parseAll(row.lines), row.expected) << row.what;
+}
+
+TEST(DumpParser, KeywordsAreWholeLinesWithCase) {
+  // "None" and "CODE" are no keywords of the parser: each is a basic literal's keyword,
+  // mapped only when the constant is looked at.
+  auto parsed = parseCode(DumpLines::of(concat({header(0, 0, 0, 0, 0, 0, 0, 3, 0),
+                                                {"None", "x", "CODE", "y", "none ", "z"}})));
+  const auto& consts = parsed.value->consts;
+  ASSERT_EQ(consts.size(), 3u);
+  const auto* first = getIf<value::VBasic>(consts[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text, "x");
+  EXPECT_EQ(testing::outcome([&] { return std::string(showName(first->type())); }),
+            "fail: parseValue: None not implemented. @ Language.Python.Decompile.CallPython:93:23");
+  EXPECT_EQ(testing::outcome([&] { return show(consts[1]); }),
+            "fail: parseValue: CODE not implemented. @ Language.Python.Decompile.CallPython:93:23");
+  EXPECT_EQ(testing::outcome([&] { return show(consts[2]); }),
+            "fail: parseValue: none  not implemented. @ Language.Python.Decompile.CallPython:93:23");
+}
+
+TEST(DumpParser, UnknownLiteralKeywordFailsOnlyWhenLookedAt) {
+  auto parsed = parseCode(DumpLines::of(concat({header(0, 0, 0, 0, 0, 0, 0, 2, 0), {"long", "5", "int", "6"}})));
+  const auto& consts = parsed.value->consts;
+  ASSERT_EQ(consts.size(), 2u);
+  EXPECT_EQ(show(consts[1]), "VBasic Int \"6\"");
+  EXPECT_EQ(testing::outcome([&] { return show(consts[0]); }),
+            "fail: parseValue: long not implemented. @ Language.Python.Decompile.CallPython:93:23");
+  // Comparing looks at the kind too.
+  EXPECT_EQ(testing::outcome([&] { return std::string(consts[0] == consts[0] ? "same" : "other"); }), "same");
+  Value copy = value::VBasic{"long", "5"};
+  EXPECT_EQ(testing::outcome([&] { return std::string(copy == consts[0] ? "same" : "other"); }),
+            "fail: parseValue: long not implemented. @ Language.Python.Decompile.CallPython:93:23");
+}
+
+TEST(DumpParser, NestedInstructionsAfterTheFirstAreDecodedWhenRead) {
+  // The nested code object's third pair has an unassigned opcode; loading succeeds.
+  auto parsed = parseCode(DumpLines::of(concat(
+      {header(0, 0, 0, 0, 0, 0, 0, 1, 0), {"code"}, header(0, 0, 0, 0, 0, 0, 0, 0, 6), {"100", "0", "83", "0", "7", "0"}})));
+  const auto* nested = getIf<value::VCode>(parsed.value->consts.at(0));
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(testing::outcome([&] { return show(nested->code->insts.get()); }),
+            "fail: Invalid Python 3.7 opcode: 7 @ Language.Python.Decompile.OpCode:253:10");
+}
+
+TEST(DumpLines, SplitAtLineFeeds) {
+  struct Row {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Row> rows = {
+      {"", {}},
+      {"\n", {""}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\nb", {"a", "b"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"\n\n", {"", ""}},
+      {"a\r\nb", {"a\r", "b"}},
+  };
+  for (const auto& row : rows) {
+    DumpLines lines = DumpLines::split(row.text);
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < lines.size(); ++i) got.emplace_back(lines[i]);
+    EXPECT_EQ(got, row.lines) << ::testing::PrintToString(row.text);
+  }
+}
+
+}  // namespace
+}  // namespace quorvex

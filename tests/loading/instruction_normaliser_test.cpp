@@ -1,0 +1,76 @@
+#include "loading/instruction_normaliser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "common/textual_form.h"
+
+namespace quorvex {
+namespace {
+
+using Insts = std::vector<Instruction>;
+
+Instruction at(std::int64_t row, OpCode op, std::int64_t argument) { return Instruction{row, op, argument}; }
+
+TEST(InstructionNormaliser, Table) {
+  using enum OpCode;
+  struct Row {
+    Insts input;
+    Insts expected;
+  };
+  const std::vector<Row> rows = {
+      {{}, {}},
+      {{at(0, LOAD_CONST, 1), at(2, RETURN_VALUE, 0)}, {at(0, LOAD_CONST, 1), at(2, RETURN_VALUE, 0)}},
+      {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 2)}, {at(2, LOAD_CONST, 258)}},
+      {{at(0, EXTENDED_ARG, 1), at(2, EXTENDED_ARG, 2), at(4, LOAD_CONST, 3)}, {at(4, LOAD_CONST, 66051)}},
+      {{at(0, LOAD_CONST, 0), at(2, EXTENDED_ARG, 5)}, {at(0, LOAD_CONST, 0), at(2, EXTENDED_ARG, 5)}},
+      {{at(0, EXTENDED_ARG, 1), at(2, EXTENDED_ARG, 2)}, {at(2, EXTENDED_ARG, 258)}},
+      {{at(10, JUMP_FORWARD, 4)}, {at(10, JUMP_FORWARD, 16)}},
+      {{at(10, FOR_ITER, 4)}, {at(10, FOR_ITER, 16)}},
+      {{at(10, SETUP_EXCEPT, 4)}, {at(10, SETUP_EXCEPT, 16)}},
+      {{at(10, SETUP_FINALLY, 4)}, {at(10, SETUP_FINALLY, 16)}},
+      {{at(10, SETUP_LOOP, 4)}, {at(10, SETUP_LOOP, 16)}},
+      {{at(10, SETUP_WITH, 4)}, {at(10, SETUP_WITH, 16)}},
+      {{at(6, EXTENDED_ARG, 1), at(8, JUMP_FORWARD, 4)}, {at(8, JUMP_FORWARD, 270)}},
+      {{at(0, SETUP_ASYNC_WITH, 6)}, {at(0, SETUP_ASYNC_WITH, 6)}},
+      {{at(20, JUMP_ABSOLUTE, 12)}, {at(20, JUMP_ABSOLUTE, 12)}},
+      {{at(20, POP_JUMP_IF_FALSE, 12), at(22, POP_JUMP_IF_TRUE, 4), at(24, JUMP_IF_FALSE_OR_POP, 2),
+        at(26, JUMP_IF_TRUE_OR_POP, 0), at(28, CONTINUE_LOOP, 8)},
+       {at(20, POP_JUMP_IF_FALSE, 12), at(22, POP_JUMP_IF_TRUE, 4), at(24, JUMP_IF_FALSE_OR_POP, 2),
+        at(26, JUMP_IF_TRUE_OR_POP, 0), at(28, CONTINUE_LOOP, 8)}},
+      {{at(18, EXTENDED_ARG, 1), at(20, JUMP_ABSOLUTE, 4)}, {at(20, JUMP_ABSOLUTE, 260)}},
+      // A jump to a folded prefix keeps naming the prefix's row.
+      {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, JUMP_ABSOLUTE, 0)},
+       {at(2, LOAD_CONST, 256), at(4, JUMP_ABSOLUTE, 0)}},
+      {{at(10, JUMP_FORWARD, -20)}, {at(10, JUMP_FORWARD, -8)}},
+      // Folding is an addition, not a bitwise or.
+      {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 300)}, {at(2, LOAD_CONST, 556)}},
+      // Prefixes in the middle of a list fold only into their own instruction.
+      {{at(0, LOAD_NAME, 0), at(2, EXTENDED_ARG, 2), at(4, STORE_NAME, 1), at(6, RETURN_VALUE, 0)},
+       {at(0, LOAD_NAME, 0), at(4, STORE_NAME, 513), at(6, RETURN_VALUE, 0)}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(show(cleanInstructions(row.input)), show(row.expected)) << show(row.input);
+}
+
+TEST(InstructionNormaliser, ArithmeticWraps) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  auto jumped = cleanInstructions({at(kMax - 2, OpCode::JUMP_FORWARD, 1)});
+  EXPECT_EQ(jumped.at(0).argument, std::numeric_limits<std::int64_t>::min());
+  auto folded = cleanInstructions({at(0, OpCode::EXTENDED_ARG, std::int64_t{1} << 56), at(2, OpCode::LOAD_CONST, 5)});
+  EXPECT_EQ(folded.at(0).argument, 5);
+}
+
+TEST(InstructionNormaliser, RelativeJumpsAreExactlySix) {
+  int count = 0;
+  for (int i = 0; i < kOpCodeCount; ++i)
+    if (isRelativeJump(static_cast<OpCode>(i))) ++count;
+  EXPECT_EQ(count, 6);
+  EXPECT_FALSE(isRelativeJump(OpCode::SETUP_ASYNC_WITH));
+  EXPECT_FALSE(isRelativeJump(OpCode::JUMP_ABSOLUTE));
+}
+
+}  // namespace
+}  // namespace quorvex
