@@ -1,2 +1,11 @@
-// Placeholder entry until the loading stage lands.
-int main() { return 1; }
+// quorvex: decompiles a Python 3.7 .pyc file to Python source.
+// Usage: quorvex PYC [INTERPRETER]
+#include "platform/large_stack.h"
+#include "program/run.h"
+
+int main(int argc, char** argv) {
+  int status = 1;
+  // Deep inputs recurse deeply: the run gets a thread with a very large stack.
+  quorvex::runWithLargeStack([&] { status = quorvex::run(argc, argv); });
+  return status;
+}

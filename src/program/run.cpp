@@ -1,2 +1,65 @@
-// Placeholder so the stage library exists until the run lands.
-namespace quorvex {}
+#include "program/run.h"
+
+#include <unistd.h>
+
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/failure.h"
+#include "loading/call_python.h"
+#include "platform/write_all.h"
+#include "program/safe_index.h"
+
+namespace quorvex {
+namespace {
+
+// The module's source text from its loaded code object.
+std::string sourceOf(const Ref<Code>& module) {
+  // The decompiler stages plug in here: include "program/render_module.h" and replace the
+  // two lines below with `return renderModule(module);`.
+  (void)module;
+  failPlain("the module was loaded, but decompiling it is not available in this build");
+}
+
+void report(std::string_view name, const Failure& failure) {
+  try {
+    writeAll(STDERR_FILENO, failureReport(name, failure), "<stderr>: hPutStr");
+  } catch (const Failure&) {
+    // Standard error itself is unusable: the exit status is all that is left to tell.
+  }
+}
+
+}  // namespace
+
+std::string invocationName(std::string_view commandWord) {
+  std::size_t separator = commandWord.find_last_of("/\\");
+  return std::string(separator == std::string_view::npos ? commandWord : commandWord.substr(separator + 1));
+}
+
+int run(int argc, char** argv) {
+  const std::string name = invocationName(argc > 0 && argv[0] ? argv[0] : "");
+  const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
+  try {
+    std::string pycPath = safeIndex(
+        0, arguments, [](const std::string& argument) { return argument; },
+        []() -> std::string { fail("quorvex: No pyc file specified.", {"Main", 14, 36}); });
+    std::optional<std::string> interpreter = safeIndex(
+        1, arguments, [](const std::string& argument) { return std::optional<std::string>(argument); },
+        [] { return std::optional<std::string>(); });
+    std::string text = sourceOf(loadCodeObject(interpreter, pycPath));
+    text += '\n';
+    writeAll(STDOUT_FILENO, text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
+    return 0;
+  } catch (const Failure& failure) {
+    report(name, failure);
+  } catch (const std::bad_alloc&) {
+    report(name, Failure("out of memory", std::nullopt));
+  } catch (const std::exception& error) {
+    report(name, Failure(error.what(), std::nullopt));
+  }
+  return 1;
+}
+
+}  // namespace quorvex
