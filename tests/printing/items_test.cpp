@@ -1,0 +1,205 @@
+// Names, parenthesisation, collection displays, items, call arguments, comprehension clauses,
+// joined-string parts and slice parts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printing/collection.h"
+#include "printing/comprehension_clause.h"
+#include "printing/expr_fixtures.h"
+#include "printing/items.h"
+#include "printing/names.h"
+#include "printing/parenthesize.h"
+#include "printing/show_expr.h"
+#include "printing/string_part.h"
+
+namespace quorvex {
+namespace {
+
+using namespace fixtures;
+
+const Expr a = name("a");
+const Expr b = name("b");
+const Expr c = name("c");
+const Expr x = name("x");
+const Expr y = name("y");
+const std::string kModule = "Language.Python.Decompile.Show.AST";
+
+void expectFailure(const std::function<void()>& run, const std::string& message) {
+  auto caught = failureOf(run);
+  ASSERT_TRUE(caught) << message;
+  EXPECT_EQ(caught->message, message);
+  EXPECT_EQ(caught->module, kModule);
+}
+
+TEST(ShowAsName, NamesAndStringConstantsStandForNames) {
+  struct Case {
+    Expr e;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
+      {x, "x"},
+      {str("'x'"), "x"},
+      {str("\"x\""), "x"},
+      {str("''"), ""},
+      {str("'a b\\n'"), "a b\\n"},
+      {str("'\xED\xA0\x80'"), "\xEF\xBF\xBD"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(showAsName(k.e), k.expected);
+}
+
+TEST(ShowAsName, AnythingElseStopsTheRun) {
+  const std::string prefix = "showAsName: Can not show expression as name ";
+  struct Case {
+    Expr e;
+    std::string shown;
+  };
+  std::vector<Case> cases = {
+      {int_("1"), R"(Value Int "1")"},
+      {literal(BasicType::Bytes, "b'x'"), R"(Value Bytes "b'x'")"},
+      {literal(BasicType::Bool, "True"), R"(Value Bool "True")"},
+      {attr(a, "b"), R"(Attr (Name "a") "b")"},
+      {call(a, {}), R"(Call (Name "a") [])"},
+      {none(), "None"},
+  };
+  for (const auto& k : cases) expectFailure([&] { showAsName(k.e); }, prefix + k.shown);
+}
+
+TEST(ShowAsName, AStringConstantWithoutItsQuotesIsAFatalError) {
+  for (std::string text : {"", "'"}) {
+    auto caught = failureOf([&] { showAsName(str(text)); });
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->module, kModule);
+    caught = failureOf([&] { showFormat(str(text)); });
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->module, kModule);
+  }
+}
+
+TEST(ImportNames, AliasOnlyWhenItDiffers) {
+  EXPECT_EQ(showImportNames("path", "path"), "path");
+  EXPECT_EQ(showImportNames("path", "p"), "path as p");
+  EXPECT_EQ(showImportPair({"*", "*"}), "*");
+  EXPECT_EQ(showImportPair({"a\xED\xA0\x80", "b"}), "a\xEF\xBF\xBD as b");
+}
+
+TEST(Parenthesize, OnlyWhenTheContextBindsStrictlyTighter) {
+  struct Case {
+    int context;
+    int own;
+    std::string expected;
+  };
+  std::vector<Case> cases = {{2, 2, "t"}, {3, 2, "(t)"}, {0, 0, "t"}, {0, 15, "t"}, {18, 17, "(t)"}, {1, 17, "t"}};
+  for (const auto& k : cases) EXPECT_EQ(parenthesize(k.context, k.own, "t"), k.expected);
+}
+
+TEST(ShowCollection, BracketsAndSeparatorsOnly) {
+  struct Case {
+    Collection kind;
+    std::vector<std::string> elements;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
+      {Collection::Tuple, {}, "()"},
+      {Collection::List, {}, "[]"},
+      {Collection::Set, {}, "{}"},
+      {Collection::Dict, {}, "{}"},
+      {Collection::Tuple, {"a"}, "(a)"},
+      {Collection::List, {""}, "[]"},
+      {Collection::Tuple, {"a", "b", "c"}, "(a, b, c)"},
+      {Collection::Set, {"a", "", "b"}, "{a, , b}"},
+      {Collection::Dict, {"k: v"}, "{k: v}"},
+      {Collection::List, {"x\ny"}, "[x\ny]"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(showCollection(k.kind, identityText, k.elements), k.expected);
+  EXPECT_EQ(emptyTupleText(), "()");
+}
+
+TEST(ShowCollection, TheFirstFailingElementDecides) {
+  std::vector<Expr> parts = {fstring({str("'ok'")}), fstring({int_("1")}), fstring({int_("2")})};
+  expectFailure([&] { showCollection(Collection::List, showExprTop, parts); },
+                R"(showAsStringPart: Can not show expression as string part Value Int "1")");
+}
+
+TEST(Items, DictItemsAndArgumentItems) {
+  struct Case {
+    Item item;
+    std::string dict;
+    std::string arg;
+  };
+  std::vector<Case> cases = {
+      {it(a), "a", "a"},
+      {it(cond(c, a, b)), "a if c else b", "a if c else b"},
+      {star(name("args")), "*args", "*args"},
+      {star(attr(a, "b")), "*(a.b)", "*(a.b)"},
+      {star(bin(BinOp::Add, a, b)), "*(a + b)", "*(a + b)"},
+      {dstar(call(name("f"), {it(x)})), "**(f(x))", "**(f(x))"},
+      {dstar(coll(Collection::Dict, {})), "**{}", "**{}"},
+      {mapping(str("'a'"), x), "'a': x", "a = x"},
+      {mapping(name("k"), name("v")), "k: v", "k = v"},
+      {mapping(str("'k'"), bin(BinOp::BoolOr, a, b)), "'k': a or b", "k = a or b"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(showDictItem(k.item), k.dict);
+    EXPECT_EQ(showArgItem(k.item), k.arg);
+  }
+  EXPECT_EQ(showNameValue(false, "", mapping(a, b)), "ab");
+  expectFailure([] { showArgItem(mapping(int_("1"), x)); },
+                R"(showAsName: Can not show expression as name Value Int "1")");
+}
+
+TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
+  struct Case {
+    std::vector<Item> items;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
+      {{}, ""},
+      {{it(x), mapping(int_("1"), y), mapping(name("k"), name("z"))}, "x, k = z, **{1: y}"},
+      {{mapping(int_("1"), y), mapping(attr(a, "b"), x)}, "**{1: y, a.b: x}"},
+      {{dstar(name("d")), mapping(name("k"), name("v"))}, "**d, k = v"},
+      {{mapping(str("'k'"), x), it(y), star(a)}, "k = x, y, *a"},
+      {{mapping(literal(BasicType::Bytes, "b'k'"), x), it(y)}, "y, **{b'k': x}"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(showArguments(k.items), k.expected);
+
+  auto [regular, gathered] =
+      splitKeywordArgs({it(x), mapping(int_("1"), y), dstar(a), mapping(none(), b), mapping(str("'k'"), c)});
+  ASSERT_EQ(regular.size(), 3u);
+  ASSERT_EQ(gathered.size(), 2u);
+  EXPECT_EQ(regular[1], dstar(a));
+  EXPECT_EQ(regular[2], mapping(str("'k'"), c));
+  EXPECT_EQ(gathered[0], mapping(int_("1"), y));
+  EXPECT_EQ(gathered[1], mapping(none(), b));
+}
+
+TEST(Clauses, ComprehensionFormatAndSliceParts) {
+  struct Case {
+    std::string got;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
+      {showComprehension(cpFor(x, y)), " for x in y"},
+      {showComprehension(cpIf(c)), " if c"},
+      {showComprehension(cpIf(cond(c, a, b))), " if a if c else b"},
+      {showComprehension(cpFor(x, cond(c, a, b))), " for x in (a if c else b)"},
+      {showComprehension(cpFor(x, bin(BinOp::BoolOr, a, b))), " for x in a or b"},
+      {showComprehension(cpFor(coll(Collection::Tuple, {it(a), it(b)}), y)), " for (a, b) in y"},
+      {showFormat(str("'abc'")), "abc"},
+      {showFormat(str("''")), ""},
+      {showFormat(str("'{{x}}\\\\'")), "{{x}}\\\\"},
+      {showFormat(format(x)), "{x}"},
+      {showFormat(format(attr(a, "b"))), "{a.b}"},
+      {showSlicePart(none()), ""},
+      {showSlicePart(int_("2")), "2"},
+      {showSlicePart(bin(BinOp::Add, a, b)), "a + b"},
+      {showExprTop(cond(c, a, b)), "a if c else b"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(k.got, k.expected);
+  expectFailure([] { showFormat(int_("1")); }, R"(showAsStringPart: Can not show expression as string part Value Int "1")");
+  expectFailure([] { showFormat(format(fstring({none()}))); }, "showAsStringPart: Can not show expression as string part None");
+}
+
+}  // namespace
+}  // namespace quorvex
