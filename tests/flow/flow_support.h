@@ -1,0 +1,101 @@
+#pragma once
+// Helpers for the structuring tests: instruction and block builders, and a compact
+// constructor notation in which a basic block is written Bn (n its row).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flow/block.h"
+#include "flow/graph.h"
+#include "loading/code.h"
+
+namespace quorvex::test {
+
+inline Instruction ins(std::int64_t row, OpCode op, std::int64_t argument = 0) { return Instruction{row, op, argument}; }
+
+// A basic block at ROW whose last instruction has opcode OP, with the given target.
+inline BlockP blk(std::int64_t row, OpCode op, Target target, bool hasStmt = false) {
+  return BlockP(BlockRecord{row, block::BBasic{{ins(row, op)}}, op, std::move(target), hasStmt});
+}
+inline Target next(std::int64_t r) { return Target{target::TNext{r}}; }
+inline Target jump(std::int64_t r) { return Target{target::TJump{r}}; }
+inline Target branch(std::int64_t fall, std::int64_t jmp) { return Target{target::TBranch{fall, jmp}}; }
+inline Target none() { return Target{target::TNone{}}; }
+
+// Common block shapes.
+inline BlockP plain(std::int64_t row, std::int64_t nextRow) { return blk(row, OpCode::NOP, next(nextRow)); }
+inline BlockP ret(std::int64_t row) { return blk(row, OpCode::RETURN_VALUE, next(row + 2), true); }
+inline BlockP jumpTo(std::int64_t row, std::int64_t to) { return blk(row, OpCode::JUMP_ABSOLUTE, jump(to)); }
+inline BlockP ifFalse(std::int64_t row, std::int64_t fall, std::int64_t to) {
+  return blk(row, OpCode::POP_JUMP_IF_FALSE, branch(fall, to));
+}
+inline BlockP ifTrue(std::int64_t row, std::int64_t fall, std::int64_t to) {
+  return blk(row, OpCode::POP_JUMP_IF_TRUE, branch(fall, to));
+}
+
+std::string sketch(const Cond& c, bool nested = false);
+std::string sketch(const Graph& g, bool nested = false);
+std::string sketch(const BlockP& b, bool nested = false);
+std::string sketch(const Blocks& blocks);
+
+inline std::string paren(bool nested, std::string s) { return nested ? "(" + s + ")" : s; }
+
+inline std::string sketch(const Cond& c, bool nested) {
+  return match(
+      c, [&](const cond::CBlock& b) { return paren(nested, "CBlock " + sketch(b.block, true)); },
+      [](const cond::CTrue&) { return std::string("CTrue"); },
+      [&](const cond::CNot& n) { return paren(nested, "CNot " + sketch(n.operand, true)); },
+      [&](const cond::CAnd& a) { return paren(nested, "CAnd " + sketch(a.left, true) + " " + sketch(a.right, true)); },
+      [&](const cond::COr& o) { return paren(nested, "COr " + sketch(o.left, true) + " " + sketch(o.right, true)); });
+}
+
+inline std::string sketch(const Graph& g, bool nested) {
+  return match(
+      g, [](const graph::GNone&) { return std::string("GNone"); },
+      [&](const graph::GRevisit& r) { return paren(nested, "GRevisit " + std::to_string(r.row)); },
+      [&](const graph::GBlock& b) { return paren(nested, "GBlock " + sketch(b.block, true)); },
+      [&](const graph::GCons& c) { return paren(nested, "GCons " + sketch(c.first, true) + " " + sketch(c.rest, true)); },
+      [&](const graph::GBranch& b) {
+        return paren(nested, std::string("GBranch ") + (b.flag.get() ? "True " : "False ") +
+                                 sketch(b.condition.get(), true) + " " + sketch(b.fall, true) + " " +
+                                 sketch(b.jump, true));
+      },
+      [&](const graph::GLoop& l) {
+        return paren(nested, "GLoop " + sketch(l.condition.get(), true) + " " + sketch(l.body, true));
+      });
+}
+
+inline std::string sketch(const BlockP& b, bool nested) {
+  const std::string at = "@" + std::to_string(b.row());
+  return match(
+      b.block(), [&](const block::BBasic&) { return "B" + std::to_string(b.row()); },
+      [&](const block::BWith& w) { return paren(nested, "BWith" + at + " " + sketch(w.body)); },
+      [&](const block::BExcept& e) { return paren(nested, "BExcept" + at + " " + sketch(e.body) + " " + sketch(e.handler)); },
+      [&](const block::BFinally& f) {
+        return paren(nested, "BFinally" + at + " " + sketch(f.body) + " " + sketch(f.handler));
+      },
+      [&](const block::BIf& i) {
+        return paren(nested, "BIf" + at + (i.valueFlag ? " True " : " False ") + sketch(i.condition, true) + " " +
+                                 sketch(i.trueArm) + " " + sketch(i.falseArm));
+      },
+      [&](const block::BWhile& w) { return paren(nested, "BWhile" + at + " " + sketch(w.condition, true) + " " + sketch(w.body)); },
+      [&](const block::BFor& f) { return paren(nested, "BFor" + at + " " + sketch(f.body)); });
+}
+
+inline std::string sketch(const Blocks& blocks) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < blocks.size(); ++i) out += (i ? ", " : "") + sketch(blocks[i]);
+  return out + "]";
+}
+
+// The rows of the blocks of each segment.
+inline std::vector<std::vector<std::int64_t>> segmentRows(const std::vector<Blocks>& segments) {
+  std::vector<std::vector<std::int64_t>> rows;
+  for (const auto& s : segments) {
+    rows.emplace_back();
+    for (const auto& b : s) rows.back().push_back(b.row());
+  }
+  return rows;
+}
+
+}  // namespace quorvex::test
