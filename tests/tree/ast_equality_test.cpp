@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "tree/ast.h"
+#include "tree_builders.h"
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+Ref<Code> codeWith(std::int64_t flags, std::vector<Instruction> insts) {
+  return Code{flags, 1, 0, {"x"}, {"y"}, {}, {}, {Value(value::VNone{})}, InstructionList::ready(std::move(insts))};
+}
+
+TEST(AstEquality, ExpressionsCompareStructurally) {
+  struct Row {
+    Expr a;
+    Expr b;
+    bool equal;
+  };
+  std::vector<Instruction> body = {{0, OpCode::LOAD_CONST, 0}, {2, OpCode::RETURN_VALUE, 0}};
+  std::vector<Instruction> other = {{0, OpCode::LOAD_FAST, 0}, {2, OpCode::RETURN_VALUE, 0}};
+  Expr shared = call(nm("f"), {it(nm("a"))});
+  std::vector<Row> rows = {
+      {shared, shared, true},
+      {call(nm("f"), {it(nm("a"))}), call(nm("f"), {it(nm("a"))}), true},
+      {expr::Lambda{codeWith(67, body), ParamData{}, none()}, expr::Lambda{codeWith(67, body), ParamData{}, none()}, true},
+      {expr::Lambda{codeWith(67, body), ParamData{}, none()}, expr::Lambda{codeWith(67, other), ParamData{}, none()}, false},
+      {expr::Lambda{codeWith(67, body), ParamData{}, none()}, expr::Lambda{codeWith(3, body), ParamData{}, none()}, false},
+      {expr::TFunction{codeWith(67, body), ParamData{}}, expr::TFunction{codeWith(67, other), ParamData{}}, false},
+      {expr::TFunction{codeWith(67, body), ParamData{std::vector<Item>{}, std::nullopt, std::nullopt}},
+       expr::TFunction{codeWith(67, body), ParamData{}}, false},
+      {Expr(expr::Binary{true, BinOp::Add, nm("a"), nm("b")}), Expr(expr::Binary{false, BinOp::Add, nm("a"), nm("b")}), false},
+      {Expr(expr::Binary{false, BinOp::Add, nm("a"), nm("b")}), Expr(expr::Binary{false, BinOp::Subtract, nm("a"), nm("b")}), false},
+      {Expr(expr::TTuple{0}), Expr(expr::TTuple{0}), true},
+      {Expr(expr::TTuple{0}), Expr(expr::TTuple{1}), false},
+      {call(nm("f"), {}), call(nm("f"), {}), true},
+      {call(nm("f"), {}), call(nm("f"), {it(none())}), false},
+      {call(nm("f"), {it(nm("a"))}), call(nm("f"), {item::ItemUnpack{nm("a")}}), false},
+      {Expr(expr::Collection{Collection::Tuple, {}}), Expr(expr::Collection{Collection::List, {}}), false},
+      {intV("1"), Expr(expr::Value{BasicType::Float, "1"}), false},
+      {Expr(expr::Yield{nm("a")}), Expr(expr::YieldFrom{nm("a")}), false},
+      {none(), Expr(expr::Ellipsis{}), false},
+      {nm("a"), nm("A"), false},
+      {Expr(expr::TModule{"os"}), Expr(expr::TModule{"os"}), true},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(eqExpr(r.a, r.b), r.equal) << show(r.a) << " vs " << show(r.b);
+    EXPECT_EQ(eqExpr(r.b, r.a), r.equal) << show(r.b) << " vs " << show(r.a);
+  }
+}
+
+TEST(AstEquality, StatementsCompareStructurally) {
+  struct Row {
+    Statement a;
+    Statement b;
+    bool equal;
+  };
+  using Clause = std::pair<Expr, std::optional<Expr>>;
+  std::vector<Row> rows = {
+      {exceptS({}), Statement(stmt::Except{Clause{nm("E"), std::nullopt}, {}}), false},
+      {Statement(stmt::Except{Clause{nm("E"), std::nullopt}, {}}), Statement(stmt::Except{Clause{nm("E"), nm("e")}, {}}), false},
+      {Statement(stmt::Except{Clause{nm("E"), nm("e")}, {}}), Statement(stmt::Except{Clause{nm("E"), nm("e")}, {}}), true},
+      {Statement(stmt::With{nm("f"), std::nullopt, {}}), Statement(stmt::With{nm("f"), none(), {}}), false},
+      {Statement(stmt::Raise{std::nullopt}), raise(none()), false},
+      {Statement(stmt::Raise{std::nullopt}), Statement(stmt::Raise{std::nullopt}), true},
+      {Statement(stmt::Import{"m", {}}), Statement(stmt::Import{"m", {{"*", "*"}}}), false},
+      {Statement(stmt::Import{"m", {{"a", "b"}}}), Statement(stmt::Import{"m", {{"a", "a"}}}), false},
+      {Statement(stmt::Global{{}}), Statement(stmt::Global{{}}), true},
+      {Statement(stmt::Assign{true, nm("a"), nm("b")}), Statement(stmt::Assign{false, nm("a"), nm("b")}), false},
+      {def("f", {}), def("f", {}), true},
+      {def("f", {}), def("f", {pass()}), false},
+      {Statement(stmt::Def{nm("f"), code(67), ParamData{std::vector<Item>{}, std::nullopt, std::nullopt}, {}}),
+       Statement(stmt::Def{nm("f"), code(67), ParamData{}, {}}), false},
+      {Statement(stmt::Def{nm("f"), code(67), ParamData{}, {}}), Statement(stmt::Def{nm("f"), code(3), ParamData{}, {}}),
+       false},
+      {elseS({}), tryS({}), false},
+      {ex(nm("a")), ret(nm("a")), false},
+      {pass(), pass(), true},
+      {Statement(stmt::Break{}), Statement(stmt::Continue{}), false},
+      {Statement(stmt::TAppend{Collection::List, it(nm("x"))}), Statement(stmt::TAppend{Collection::Set, it(nm("x"))}),
+       false},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(eqStatement(r.a, r.b), r.equal) << show(r.a) << " vs " << show(r.b);
+    EXPECT_EQ(eqStatement(r.b, r.a), r.equal) << show(r.b) << " vs " << show(r.a);
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
