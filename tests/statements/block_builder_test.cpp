@@ -1,0 +1,224 @@
+// The block statement builders (with, for, try/except, try/finally, while) and the branch
+// builder with its conditions, run on blocks made by hand; statements and stacks are
+// compared in textual form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "statements/block_builder.h"
+#include "statements/if_statement.h"
+#include "statement_test_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace quorvex::testing;
+
+// The names the instructions below refer to, by index.
+enum N : std::int64_t { A, B, C, F, G, R, T, V };
+
+Ref<Code> tables() {
+  return Code{0, 0, 0, {"a", "b", "c", "f", "g", "r", "t", "v"}, {}, {}, {}, {}, InstructionList::ready({})};
+}
+
+BlockP record(Block b) { return BlockRecord{0, std::move(b), OpCode::NOP, Target{target::TNone{}}, true}; }
+
+BlockP basic(std::vector<std::pair<OpCode, std::int64_t>> ops) {
+  std::vector<Instruction> insts;
+  std::int64_t row = 0;
+  for (auto [op, arg] : ops) {
+    insts.push_back(Instruction{row, op, arg});
+    row += 2;
+  }
+  return record(block::BBasic{std::move(insts)});
+}
+
+// Common blocks: push a name, pop into an expression statement, store, return.
+BlockP load(N n) { return basic({{OpCode::LOAD_NAME, n}}); }
+BlockP popTop() { return basic({{OpCode::POP_TOP, 0}}); }
+BlockP store(N n) { return basic({{OpCode::STORE_NAME, n}}); }
+BlockP returnOf(N n) { return basic({{OpCode::LOAD_NAME, n}, {OpCode::RETURN_VALUE, 0}}); }
+
+Cond cblock(N n) { return cond::CBlock{load(n)}; }
+Cond basicCond(std::vector<std::pair<OpCode, std::int64_t>> ops) { return cond::CBlock{basic(std::move(ops))}; }
+Cond ctrue() { return cond::CTrue{}; }
+Cond cnot(Cond c) { return cond::CNot{std::move(c)}; }
+
+std::vector<std::string> shown(const Body& body) {
+  std::vector<std::string> out;
+  for (const auto& s : body) out.push_back(show(s));
+  return out;
+}
+std::vector<std::string> shownStack(const Build& state) {
+  std::vector<std::string> out;
+  for (const auto& e : getStack(state)) out.push_back(show(e));
+  return out;
+}
+
+struct Row {
+  std::string what;
+  std::vector<Expr> stack;  // top first
+  Blocks blocks;
+  std::vector<std::string> statements;
+  std::vector<std::string> after;
+};
+
+void runRows(const std::vector<Row>& rows) {
+  const Build start = startBuild(tables());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto built = buildBody(putStack(start, row.stack), row.blocks);
+    EXPECT_EQ(shown(built.value), row.statements);
+    EXPECT_EQ(shownStack(built.state), row.after);
+  }
+}
+
+TEST(BlockBuilder, CompoundStatementsAndTheStackThroughThem) {
+  const Expr x = name("x"), r = name("r");
+  runRows({
+      {"no blocks", {x}, {}, {}, {"Name \"x\""}},
+      {"basic blocks thread the stack", {}, {load(A), store(B)},
+       {"Pass", "Assign False (Name \"b\") (Name \"a\")"}, {}},
+      {"with: context popped, TDummy pushed for the body", {x, r}, {record(block::BWith{{popTop()}})},
+       {"With (Name \"x\") Nothing [Expr TDummy]"}, {"Name \"r\""}},
+      {"with on an empty stack", {}, {record(block::BWith{{store(V)}})},
+       {"With TEmptyStack Nothing [Assign False (Name \"v\") TDummy]"}, {}},
+      {"with with an empty body leaves TDummy for the next block", {x}, {record(block::BWith{{}}), store(V)},
+       {"With (Name \"x\") Nothing []", "Assign False (Name \"v\") TDummy"}, {}},
+      {"for: iterable popped, TDummy pushed for the body", {x, r}, {record(block::BFor{{store(V)}})},
+       {"For TDummy (Name \"x\") [Assign False (Name \"v\") TDummy]"}, {"Name \"r\""}},
+      {"for on an empty stack", {}, {record(block::BFor{{}})}, {"For TDummy TEmptyStack []"}, {"TDummy"}},
+      {"loop body leaving a value hands it to the next block", {x}, {record(block::BFor{{popTop(), load(A)}}), store(V)},
+       {"For TDummy (Name \"x\") [Expr TDummy,Pass]", "Assign False (Name \"v\") (Name \"a\")"}, {}},
+      {"try/except: three TDummy above what the try body left", {}, {record(block::BExcept{{load(A)}, {}})},
+       {"Try [Pass]", "Except Nothing []"}, {"TDummy", "TDummy", "TDummy", "Name \"a\""}},
+      {"handler pops the placeholders", {r}, {record(block::BExcept{{}, {popTop(), popTop(), popTop(), popTop()}})},
+       {"Try []", "Except Nothing [Expr TDummy,Expr TDummy,Expr TDummy,Expr (Name \"r\")]"}, {}},
+      {"try/finally: the finally body starts with what the try body left", {}, {record(block::BFinally{{load(A)}, {popTop()}})},
+       {"Try [Pass]", "Finally [Expr (Name \"a\")]"}, {}},
+      {"while True", {x}, {record(block::BWhile{ctrue(), {popTop()}})},
+       {"While (Value Bool \"True\") [Expr (Name \"x\")]"}, {}},
+      {"while condition's statements stand once, before the loop", {},
+       {record(block::BWhile{cond::CBlock{basic({{OpCode::LOAD_NAME, A}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, V}})},
+                             {store(T)}})},
+       {"Pass", "Assign False (Name \"v\") (Name \"a\")", "Pass", "While (Name \"v\") [Assign False (Name \"t\") TEmptyStack]"},
+       {}},
+      {"while whose condition leaves nothing", {}, {record(block::BWhile{cond::CBlock{basic({})}, {popTop()}})},
+       {"While TEmptyStack [Expr TEmptyStack]"}, {}},
+  });
+}
+
+TEST(BlockBuilder, BuildStatementsStartsFromAnEmptyStack) {
+  EXPECT_EQ(buildStatements(tables(), {}), Body{});
+  EXPECT_EQ(shown(buildStatements(tables(), {popTop()})), std::vector<std::string>{"Expr TEmptyStack"});
+}
+
+TEST(Conditions, ValueLeftOnTheStack) {
+  struct CondRow {
+    std::string what;
+    Cond condition;
+    std::vector<Expr> stack;
+    std::vector<std::string> statements;
+    std::vector<std::string> after;
+  };
+  const Expr r = name("r");
+  const std::vector<CondRow> rows = {
+      {"CTrue", ctrue(), {r}, {}, {"Value Bool \"True\"", "Name \"r\""}},
+      {"CNot over nothing", cnot(cond::CBlock{basic({})}), {}, {}, {"Unary Not TEmptyStack"}},
+      {"CNot", cnot(cblock(A)), {r}, {"Pass"}, {"Unary Not (Name \"a\")", "Name \"r\""}},
+      {"CAnd: left first, right on the stack without the left value",
+       cond::CAnd{cblock(A), basicCond({{OpCode::POP_TOP, 0}, {OpCode::LOAD_NAME, B}})}, {r}, {"Pass", "Expr (Name \"r\")", "Pass"},
+       {"Binary False BoolAnd (Name \"a\") (Name \"b\")"}},
+      {"COr of a negation", cond::COr{cnot(cblock(A)), cblock(B)}, {r}, {"Pass", "Pass"},
+       {"Binary False BoolOr (Unary Not (Name \"a\")) (Name \"b\")", "Name \"r\""}},
+      {"CAnd whose right side leaves nothing", cond::CAnd{cblock(A), cond::CBlock{basic({})}}, {}, {"Pass"},
+       {"Binary False BoolAnd (Name \"a\") TEmptyStack"}},
+      {"statements of both sides, left first", cond::CAnd{cond::CBlock{basic({{OpCode::LOAD_NAME, A}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, V}})},
+                                                             cond::CBlock{basic({{OpCode::LOAD_NAME, B}, {OpCode::STORE_NAME, T}, {OpCode::LOAD_NAME, T}})}},
+       {r}, {"Pass", "Assign False (Name \"v\") (Name \"a\")", "Pass", "Pass", "Assign False (Name \"t\") (Name \"b\")", "Pass"},
+       {"Binary False BoolAnd (Name \"v\") (Name \"t\")", "Name \"r\""}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto built = buildCondition(putStack(startBuild(tables()), row.stack), row.condition);
+    EXPECT_EQ(shown(built.value), row.statements);
+    EXPECT_EQ(shownStack(built.state), row.after);
+  }
+}
+
+TEST(IfStatement, RulesForBothKindsOfBranch) {
+  struct IfRow {
+    std::string what;
+    bool keep;
+    Cond condition;
+    Blocks fall;
+    Blocks jump;
+    std::vector<Expr> stack;
+    std::vector<std::string> statements;
+    std::vector<std::string> after;
+  };
+  const Expr r = name("r");
+  const std::vector<IfRow> rows = {
+      {"K2: a and b", true, cblock(A), {load(B)}, {}, {r}, {"Pass"},
+       {"Binary False BoolAnd (Name \"a\") (Name \"b\")", "Name \"r\""}},
+      {"K2: a or b arrives as not a", true, cnot(cblock(A)), {load(B)}, {}, {r}, {"Pass"},
+       {"Binary False BoolOr (Name \"a\") (Name \"b\")", "Name \"r\""}},
+      {"K2: another unary stays the left operand of and", true,
+       cond::CBlock{basic({{OpCode::LOAD_NAME, A}, {OpCode::UNARY_NEGATIVE, 0}})}, {load(B)}, {}, {},
+       {"Pass", "Pass"}, {"Binary False BoolAnd (Unary Negative (Name \"a\")) (Name \"b\")"}},
+      {"K2: the jump arm starts with the value back on the stack but is discarded", true, cblock(A), {load(B)},
+       {store(V)}, {r}, {"Pass"}, {"Binary False BoolAnd (Name \"a\") (Name \"b\")", "Name \"r\""}},
+      {"K1: return of a and r; the jump arm leaves no statement", true, cblock(A), {returnOf(R)}, {store(V), popTop()}, {},
+       {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
+      {"K1: statements before the return are dropped", true, cblock(A),
+       {basic({{OpCode::LOAD_NAME, F}, {OpCode::POP_TOP, 0}}), returnOf(R)}, {}, {},
+       {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
+      {"F2: b if a else c", false, cblock(A), {load(B)}, {load(C)}, {r}, {"Pass"},
+       {"Conditianal (Name \"a\") (Name \"b\") (Name \"c\")", "Name \"r\""}},
+      {"F2: both arms without blocks take the top of R", false, cblock(A), {}, {}, {r}, {"Pass"},
+       {"Conditianal (Name \"a\") (Name \"r\") (Name \"r\")", "Name \"r\""}},
+      {"F2: both arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass"},
+       {"Conditianal (Name \"a\") TEmptyStack TEmptyStack"}},
+      {"F1: return of a conditional expression", false, cblock(A), {returnOf(B)}, {returnOf(C)}, {r},
+       {"Pass", "Return (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"}, {"Name \"r\""}},
+      {"F3: return in one arm, nothing in the other", false, cblock(A), {returnOf(B)}, {}, {},
+       {"Pass", "If (Name \"a\") [Pass,Return (Name \"b\")]", "Else []"}, {}},
+      {"F3: a statement before the jump arm's return", false, cblock(A), {returnOf(B)},
+       {basic({{OpCode::LOAD_NAME, G}, {OpCode::POP_TOP, 0}}), returnOf(C)}, {},
+       {"Pass", "If (Name \"a\") [Pass,Return (Name \"b\")]", "Else [Pass,Expr (Name \"g\"),Pass,Return (Name \"c\")]"}, {}},
+      {"F3: Pass statements stay in the arms", false, cblock(A), {basic({{OpCode::LOAD_NAME, F}, {OpCode::POP_TOP, 0}})},
+       {load(C)}, {}, {"Pass", "If (Name \"a\") [Pass,Expr (Name \"f\")]", "Else [Pass]"}, {}},
+      {"F3: a condition that leaves nothing", false, cond::CBlock{basic({})}, {store(V)}, {}, {},
+       {"If TEmptyStack [Assign False (Name \"v\") TEmptyStack]", "Else []"}, {}},
+      {"a store in the condition block comes before the If", false,
+       cond::CBlock{basic({{OpCode::LOAD_NAME, A}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, V}})}, {store(T)}, {}, {r},
+       {"Pass", "Assign False (Name \"v\") (Name \"a\")", "Pass", "If (Name \"v\") [Assign False (Name \"t\") (Name \"r\")]",
+        "Else []"},
+       {"Name \"r\""}},
+      {"values an arm leaves below its top do not reach the next block", false, cblock(A),
+       {basic({{OpCode::LOAD_NAME, B}, {OpCode::LOAD_NAME, C}})}, {basic({{OpCode::LOAD_NAME, F}})}, {r}, {"Pass"},
+       {"Conditianal (Name \"a\") (Name \"c\") (Name \"f\")", "Name \"r\""}},
+      {"F3 keeps R whatever the arms left", false, cblock(A), {basic({{OpCode::LOAD_NAME, B}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, C}})},
+       {}, {r}, {"Pass", "If (Name \"a\") [Pass,Assign False (Name \"v\") (Name \"b\"),Pass]", "Else []"}, {"Name \"r\""}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto built = ifStatement(putStack(startBuild(tables()), row.stack), row.keep, row.condition, row.fall, row.jump);
+    EXPECT_EQ(shown(built.value), row.statements);
+    EXPECT_EQ(shownStack(built.state), row.after);
+  }
+}
+
+TEST(IfStatement, ReachedThroughBuildBlock) {
+  auto built = buildBlocks(startBuild(tables()),
+                           {load(R), record(block::BIf{false, cblock(A), {load(B)}, {load(C)}}), store(V)});
+  ASSERT_EQ(built.value.size(), 3u);
+  EXPECT_EQ(shown(built.value[2]),
+            std::vector<std::string>{"Assign False (Name \"v\") (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"});
+  EXPECT_EQ(shownStack(built.state), std::vector<std::string>{"Name \"r\""});
+}
+
+}  // namespace
+}  // namespace quorvex
