@@ -1,0 +1,23 @@
+// Fuzzes the whole pipeline after loading (parse, decompile, clean, print) on dumps mutated
+// from the corpus: every input must give a text or the one Failure, never crash.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/failure.h"
+#include "loading/dump_lines.h"
+#include "loading/dump_parser.h"
+#include "platform/large_stack.h"
+#include "program/render_module.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  quorvex::runWithLargeStack([&] {
+    try {
+      auto parsed = quorvex::parseCode(quorvex::DumpLines::split(std::move(text)));
+      (void)quorvex::renderModule(parsed.value);
+    } catch (const quorvex::Failure&) {
+    }
+  });
+  return 0;
+}

@@ -1,0 +1,11 @@
+#include "program/render_module.h"
+
+#include "printing/show_statement.h"
+#include "statements/decompile.h"
+#include "tree/clean_ast.h"
+
+namespace quorvex {
+
+std::string renderModule(const Ref<Code>& module) { return showStatements(0, cleanAST(decompile(module))); }
+
+}  // namespace quorvex
