@@ -10,7 +10,11 @@ const graph::GBranch* plainTest(const Graph& g) {
   return b;
 }
 
-bool sameStart(const Graph& a, const Graph& b) { return graphFirstRow(a) == graphFirstRow(b); }
+// The outer arm is walked before the nested one.
+bool sameStart(const Graph& outer, const Graph& nested) {
+  const GraphStart first = graphFirstRow(outer);
+  return first == graphFirstRow(nested);
+}
 
 }  // namespace
 

@@ -1,0 +1,155 @@
+#include "flow/condition_merging.h"
+
+#include <gtest/gtest.h>
+
+#include "common/failure.h"
+#include "flow_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+using O = OpCode;
+
+Graph untouchableGraph(std::string what = "graph part") {
+  return Graph::later([what]() -> Graph { failPlain(what + " read"); });
+}
+
+// The condition of the first branch of the merged graph, passing over leading blocks.
+std::string topCondition(const Blocks& segment) {
+  Graph g = mergeConditions(buildGraph(segment));
+  while (const auto* c = getIf<graph::GCons>(g)) g = c->rest;
+  const auto* b = getIf<graph::GBranch>(g);
+  return b == nullptr ? "no branch" : sketch(b->condition.get());
+}
+
+TEST(MergeConditions, ShortCircuitChainsFoldIntoOneCondition) {
+  struct Row {
+    const char* source;
+    Blocks segment;
+    std::string expected;
+  };
+  // Blocks A, B, C, D hold the tests at rows 0, 4, 8, 12; each condition holds on fall-through.
+  const std::vector<Row> rows = {
+      {"if a and b", {ifFalse(0, 4, 12), ifFalse(4, 8, 12), plain(8, 12), ret(12)}, "CAnd (CBlock B0) (CBlock B4)"},
+      {"if a or b", {ifTrue(0, 4, 8), ifFalse(4, 8, 12), plain(8, 12), ret(12)}, "COr (CNot (CBlock B0)) (CBlock B4)"},
+      {"if a and b and c",
+       {ifFalse(0, 4, 16), ifFalse(4, 8, 16), ifFalse(8, 12, 16), plain(12, 16), ret(16)},
+       "CAnd (CAnd (CBlock B0) (CBlock B4)) (CBlock B8)"},
+      {"if a or b or c",
+       {ifTrue(0, 4, 12), ifTrue(4, 8, 12), ifFalse(8, 12, 16), plain(12, 16), ret(16)},
+       "COr (CNot (CAnd (CBlock B0) (CBlock B4))) (CBlock B8)"},
+      {"if a and b and c and d",
+       {ifFalse(0, 4, 20), ifFalse(4, 8, 20), ifFalse(8, 12, 20), ifFalse(12, 16, 20), plain(16, 20), ret(20)},
+       "CAnd (CAnd (CBlock B0) (CBlock B4)) (CAnd (CBlock B8) (CBlock B12))"},
+      {"if a or b or c or d",
+       {ifTrue(0, 4, 16), ifTrue(4, 8, 16), ifTrue(8, 12, 16), ifFalse(12, 16, 20), plain(16, 20), ret(20)},
+       "COr (CNot (CAnd (CBlock B0) (CBlock B4))) (COr (CNot (CBlock B8)) (CBlock B12))"},
+      {"if a or b and c",
+       {ifTrue(0, 4, 12), ifFalse(4, 8, 16), ifFalse(8, 12, 16), plain(12, 16), ret(16)},
+       "COr (CNot (CBlock B0)) (CAnd (CBlock B4) (CBlock B8))"},
+      {"if a and b or c",
+       {ifFalse(0, 4, 8), ifTrue(4, 8, 12), ifFalse(8, 12, 16), plain(12, 16), ret(16)},
+       "COr (CNot (COr (CNot (CBlock B0)) (CBlock B4))) (CBlock B8)"},
+      {"if (a or b) and c",
+       {ifTrue(0, 4, 8), ifFalse(4, 8, 16), ifFalse(8, 12, 16), plain(12, 16), ret(16)},
+       "CAnd (COr (CNot (CBlock B0)) (CBlock B4)) (CBlock B8)"},
+      {"if a: with a statement before if b: nothing folds",
+       {ifFalse(0, 4, 12), blk(4, O::POP_JUMP_IF_FALSE, branch(8, 12), true), plain(8, 12), ret(12)}, "CBlock B0"},
+      {"if a: X elif b: Y stays nested",
+       {ifFalse(0, 4, 8), blk(4, O::JUMP_FORWARD, jump(16)), ifFalse(8, 12, 16), plain(12, 16), ret(16)}, "CBlock B0"},
+      {"x = a and b and c keeps its value-keeping branches",
+       {blk(0, O::JUMP_IF_FALSE_OR_POP, branch(4, 12)), blk(4, O::JUMP_IF_FALSE_OR_POP, branch(8, 12)), plain(8, 12),
+        ret(12)},
+       "CBlock B0"},
+      {"if (b if a else c): unrelated outcomes match no rule",
+       {ifFalse(0, 4, 8), blk(4, O::JUMP_FORWARD, jump(10)), plain(8, 10), ifFalse(10, 14, 18), plain(14, 18),
+        ret(18)},
+       "CBlock B0"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(topCondition(row.segment), row.source == nullptr ? "" : row.expected) << row.source;
+}
+
+TEST(MergeConditions, FoldedBranchTakesTheNestedArms) {
+  // if a and b: body; rest
+  Graph g = mergeConditions(buildGraph(Blocks{ifFalse(0, 4, 12), ifFalse(4, 8, 12), plain(8, 12), ret(12)}));
+  EXPECT_EQ(sketch(g),
+            "GBranch False (CAnd (CBlock B0) (CBlock B4)) (GCons (GBlock B8) (GCons (GBlock B12) GNone)) "
+            "(GCons (GBlock B12) GNone)");
+}
+
+TEST(MergeConditions, TestsAtTheEndOfALoopBodyJumpingBackToTheHead) {
+  // while h: if a and b: body   -- both tests jump back to the loop head at row 2
+  Blocks segment = {blk(0, O::SETUP_LOOP, branch(2, 20)), ifFalse(2, 6, 18), ifFalse(6, 10, 2), ifFalse(10, 14, 2),
+                    jumpTo(14, 2), blk(18, O::POP_BLOCK, next(20)), ret(20)};
+  EXPECT_EQ(sketch(mergeConditions(buildGraph(segment))),
+            "GCons (GBlock B0) (GBranch False (CBlock B2) "
+            "(GBranch False (CAnd (CBlock B6) (CBlock B10)) (GCons (GBlock B14) (GRevisit 2)) (GRevisit 2)) "
+            "(GCons (GBlock B18) (GCons (GBlock B20) GNone)))");
+}
+
+TEST(MergeConditions, GraphWithoutBranchesIsUnchanged) {
+  Graph g = mergeConditions(buildGraph(Blocks{plain(0, 2), jumpTo(2, 6), ret(6)}));
+  EXPECT_EQ(sketch(g), "GCons (GBlock B0) (GCons (GBlock B2) (GCons (GBlock B6) GNone))");
+}
+
+// Direct folds on hand-made graphs.
+Graph seq(const BlockP& b) { return graph::GCons{graph::GBlock{b}, graph::GNone{}}; }
+Graph br(bool flag, const Cond& c, Graph t, Graph e) {
+  return graph::GBranch{LazyFlag::ready(flag), LazyCond::ready(c), std::move(t), std::move(e)};
+}
+std::string folded(const BranchParts& p) {
+  return sketch(p.condition) + " | " + sketch(p.fall) + " | " + sketch(p.jump);
+}
+
+TEST(FoldBranchCondition, RuleOrderAndGuards) {
+  const Cond c = cond::CBlock{ifFalse(0, 4, 8)};
+  const Cond c2 = cond::CBlock{ifFalse(4, 8, 8)};
+  const Cond c2stmt = cond::CBlock{blk(4, O::POP_JUMP_IF_FALSE, branch(8, 8), true)};
+  const Graph at8 = seq(ret(8));
+  const Graph at12 = seq(ret(12));
+  struct Row {
+    const char* name;
+    Cond outer;
+    Graph t;
+    Graph e;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"e, t2 and e2 all start alike: rule 1 before rule 2", c, br(false, c2, at8, at8), at8,
+       "COr (CNot (CBlock B0)) (CBlock B4) | GCons (GBlock B8) GNone | GCons (GBlock B8) GNone"},
+      {"t, t2 and e2 all start alike: rule 3 before rule 4", c, at8, br(false, c2, at8, at8),
+       "COr (CBlock B0) (CBlock B4) | GCons (GBlock B8) GNone | GCons (GBlock B8) GNone"},
+      {"rule 4: outer fall-through arm starts with the nested jump arm", c, at8, br(false, c2, at12, at8),
+       "CAnd (CNot (CBlock B0)) (CBlock B4) | GCons (GBlock B12) GNone | GCons (GBlock B8) GNone"},
+      {"rules 1 and 2 fail, rules 3 and 4 still tried", c, br(false, c2, at12, at12),
+       br(false, cond::CBlock{ifFalse(16, 20, 24)}, seq(ret(4)), at12),
+       "COr (CBlock B0) (CBlock B16) | GCons (GBlock B4) GNone | GCons (GBlock B12) GNone"},
+      {"a value-keeping nested branch is never absorbed", c, br(true, c2, at8, at12), at12,
+       "CBlock B0 | GBranch True (CBlock B4) (GCons (GBlock B8) GNone) (GCons (GBlock B12) GNone) | GCons (GBlock B12) GNone"},
+      {"an outer value-keeping flag is not looked at", c, br(false, c2, at8, at12), at12,
+       "CAnd (CBlock B0) (CBlock B4) | GCons (GBlock B8) GNone | GCons (GBlock B12) GNone"},
+      {"an empty arm only matches an empty arm", c, br(false, c2, at8, graph::GNone{}), graph::GNone{},
+       "CAnd (CBlock B0) (CBlock B4) | GCons (GBlock B8) GNone | GNone"},
+      {"a back edge only matches a back edge to the same row", c, br(false, c2, at8, graph::GRevisit{4}),
+       graph::GRevisit{2}, "CBlock B0 | GBranch False (CBlock B4) (GCons (GBlock B8) GNone) (GRevisit 4) | GRevisit 2"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(folded(foldBranchCondition(row.outer, row.t, row.e)), row.expected) << row.name;
+
+  // The cheap tests come first: a nested condition with a statement, or a flagged nested
+  // branch, ends the rule before any arm is walked.
+  EXPECT_EQ(sketch(foldBranchCondition(c, br(false, c2stmt, untouchableGraph(), untouchableGraph()), at8).condition),
+            "CBlock B0");
+  EXPECT_EQ(sketch(foldBranchCondition(c, at8, br(true, c2, untouchableGraph(), untouchableGraph())).condition),
+            "CBlock B0");
+  // Within a rule the outer arm is walked before the nested one.
+  try {
+    foldBranchCondition(c, br(false, c2, untouchableGraph("nested arm"), at8), untouchableGraph("outer arm"));
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "outer arm read");
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
