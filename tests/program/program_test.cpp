@@ -1,0 +1,135 @@
+// The built program end to end: arguments, the failure report, exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/failure.h"
+#include "program/binary_run.h"
+
+namespace quorvex {
+namespace {
+
+using testing::BinaryCall;
+using testing::BinaryRun;
+using testing::runBinary;
+using testing::TempDir;
+
+const std::string kNoPyc =
+    "quorvex: quorvex: No pyc file specified.\n"
+    "CallStack (from HasCallStack):\n"
+    "  error, called at quorvex\\Main:14:36 in main:Main\n";
+
+const std::string kNotFound = "quorvex: findPython: Python was not found.\n"
+                              "CallStack (from HasCallStack):\n"
+                              "  error, called at src\\Language\\Python\\Decompile\\CallPython:26:14 in " +
+                              std::string(kPackageId) + ":Language.Python.Decompile.CallPython\n";
+
+void expectFailure(const BinaryRun& run, const std::string& report) {
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, report);
+}
+
+TEST(Program, NoArgumentsGivesTheThreeLinesAndTouchesNothing) {
+  TempDir dir;
+  // An interpreter on the path that would leave a mark if it were ever started.
+  std::string mark = dir / "started";
+  dir.script("bin/python3", "touch '" + mark + "'");
+  for (const std::string& argv0 : {std::string(QUORVEX_BINARY), std::string("quorvex")}) {
+    BinaryRun run = runBinary({{argv0}, {{"PATH", dir / "bin"}}, dir.path()});
+    expectFailure(run, kNoPyc);
+  }
+  EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+TEST(Program, InvocationNameIsTheCommandWordAfterItsLastSeparator) {
+  struct Row {
+    std::string argv0;
+    std::string name;
+  };
+  const std::vector<Row> rows = {
+      {"quorvex", "quorvex"},
+      {"./build/quorvex", "quorvex"},
+      {"C:\\tools\\quorvex.exe", "quorvex.exe"},
+      {"/odd\\mixed/name", "name"},
+      {"renamed", "renamed"},
+  };
+  for (const auto& row : rows) {
+    BinaryRun run = runBinary({{row.argv0}});
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), row.name + ": quorvex: No pyc file specified.") << row.argv0;
+  }
+}
+
+TEST(Program, NoInterpreterFoundWithEmptyPath) {
+  TempDir dir;
+  BinaryRun run = runBinary({{"quorvex", "m.pyc"}, {{"PATH", ""}}, dir.path()});
+  expectFailure(run, kNotFound);
+}
+
+TEST(Program, InterpreterFailures) {
+  TempDir dir;
+  struct Row {
+    std::string what;
+    std::string body;  // empty: no such program
+    std::string report;
+  };
+  const std::vector<Row> rows = {
+      {"no such interpreter", "", "quorvex: {}: readCreateProcess: does not exist (No such file or directory)\n"},
+      {"exit 1 after its own message", "echo 'Traceback: no file' >&2; exit 1",
+       "Traceback: no file\nquorvex: readCreateProcess: {} (exit 1): failed\n"},
+      {"a truncated dump", "printf '64\\n0\\n0\\n'",
+       "quorvex: parseCode: No more data.\nCallStack (from HasCallStack):\n"
+       "  error, called at src\\Language\\Python\\Decompile\\CallPython:52:15 in " +
+           std::string(kPackageId) + ":Language.Python.Decompile.CallPython\n"},
+      {"an unassigned opcode", "printf '0\\n0\\n0\\n0\\n0\\n0\\n0\\n0\\n2\\n0\\n0\\n'",
+       "quorvex: Invalid Python 3.7 opcode: 0\nCallStack (from HasCallStack):\n"
+       "  error, called at src\\Language\\Python\\Decompile\\OpCode:253:10 in " +
+           std::string(kPackageId) + ":Language.Python.Decompile.OpCode\n"},
+      {"killed by a signal", "kill -9 $$", "quorvex: readCreateProcess: {} (exit -9): failed\n"},
+      {"floods its output without reading", "yes x | head -c 20000000", "quorvex: Prelude.read: no parse\n"},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    std::string program = row.body.empty() ? dir / "missing" : dir.script("python" + std::to_string(n++), row.body);
+    std::string report = row.report;
+    if (auto at = report.find("{}"); at != std::string::npos) report.replace(at, 2, program);
+    SCOPED_TRACE(row.what);
+    expectFailure(runBinary({{"quorvex", "m.pyc", program}}), report);
+  }
+}
+
+TEST(Program, ArgumentsBeyondTheSecondAreIgnoredAndDashesAreNoOptions) {
+  TempDir dir;
+  std::string program = dir.script("python", "exit 1");
+  std::string report = "quorvex: readCreateProcess: " + program + " (exit 1): failed\n";
+  expectFailure(runBinary({{"quorvex", "m.pyc", program, "third", "--fourth"}}), report);
+  expectFailure(runBinary({{"quorvex", "-h", program}}), report);
+  expectFailure(runBinary({{"quorvex", "", program}}), report);
+}
+
+TEST(Program, InterpreterThatClosesItsInputEarly) {
+  // A pyc path long enough that the script overflows the pipe, read by a child that has
+  // closed its input: the write fails, quorvex is not killed, and the exit status tells.
+  TempDir dir;
+  std::string program = dir.script("python", "exec 0<&-; sleep 0.2; exit 3");
+  std::string longPath(120000, 'p');
+  expectFailure(runBinary({{"quorvex", longPath, program}}),
+                "quorvex: readCreateProcess: " + program + " (exit 3): failed\n");
+}
+
+TEST(Program, NonexistentPycThroughTheStandIn) {
+  TempDir dir;
+  const std::string standin = QUORVEX_SOURCE_DIR "/tools/python37-standin";
+  BinaryRun run = runBinary({{"quorvex", dir / "missing.pyc", standin}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  // The interpreter's own traceback comes first; the report is the last line.
+  const std::string report = "quorvex: readCreateProcess: " + standin + " (exit 1): failed\n";
+  ASSERT_GE(run.err.size(), report.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - report.size()), report);
+  EXPECT_NE(run.err.find("Traceback"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvex
