@@ -1,0 +1,71 @@
+// As-targets and loop targets moved from the head of a with, for or typed except body into
+// the statement's header.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "statements/rebuild_targets.h"
+#include "statement_test_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace quorvex::testing;
+
+Statement with(Expr context, std::optional<Expr> target, Body body) {
+  return stmt::With{std::move(context), std::move(target), std::move(body)};
+}
+Statement loop(Expr target, Expr iterable, Body body) {
+  return stmt::For{std::move(target), std::move(iterable), std::move(body)};
+}
+
+TEST(RebuildTargets, TargetsMoveIntoHeaders) {
+  const Expr x = name("x"), t = name("t"), e = name("E");
+  const Statement work = exprStmt(expr::Call{name("work"), {}});
+  const Expr pair = tupleOf({itemOf(name("a")), itemOf(name("b"))});
+  struct Row {
+    std::string what;
+    Body input;
+    Body expected;
+  };
+  const std::vector<Row> rows = {
+      {"with x as t", {with(x, std::nullopt, {assign(t, dummy()), work})}, {with(x, t, {work})}},
+      {"the store may carry the global flag", {with(x, std::nullopt, {assignGlobal(t, dummy())})}, {with(x, t, {})}},
+      {"with x: the pop stays", {with(x, std::nullopt, {exprStmt(dummy()), work})},
+       {with(x, std::nullopt, {exprStmt(dummy()), work})}},
+      {"a with that has a target already", {with(x, t, {assign(name("u"), dummy())})},
+       {with(x, t, {assign(name("u"), dummy())})}},
+      {"for t in x", {loop(dummy(), x, {assign(t, dummy()), work})}, {loop(t, x, {work})}},
+      {"for a, b in x (folded before)", {loop(dummy(), x, {assign(pair, dummy()), work})}, {loop(pair, x, {work})}},
+      {"for with an attribute target", {loop(dummy(), x, {assign(attr(name("o"), "a"), dummy())})},
+       {loop(attr(name("o"), "a"), x, {})}},
+      {"a for with an empty body keeps TDummy", {loop(dummy(), x, {})}, {loop(dummy(), x, {})}},
+      {"a for whose first statement stores something else", {loop(dummy(), x, {assign(t, name("y"))})},
+       {loop(dummy(), x, {assign(t, name("y"))})}},
+      {"a for whose target is no placeholder", {loop(t, x, {assign(name("u"), dummy())})},
+       {loop(t, x, {assign(name("u"), dummy())})}},
+      {"except E as t", {typedExcept(e, {exprStmt(dummy()), assign(t, dummy()), exprStmt(dummy()), work})},
+       {namedExcept(e, t, {exprStmt(dummy()), work})}},
+      {"except E: the pops stay", {typedExcept(e, {exprStmt(dummy()), exprStmt(dummy()), exprStmt(dummy()), work})},
+       {typedExcept(e, {exprStmt(dummy()), exprStmt(dummy()), exprStmt(dummy()), work})}},
+      {"a bare except is left alone", {bareExcept({exprStmt(dummy()), assign(t, dummy())})},
+       {bareExcept({exprStmt(dummy()), assign(t, dummy())})}},
+      {"an except with one statement", {typedExcept(e, {exprStmt(dummy())})}, {typedExcept(e, {exprStmt(dummy())})}},
+      {"each statement of the list, in order", {loop(dummy(), x, {assign(t, dummy())}), work, with(x, std::nullopt, {assign(t, dummy())})},
+       {loop(t, x, {}), work, with(x, t, {})}},
+      {"no descent into bodies", {ifStmt(x, {with(x, std::nullopt, {assign(t, dummy())})})},
+       {ifStmt(x, {with(x, std::nullopt, {assign(t, dummy())})})}},
+      {"a with inside a for body waits for its own list", {loop(dummy(), x, {assign(t, dummy()), with(x, std::nullopt, {assign(t, dummy())})})},
+       {loop(t, x, {with(x, std::nullopt, {assign(t, dummy())})})}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Body once = rebuildTargets(row.input);
+    EXPECT_EQ(once, row.expected);
+    EXPECT_EQ(rebuildTargets(once), once) << "second application";
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
