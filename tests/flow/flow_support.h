@@ -2,6 +2,9 @@
 // Helpers for the structuring tests: instruction and block builders, and a compact
 // constructor notation in which a basic block is written Bn (n its row).
 #include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,31 @@
 namespace quorvex::test {
 
 inline Instruction ins(std::int64_t row, OpCode op, std::int64_t argument = 0) { return Instruction{row, op, argument}; }
+
+// The opcode with the given name.
+inline OpCode opCodeNamed(std::string_view name) {
+  for (int k = 0; k < kOpCodeCount; ++k) {
+    if (showName(static_cast<OpCode>(k)) == name) return static_cast<OpCode>(k);
+  }
+  throw std::invalid_argument("no opcode " + std::string(name));
+}
+
+// Normalised instructions written "row OPCODE argument; ..." (jump arguments absolute).
+inline std::vector<Instruction> code(std::string_view text) {
+  std::vector<Instruction> out;
+  std::istringstream in{std::string(text)};
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    std::istringstream fields(item);
+    std::int64_t row = 0;
+    std::string name;
+    std::int64_t argument = 0;
+    if (!(fields >> row >> name)) continue;
+    fields >> argument;
+    out.push_back(Instruction{row, opCodeNamed(name), argument});
+  }
+  return out;
+}
 
 // A basic block at ROW whose last instruction has opcode OP, with the given target.
 inline BlockP blk(std::int64_t row, OpCode op, Target target, bool hasStmt = false) {
