@@ -1,0 +1,116 @@
+#include "flow/loop_forming.h"
+
+#include <gtest/gtest.h>
+
+#include "common/failure.h"
+#include "flow/branch_joining.h"
+#include "flow/condition_merging.h"
+#include "flow/segments.h"
+#include "flow_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+using O = OpCode;
+
+std::string formed(const Graph& g) {
+  LoopsFormed r = mergeLoopsP(g);
+  return (r.pending ? std::to_string(*r.pending) : std::string("-")) + " | " + sketch(r.graph);
+}
+std::string formedFromSegment(const Blocks& segment) {
+  return formed(joinBranches(mergeConditions(buildGraph(segment))));
+}
+
+TEST(MergeLoops, BackEdgesBecomeLoops) {
+  struct Row {
+    const char* name;
+    Blocks segment;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"plain while loop",
+       {blk(0, O::SETUP_LOOP, branch(2, 12)), ifFalse(2, 6, 10), jumpTo(6, 2), ret(10)},
+       "- | GCons (GBlock B0) (GCons (GCons (GLoop (CBlock B2) (GCons (GBlock B6) GNone)) (GCons (GBlock B10) GNone)) "
+       "GNone)"},
+      {"endless loop headed by a plain block", {plain(0, 2), jumpTo(2, 0)},
+       "- | GLoop CTrue (GCons (GBlock B0) (GCons (GBlock B2) GNone))"},
+      {"endless loop whose body starts with an if/else jumping back from both arms",
+       {ifFalse(0, 4, 8), jumpTo(4, 0), jumpTo(8, 0)},
+       "- | GLoop CTrue (GCons (GBranch False (CBlock B0) (GCons (GBlock B4) GNone) (GCons (GBlock B8) GNone)) GNone)"},
+      {"loop whose jump arm returns to the head: while not",
+       {ifTrue(2, 6, 10), jumpTo(6, 40), jumpTo(10, 2)},
+       "- | GCons (GCons (GLoop (CNot (CBlock B2)) (GCons (GBlock B10) GNone)) (GCons (GBlock B6) GNone)) GNone"},
+      {"no back edge: unchanged", {ifFalse(0, 4, 8), plain(4, 8), ret(8)},
+       "- | GCons (GBranch False (CBlock B0) (GCons (GBlock B4) GNone) GNone) (GCons (GBlock B8) GNone)"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(formedFromSegment(row.segment), row.expected) << row.name;
+}
+
+TEST(MergeLoops, NestedWhileLoopsStructureCompletely) {
+  // while a:
+  //     while b: body
+  //     after_inner
+  Blocks segment = {blk(0, O::SETUP_LOOP, branch(2, 30)), ifFalse(2, 6, 28), blk(6, O::SETUP_LOOP, branch(8, 24)),
+                    ifFalse(8, 12, 22), jumpTo(12, 8), blk(22, O::POP_BLOCK, next(24)), jumpTo(24, 2),
+                    blk(28, O::POP_BLOCK, next(30)), ret(30)};
+  EXPECT_EQ(sketch(structureGraph(segment)),
+            "[B0, BWhile@2 (CBlock B2) [B6, BWhile@8 (CBlock B8) [B12], B22, B24], B28, B30]");
+}
+
+Graph br(std::int64_t condRow, Graph t, Graph e) {
+  return graph::GBranch{LazyFlag::ready(true), LazyCond::ready(cond::CBlock{ifFalse(condRow, condRow + 4, 90)}),
+                        std::move(t), std::move(e)};
+}
+Graph back(std::int64_t r) { return graph::GRevisit{r}; }
+
+TEST(MergeLoops, BranchRuleTable) {
+  const Graph none = graph::GNone{};
+  struct Row {
+    const char* name;
+    Graph g;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"both arms at the condition's row", br(6, back(6), back(6)),
+       "- | GLoop CTrue (GBranch True (CBlock B6) GNone GNone)"},
+      {"both arms at another row", br(6, back(2), back(2)), "2 | GBranch True (CBlock B6) GNone GNone"},
+      {"fall-through arm at the condition's row", br(6, back(6), none),
+       "- | GCons (GLoop (CBlock B6) GNone) GNone"},
+      {"fall-through arm elsewhere", br(6, back(2), none), "2 | GBranch True (CBlock B6) GNone GNone"},
+      {"jump arm at the condition's row", br(6, none, back(6)),
+       "- | GCons (GLoop (CNot (CBlock B6)) GNone) GNone"},
+      {"jump arm elsewhere", br(6, none, back(2)), "2 | GBranch True (CBlock B6) GNone GNone"},
+      {"different rows, fall-through arm's closes", br(6, back(6), back(2)),
+       "2 | GCons (GLoop (CBlock B6) GNone) GNone"},
+      {"different rows, jump arm's closes", br(6, back(2), back(6)),
+       "2 | GCons (GLoop (CNot (CBlock B6)) GNone) GNone"},
+      {"nothing pending", br(6, none, none), "- | GBranch True (CBlock B6) GNone GNone"},
+      {"a back edge to no enclosing node stays pending", graph::GCons{graph::GBlock{plain(4, 6)}, back(2)},
+       "2 | GCons (GBlock B4) GNone"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(formed(row.g), row.expected) << row.name;
+}
+
+TEST(MergeLoops, ConflictingLoops) {
+  try {
+    mergeLoopsP(br(6, back(2), back(4)));
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "mergeLoops': Conflicting loops.");
+    ASSERT_TRUE(f.site().has_value());
+    EXPECT_EQ(f.site()->module, "Language.Python.Decompile.Build.Graph");
+    EXPECT_EQ(f.site()->line, 158);
+    EXPECT_EQ(f.site()->column, 25);
+  }
+}
+
+TEST(MergeLoops, SkipsTheRestBehindAPendingFirstPartAndLoopBodies) {
+  Graph boom = Graph::later([]() -> Graph { failPlain("visited"); });
+  EXPECT_EQ(formed(graph::GCons{br(6, back(2), graph::GNone{}), boom}), "2 | GBranch True (CBlock B6) GNone GNone");
+  LoopsFormed loop = mergeLoopsP(graph::GLoop{LazyCond::ready(cond::CTrue{}), boom});
+  EXPECT_FALSE(loop.pending.has_value());
+}
+
+}  // namespace
+}  // namespace quorvex
