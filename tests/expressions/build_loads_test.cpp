@@ -38,7 +38,8 @@ TEST(ValueToExpr, ConvertsEveryKindOfConstant) {
   };
   for (const auto& [value, expected] : rows) EXPECT_EQ(show(valueToExpr(value)), expected);
   // The function object holds the very code object of the constant.
-  const auto* f = getIf<expr::TFunction>(valueToExpr(vCode(body)));
+  const Expr converted = valueToExpr(vCode(body));
+  const auto* f = getIf<expr::TFunction>(converted);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->code.identity(), body.identity());
 }
