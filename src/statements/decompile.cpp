@@ -1,7 +1,87 @@
 #include "statements/decompile.h"
 
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "expressions/build_state.h"
+#include "flow/flow.h"
+#include "loading/instruction_normaliser.h"
+#include "statements/assign_tuples.h"
+#include "statements/block_builder.h"
+#include "statements/finish_statement.h"
+#include "statements/merge_imports.h"
+#include "statements/rebuild_definitions.h"
+#include "statements/rebuild_statement.h"
+#include "statements/rebuild_targets.h"
+#include "statements/split_excepts.h"
+#include "statements/statement_builder.h"
+
 namespace quorvex {
 
-Body decompile(const Ref<Code>&) { return {}; }
+namespace {
+
+using ListPass = std::function<Body(const Body&)>;
+using StatementPass = std::function<Statement(const Statement&)>;
+
+Body eachStatement(const StatementPass& pass, const Body& body) {
+  Body out;
+  out.reserve(body.size());
+  for (const auto& s : body) out.push_back(pass(s));
+  return out;
+}
+
+// A pass over the top-level list: a list pass as it is, a statement pass on each element.
+struct Pass {
+  ListPass run;
+};
+Pass onList(Body (*pass)(const Body&)) { return {pass}; }
+Pass onEach(Statement (*pass)(const Statement&)) {
+  return {[pass](const Body& body) { return eachStatement(pass, body); }};
+}
+
+Body decompileAfresh(const Ref<Code>& code) {
+  std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
+  Blocks basic = basicBlocks(instructions);
+  Blocks regions = buildSetupBlocks(basic);
+  std::vector<Segment> segments = splitSegments(regions);
+  Blocks structured = structureSegments(segments);
+  Blocks cleaned = cleanBlocks(structured);
+  std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
+  return transformStatements(concatStatements(lists));
+}
+
+}  // namespace
+
+Body transformStatements(const Body& statements) {
+  // Each pass runs on the whole result of the one before.
+  static const std::vector<Pass> passes = {
+      onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
+      onList(splitExcepts),         // 2: typed except clauses, top-level list
+      onEach(splitExceptsNested),   // 3: the same in every nested body
+      onList(assignTuples),         // 4: tuple-unpacking targets, top-level list
+      onEach(assignTuplesNested),   // 5: the same in every nested body
+      onList(rebuildTargets),       // 6: with/for/except targets, top-level list
+      onEach(rebuildStatement),     // 7: nested targets, except-as, globals, imports
+      onList(mergeImports),         // 8: adjacent imports of one module, top-level list
+      onEach(finishStatement),      // 9: double negations; imports in nested bodies
+  };
+  Body result = statements;
+  for (const auto& pass : passes) result = pass.run(result);
+  return result;
+}
+
+Body decompile(const Ref<Code>& code) {
+  // The result depends on the code object alone, so one decompilation serves every caller:
+  // the rebuilders and the printer ask for nested bodies again and again, and without this
+  // the work would grow with the depth of nesting. The key is the node's identity; the
+  // entry keeps the node alive so the identity is never reused.
+  static std::unordered_map<const void*, std::pair<Ref<Code>, Body>> memo;
+  if (auto found = memo.find(code.identity()); found != memo.end()) return found->second.second;
+  Body body = decompileAfresh(code);
+  memo.insert_or_assign(code.identity(), std::make_pair(code, body));
+  return body;
+}
 
 }  // namespace quorvex

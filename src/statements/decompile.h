@@ -11,4 +11,7 @@ namespace quorvex {
 // that needs the body of one nested code object shares one decompilation.
 Body decompile(const Ref<Code>& code);
 
+// The nine rewrite passes, in their fixed order, on the statements built for one code object.
+Body transformStatements(const Body& statements);
+
 }  // namespace quorvex

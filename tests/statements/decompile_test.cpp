@@ -1,0 +1,133 @@
+// The decompile driver: the whole chain for one code object, nested code objects with
+// stacks of their own, results shared per code object, failures passed on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/failure.h"
+#include "common/textual_form.h"
+#include "statements/decompile.h"
+#include "statement_test_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace quorvex::testing;
+
+Value none_() { return value::VNone{}; }
+Value str(std::string s) { return value::VBasic{"str", std::move(s)}; }
+Value codeValue(Ref<Code> c) { return value::VCode{std::move(c)}; }
+
+std::vector<std::string> shown(const Body& body) {
+  std::vector<std::string> out;
+  for (const auto& s : body) out.push_back(show(s));
+  return out;
+}
+
+TEST(Decompile, ValuesLeftOnTheStackVanish) {
+  // x; (value never used) then return None: only the return remains, and it is not cleaned.
+  Ref<Code> module = codeOf({{OpCode::LOAD_NAME, 0}, {OpCode::LOAD_NAME, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}},
+                            {"x"}, {}, {none_()});
+  EXPECT_EQ(shown(decompile(module)), std::vector<std::string>{"Return None"});
+}
+
+TEST(Decompile, ANestedCodeObjectStartsWithAnEmptyStack) {
+  // def f(): <pop>; return None — defined while the module has x on its stack.
+  Ref<Code> inner = codeOf({{OpCode::POP_TOP, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {}, {none_()});
+  Ref<Code> module = codeOf({{OpCode::LOAD_NAME, 0},
+                             {OpCode::LOAD_CONST, 0},
+                             {OpCode::LOAD_CONST, 1},
+                             {OpCode::MAKE_FUNCTION, 0},
+                             {OpCode::STORE_NAME, 1},
+                             {OpCode::LOAD_CONST, 2},
+                             {OpCode::RETURN_VALUE, 0}},
+                            {"x", "f"}, {}, {codeValue(inner), str("'f'"), none_()});
+  Body body = decompile(module);
+  ASSERT_EQ(body.size(), 2u);
+  const auto* def = getIf<stmt::Def>(body[0]);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(shown(def->body), (std::vector<std::string>{"Expr TEmptyStack", "Return None"}));
+  EXPECT_EQ(show(body[1]), "Return None");
+}
+
+TEST(Decompile, SameCodeObjectSameList) {
+  Ref<Code> module = loadCorpusDump("src", "realistic");
+  Body first = decompile(module);
+  EXPECT_EQ(decompile(module), first);
+  // An equal code object read again decompiles to an equal list of its own.
+  EXPECT_EQ(decompile(loadCorpusDump("src", "realistic")), first);
+}
+
+// A chain of code objects, each calling a function object made from the next with one
+// argument: every level asks for the next level's body twice (as a comprehension, then
+// as a lambda), so without sharing one decompilation the work would double per level.
+Ref<Code> callChain(int depth) {
+  Ref<Code> code = codeOf({{OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {}, {none_()});
+  for (int i = 0; i < depth; ++i) {
+    code = codeOf({{OpCode::LOAD_CONST, 0},
+                   {OpCode::LOAD_CONST, 1},
+                   {OpCode::MAKE_FUNCTION, 0},
+                   {OpCode::LOAD_NAME, 0},
+                   {OpCode::CALL_FUNCTION, 1},
+                   {OpCode::POP_TOP, 0},
+                   {OpCode::LOAD_CONST, 2},
+                   {OpCode::RETURN_VALUE, 0}},
+                  {"x"}, {}, {codeValue(code), str("'g'"), none_()});
+  }
+  return code;
+}
+
+TEST(Decompile, DeepNestingStaysLinear) {
+  Body body = decompile(callChain(80));
+  ASSERT_EQ(body.size(), 2u);
+  // Every level keeps its function object; only the innermost one, which returns None
+  // alone, becomes a lambda.
+  EXPECT_EQ(show(body[0]).rfind("Expr (Call (TFunction", 0), 0u);
+  EXPECT_EQ(show(decompile(callChain(1))[0]).rfind("Expr (Call (Lambda", 0), 0u);
+}
+
+std::string failureOf(const Ref<Code>& code) {
+  try {
+    decompile(code);
+  } catch (const Failure& failure) {
+    return failure.message();
+  }
+  return "no failure";
+}
+
+TEST(Decompile, FailuresArePassedOnAndNotRemembered) {
+  // A nested body whose import star finds no module fails when the definition is rebuilt.
+  Ref<Code> inner = codeOf({{OpCode::LOAD_CONST, 0}, {OpCode::IMPORT_STAR, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}},
+                           {}, {}, {none_()});
+  Ref<Code> module = codeOf({{OpCode::LOAD_CONST, 0},
+                             {OpCode::LOAD_CONST, 1},
+                             {OpCode::MAKE_FUNCTION, 0},
+                             {OpCode::STORE_NAME, 0},
+                             {OpCode::LOAD_CONST, 2},
+                             {OpCode::RETURN_VALUE, 0}},
+                            {"f"}, {}, {codeValue(inner), str("'f'"), none_()});
+  EXPECT_EQ(failureOf(module), "IMPORT_STAR: Expected a module.");
+  EXPECT_EQ(failureOf(module), "IMPORT_STAR: Expected a module.");
+  EXPECT_EQ(failureOf(inner), "IMPORT_STAR: Expected a module.");
+
+  // An unpacking whose element is no store of its placeholder.
+  Ref<Code> unpack = codeOf({{OpCode::LOAD_NAME, 0}, {OpCode::UNPACK_SEQUENCE, 2}, {OpCode::POP_TOP, 0},
+                             {OpCode::STORE_NAME, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}},
+                            {"x"}, {}, {none_()});
+  EXPECT_EQ(failureOf(unpack), "assignTuples: Expected dummy or star assignment.");
+}
+
+TEST(TransformStatements, PassesInOrder) {
+  // An unpacking in a for body whose target moves into the header: the tuple is folded
+  // (pass 5) before the target moves (pass 7), after the Pass fillers went (pass 1).
+  const Expr a = name("a"), b = name("b"), xs = name("xs");
+  Body input = {stmt::For{dummy(), xs, {pass(), assign(expr::TTuple{2}, dummy()), assign(a, dummy()), pass(), assign(b, dummy())}},
+                assign(name("m"), attr(module("m"), "a")), assign(name("n"), attr(module("m"), "n")),
+                exprStmt(notOf(notOf(a)))};
+  Body expected = {stmt::For{tupleOf({itemOf(a), itemOf(b)}), xs, {}}, importOf("m", {{"a", "m"}, {"n", "n"}}), exprStmt(a)};
+  EXPECT_EQ(transformStatements(input), expected);
+}
+
+}  // namespace
+}  // namespace quorvex
