@@ -131,3 +131,76 @@ TEST(TransformStatements, PassesInOrder) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+// G = 1 / return None, as a function body.
+Ref<Code> storesGlobal() {
+  return codeOf({{OpCode::LOAD_CONST, 0}, {OpCode::STORE_GLOBAL, 0}, {OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}},
+                {"G"}, {}, {value::VBasic{"int", "1"}, none_()});
+}
+
+// The instructions that make a function from constants k (code) and k + 1 (name) and store it.
+std::vector<std::pair<OpCode, std::int64_t>> defineFunction(std::int64_t k, std::int64_t nameIndex) {
+  return {{OpCode::LOAD_CONST, k}, {OpCode::LOAD_CONST, k + 1}, {OpCode::MAKE_FUNCTION, 0}, {OpCode::STORE_NAME, nameIndex}};
+}
+
+TEST(Decompile, EnclosingPassesVisitNestedBodiesAgain) {
+  // class C: def m(self): global G; G = 1    and    def f(): global G; G = 1
+  auto classOps = defineFunction(0, 0);
+  classOps.insert(classOps.end(), {{OpCode::LOAD_CONST, 2}, {OpCode::RETURN_VALUE, 0}});
+  Ref<Code> classBody = codeOf(classOps, {"m"}, {}, {codeValue(storesGlobal()), str("'C.m'"), none_()});
+  std::vector<std::pair<OpCode, std::int64_t>> moduleOps = {{OpCode::LOAD_BUILD_CLASS, 0}, {OpCode::LOAD_CONST, 0},
+                                                            {OpCode::LOAD_CONST, 1},      {OpCode::MAKE_FUNCTION, 0},
+                                                            {OpCode::LOAD_CONST, 1},      {OpCode::CALL_FUNCTION, 2},
+                                                            {OpCode::STORE_NAME, 0}};
+  auto defineF = defineFunction(2, 1);
+  moduleOps.insert(moduleOps.end(), defineF.begin(), defineF.end());
+  moduleOps.insert(moduleOps.end(), {{OpCode::LOAD_CONST, 4}, {OpCode::RETURN_VALUE, 0}});
+  Ref<Code> module = codeOf(moduleOps, {"C", "f"}, {},
+                            {codeValue(classBody), str("'C'"), codeValue(storesGlobal()), str("'f'"), none_()});
+  Body body = decompile(module);
+  ASSERT_EQ(body.size(), 3u);
+  const auto* klass = getIf<stmt::Class>(body[0]);
+  ASSERT_NE(klass, nullptr);
+  ASSERT_FALSE(klass->body.empty());
+  const auto* method = getIf<stmt::Def>(klass->body[0]);
+  ASSERT_NE(method, nullptr);
+  // One declaration from the class body's passes, one from the module's.
+  EXPECT_EQ(shown(method->body), (std::vector<std::string>{"Global [Name \"G\"]", "Global [Name \"G\"]",
+                                                           "Assign True (Name \"G\") (Value Int \"1\")", "Return None"}));
+  const auto* function = getIf<stmt::Def>(body[1]);
+  ASSERT_NE(function, nullptr);
+  EXPECT_EQ(shown(function->body),
+            (std::vector<std::string>{"Global [Name \"G\"]", "Assign True (Name \"G\") (Value Int \"1\")", "Return None"}));
+}
+
+TEST(Decompile, DoubleNegationsGoOncePerEnclosingCodeObject) {
+  const std::vector<std::pair<OpCode, std::int64_t>> fourNots = {
+      {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}};
+  // def f(): return not not not not x
+  auto fOps = std::vector<std::pair<OpCode, std::int64_t>>{{OpCode::LOAD_GLOBAL, 0}};
+  fOps.insert(fOps.end(), fourNots.begin(), fourNots.end());
+  fOps.push_back({OpCode::RETURN_VALUE, 0});
+  Ref<Code> f = codeOf(fOps, {"x"});
+  // not not not not x   (an expression statement), then def f
+  auto moduleOps = std::vector<std::pair<OpCode, std::int64_t>>{{OpCode::LOAD_NAME, 0}};
+  moduleOps.insert(moduleOps.end(), fourNots.begin(), fourNots.end());
+  moduleOps.push_back({OpCode::POP_TOP, 0});
+  auto defineF = defineFunction(0, 1);
+  moduleOps.insert(moduleOps.end(), defineF.begin(), defineF.end());
+  moduleOps.insert(moduleOps.end(), {{OpCode::LOAD_CONST, 2}, {OpCode::RETURN_VALUE, 0}});
+  Ref<Code> module = codeOf(moduleOps, {"x", "f"}, {}, {codeValue(f), str("'f'"), none_()});
+
+  EXPECT_EQ(shown(decompile(f)), std::vector<std::string>{"Return (Unary Not (Unary Not (Name \"x\")))"});
+  Body body = decompile(module);
+  ASSERT_EQ(body.size(), 3u);
+  EXPECT_EQ(show(body[0]), "Expr (Unary Not (Unary Not (Name \"x\")))");
+  const auto* def = getIf<stmt::Def>(body[1]);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(shown(def->body), std::vector<std::string>{"Return (Name \"x\")"});
+}
+
+}  // namespace
+}  // namespace quorvex
