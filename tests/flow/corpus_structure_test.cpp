@@ -113,3 +113,53 @@ TEST(CorpusStructure, EveryCorpusCodeObjectStructuresAndCleans) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+
+// The code object of a corpus module listed under NAME in its disassembly.
+Ref<Code> corpusCode(const std::string& module, const std::string& name) {
+  auto codes = allCodes(loadCorpus("src", module));
+  auto names = disNames("src", module);
+  for (std::size_t k = 0; k < codes.size() && k < names.size(); ++k) {
+    if (names[k] == name) return codes[k];
+  }
+  throw std::runtime_error("no code object " + name);
+}
+
+TEST(CorpusStructure, WhileLoopFromRealInstructions) {
+  // The tail of realistic.main:  while inv.total() > 100: ...  return 0
+  std::vector<Instruction> tail;
+  for (const auto& i : cleanInstructions(corpusCode("realistic", "main")->insts.get())) {
+    if (i.row >= 78) tail.push_back(i);
+  }
+  Blocks blocks = basicBlocks(tail);
+  std::vector<std::string> shape;
+  for (const auto& b : blocks) shape.push_back(std::to_string(b.row()) + " " + std::string(showName(b.opcode())) + " " + show(b.target()));
+  EXPECT_EQ(shape, (std::vector<std::string>{"78 SETUP_LOOP TBranch 80 130", "80 POP_JUMP_IF_FALSE TBranch 92 128",
+                                             "92 JUMP_ABSOLUTE TJump 80", "128 POP_BLOCK TNext 130",
+                                             "130 RETURN_VALUE TNext 134"}));
+  EXPECT_EQ(sketch(buildGraph(blocks)),
+            "GCons (GBlock B78) (GBranch False (CBlock B80) (GCons (GBlock B92) (GRevisit 80)) "
+            "(GCons (GBlock B128) (GCons (GBlock B130) GNone)))");
+  auto segments = splitSegments(buildSetupBlocks(blocks));
+  ASSERT_EQ(segments.size(), 1u);
+  Blocks structured = structureSegments(segments);
+  EXPECT_EQ(sketch(structured), "[B78, BWhile@80 (CBlock B80) [B92], B128, B130]");
+  // The clean-up leaves the loop's computations and drops its control-flow opcodes.
+  Blocks cleaned = cleanBlocks(structured);
+  EXPECT_TRUE(getIf<block::BBasic>(cleaned[0].block())->instructions.empty());
+  const auto* loop = getIf<block::BWhile>(cleaned[1].block());
+  ASSERT_NE(loop, nullptr);
+  const auto& condition = getIf<block::BBasic>(getIf<cond::CBlock>(loop->condition)->block.block())->instructions;
+  EXPECT_EQ(condition.back().opcode, OpCode::COMPARE_OP);
+  EXPECT_EQ(condition[1].opcode, OpCode::LOAD_ATTR);  // was LOAD_METHOD
+  EXPECT_EQ(getIf<block::BBasic>(loop->body[0].block())->instructions.back().opcode, OpCode::POP_TOP);
+  EXPECT_TRUE(getIf<block::BBasic>(cleaned[2].block())->instructions.empty());
+  EXPECT_EQ(getIf<block::BBasic>(cleaned[3].block())->instructions.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quorvex

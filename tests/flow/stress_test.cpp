@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "corpus_support.h"
+#include "flow/branch_joining.h"
+#include "flow/condition_merging.h"
+#include "flow/graph.h"
+#include "flow_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+using Clock = std::chrono::steady_clock;
+
+Ref<Code> stressModule(const std::string& name) { return loadCorpus("stress", name); }
+
+// A whole block tree worked out: every record at every depth examined.
+std::size_t examineAll(const Blocks& blocks);
+std::size_t examineCond(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock& b) { return examineAll({b.block}); }, [](const cond::CTrue&) { return std::size_t{0}; },
+      [](const cond::CNot& n) { return examineCond(n.operand); },
+      [](const cond::CAnd& a) { return examineCond(a.left) + examineCond(a.right); },
+      [](const cond::COr& o) { return examineCond(o.left) + examineCond(o.right); });
+}
+std::size_t examineAll(const Blocks& blocks) {
+  std::size_t n = 0;
+  for (const auto& b : blocks) {
+    n += 1 + match(
+                 b.block(), [](const block::BBasic&) { return std::size_t{0}; },
+                 [](const block::BWith& w) { return examineAll(w.body); },
+                 [](const block::BExcept& e) { return examineAll(e.body) + examineAll(e.handler); },
+                 [](const block::BFinally& f) { return examineAll(f.body) + examineAll(f.handler); },
+                 [](const block::BIf& i) { return examineCond(i.condition) + examineAll(i.trueArm) + examineAll(i.falseArm); },
+                 [](const block::BWhile& w) { return examineCond(w.condition) + examineAll(w.body); },
+                 [](const block::BFor& f) { return examineAll(f.body); });
+  }
+  return n;
+}
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+TEST(Stress, SixtyIfElseInARowReadOnlyWhatIsAsked) {
+  const auto start = Clock::now();
+  auto segments = splitSegments(buildSetupBlocks(basicBlocks(cleanInstructions(stressModule("seq_if")->insts.get()))));
+  ASSERT_EQ(segments.size(), 1u);
+  // 2^60 paths: only on-demand building can answer these.
+  Graph g = joinBranches(mergeConditions(buildGraph(segments[0])));
+  EXPECT_EQ(graphFirstRow(g), GraphStart{std::int64_t{0}});
+  // Walk one path of the raw graph: always the jump arm, to the end.
+  Graph raw = buildGraph(segments[0]);
+  std::size_t branches = 0;
+  for (Graph at = raw;;) {
+    if (const auto* c = getIf<graph::GCons>(at)) {
+      at = c->rest;
+    } else if (const auto* b = getIf<graph::GBranch>(at)) {
+      ++branches;
+      EXPECT_TRUE(condFirstRow(b->condition.get()).has_value());
+      at = b->jump;
+    } else {
+      break;
+    }
+  }
+  EXPECT_EQ(branches, 60u);
+  EXPECT_LT(secondsSince(start), 5.0);
+}
+
+TEST(Stress, StressModulesStructureCompletely) {
+  struct Row {
+    const char* name;
+    std::size_t minRecords;
+  };
+  for (const Row& row : {Row{"seq_if", 60}, Row{"nested_if", 40}, Row{"long_function", 1}}) {
+    const auto start = Clock::now();
+    std::size_t records = 0;
+    for (const auto& code : allCodes(stressModule(row.name))) {
+      records += examineAll(cleanBlocks(structureCode(*code)));
+    }
+    EXPECT_GE(records, row.minRecords) << row.name;
+    EXPECT_LT(secondsSince(start), 5.0) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
