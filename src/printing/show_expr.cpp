@@ -16,6 +16,9 @@ namespace {
 // than a conditional; the value if false may be one.
 constexpr int kContextConditionalInner = 2;
 constexpr int kContextConditionalElse = 1;
+// Own levels of numeric literals that need parentheses in some positions.
+constexpr int kOwnNegativeLiteral = 14;
+constexpr int kOwnIntegerLiteral = 16;
 
 std::string showCollectionDisplay(const expr::Collection& c) {
   if (c.kind == Collection::Tuple && c.elements.empty()) return emptyTupleText();
@@ -58,6 +61,18 @@ std::string prefixed(std::string_view prefix, const Expr& e) {
   return out;
 }
 
+// A numeric literal that begins with "-" reads as a negation, so it binds like unary minus
+// ("(-1) ** y", not "-1 ** y"); an integer literal cannot carry a trailer bare ("1.real" reads
+// as a malformed float), so it is parenthesised as the object of one. Other literals have no
+// own level.
+std::string showLiteral(int level, const expr::Value& v) {
+  std::string text = packText(v.literal);
+  bool numeric = v.kind == BasicType::Int || v.kind == BasicType::Float || v.kind == BasicType::Complex;
+  if (numeric && !v.literal.empty() && v.literal.front() == '-') return parenthesize(level, kOwnNegativeLiteral, text);
+  if (v.kind == BasicType::Int) return parenthesize(level, kOwnIntegerLiteral, text);
+  return text;
+}
+
 // Builder markers and a `Format` outside a joined string have no Python syntax.
 std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
 
@@ -68,7 +83,7 @@ std::string showExpr(int level, const Expr& e) {
       e, [](const expr::Name& n) { return packText(n.name); },
       [](const expr::None&) { return std::string(litNone); },
       [](const expr::Ellipsis&) { return std::string(litEllipsis); },
-      [](const expr::Value& v) { return packText(v.literal); },
+      [&](const expr::Value& v) { return showLiteral(level, v); },
       [](const expr::Collection& c) { return showCollectionDisplay(c); },
       [](const expr::Slice& s) { return intercalateMap(litColon, showSlicePart, s.parts); },
       [&](const expr::Lambda& l) {

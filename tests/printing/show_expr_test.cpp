@@ -204,6 +204,30 @@ TEST(ShowExpr, MarkersPrintInConstructorSyntax) {
   });
 }
 
+// Negative numeric literals read as negations and integer literals cannot carry a bare
+// trailer; both get the parentheses that keep the printed text's meaning.
+TEST(ShowExpr, NumericLiteralsKeepTheirMeaning) {
+  expectAll({
+      {bin(BinOp::Power, int_("-1"), y), "(-1) ** y"},
+      {bin(BinOp::Power, literal(BasicType::Float, "-1.5"), y), "(-1.5) ** y"},
+      {bin(BinOp::Power, literal(BasicType::Complex, "-1j"), y), "(-1j) ** y"},
+      {bin(BinOp::Power, y, int_("-1")), "y ** (-1)"},
+      {bin(BinOp::Multiply, int_("-1"), y), "-1 * y"},
+      {bin(BinOp::Add, y, int_("-1")), "y + -1"},
+      {un(UnOp::Negative, int_("-1")), "--1"},
+      {attr(int_("-1"), "real"), "(-1).real"},
+      {attr(int_("1"), "real"), "(1).real"},
+      {call(int_("1"), {}), "(1)()"},
+      {bin(BinOp::Power, int_("2"), int_("10")), "2 ** 10"},
+      {attr(literal(BasicType::Float, "1.5"), "real"), "1.5.real"},
+      {attr(literal(BasicType::Complex, "1j"), "imag"), "1j.imag"},
+      {attr(literal(BasicType::Bool, "True"), "real"), "True.real"},
+      {attr(literal(BasicType::Str, "'-'"), "join"), "'-'.join"},
+      {int_("-1"), "-1"},
+      {int_("1"), "1", 16},
+  });
+}
+
 // Each form with an own level is bare at that level and parenthesised one above it; forms
 // without one are never parenthesised.
 TEST(ShowExpr, ParenthesisationLadder) {
@@ -241,7 +265,8 @@ TEST(ShowExpr, ParenthesisationLadder) {
       a,
       none(),
       ellipsis(),
-      int_("1"),
+      str("'s'"),
+      literal(BasicType::Float, "1.5"),
       coll(Collection::List, {it(a)}),
       comprehension(Collection::List, it(x), {cpFor(x, y)}),
       slice({a, b}),
