@@ -8,6 +8,7 @@
 // the only way a character string becomes text, and it replaces exactly those forms by U+FFFD,
 // so no text ever holds a surrogate.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
