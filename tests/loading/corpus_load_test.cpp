@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,27 +39,41 @@ struct DisLine {
 };
 using DisSection = std::vector<DisLine>;
 
+bool isNumber(const std::string& word) {
+  return !word.empty() && word.find_first_not_of("-0123456789") == std::string::npos;
+}
+bool isOpName(const std::string& word) {
+  return !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") == std::string::npos &&
+         !isNumber(word);
+}
+
+// An instruction line: [line number] [>>] offset OPNAME [argument] [(note)].
+std::optional<DisLine> readDisLine(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find(" (")));
+  std::vector<std::string> tokens;
+  for (std::string word; words >> word;) tokens.push_back(word);
+  std::size_t op = 0;
+  while (op < tokens.size() && !isOpName(tokens[op])) ++op;
+  if (op == 0 || op == tokens.size() || !isNumber(tokens[op - 1])) return std::nullopt;
+  DisLine entry{std::stoll(tokens[op - 1]), tokens[op], std::nullopt};
+  if (op + 1 < tokens.size() && isNumber(tokens[op + 1])) entry.argument = std::stoll(tokens[op + 1]);
+  // A relative jump's note names its absolute target; the normaliser leaves
+  // SETUP_ASYNC_WITH relative, so its raw argument is compared.
+  std::size_t note = line.find(" (to ");
+  if (note != std::string::npos && entry.opname != "SETUP_ASYNC_WITH") entry.argument = std::stoll(line.substr(note + 5));
+  return entry;
+}
+
 std::vector<DisSection> readDis(const std::string& group, const std::string& name) {
   std::istringstream text(readFile(kCorpus + "/dis/" + group + "/" + name + ".dis"));
-  static const std::regex kLine(R"(^\s*(?:\d+\s+)?(?:>>\s+)?(\d+) ([A-Z_0-9]+)(?:\s+(-?\d+))?(?: \((.*)\))?\s*$)");
-  static const std::regex kTarget(R"(^to (\d+)$)");
   std::vector<DisSection> sections;
   std::string line;
   while (std::getline(text, line)) {
     if (line.rfind("Disassembly of ", 0) == 0) {
       sections.emplace_back();
-      continue;
+    } else if (auto entry = readDisLine(line); entry && !sections.empty()) {
+      sections.back().push_back(*entry);
     }
-    std::smatch m;
-    if (line.empty() || !std::regex_match(line, m, kLine)) continue;
-    DisLine entry{std::stoll(m[1]), m[2], std::nullopt};
-    if (m[3].matched) entry.argument = std::stoll(m[3]);
-    std::smatch target;
-    std::string note = m[4];
-    // The normaliser leaves SETUP_ASYNC_WITH relative, so its raw argument is compared.
-    if (m[4].matched && entry.opname != "SETUP_ASYNC_WITH" && std::regex_match(note, target, kTarget))
-      entry.argument = std::stoll(target[1]);
-    if (!sections.empty()) sections.back().push_back(entry);
   }
   return sections;
 }
