@@ -22,6 +22,8 @@ constexpr int kOwnIntegerLiteral = 16;
 
 std::string showCollectionDisplay(const expr::Collection& c) {
   if (c.kind == Collection::Tuple && c.elements.empty()) return emptyTupleText();
+  // "{}" would read as an empty dict.
+  if (c.kind == Collection::Set && c.elements.empty()) return std::string(litEmptySet);
   if (c.kind == Collection::Tuple && c.elements.size() == 1) {
     std::string only = showNameValue(false, emptyText, c.elements.front());
     only += litComma;
@@ -73,6 +75,13 @@ std::string showLiteral(int level, const expr::Value& v) {
   return text;
 }
 
+std::string inParentheses(std::string text) {
+  std::string out(litLParen);
+  out += text;
+  out += litRParen;
+  return out;
+}
+
 // Builder markers and a `Format` outside a joined string have no Python syntax.
 std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
 
@@ -120,8 +129,10 @@ std::string showExpr(int level, const Expr& e) {
         out += showCollection(Collection::List, showExprTop, std::array<Expr, 1>{i.subscript});
         return parenthesize(level, kOwnTrailer, out);
       },
-      [](const expr::Yield& y) { return prefixed(litYieldSpace, y.value); },
-      [](const expr::YieldFrom& y) { return prefixed(litYieldFromSpace, y.value); },
+      // Python takes a bare yield only as a whole statement or assigned value (see
+      // showStatementValue); everywhere else it needs its parentheses.
+      [](const expr::Yield& y) { return inParentheses(prefixed(litYieldSpace, y.value)); },
+      [](const expr::YieldFrom& y) { return inParentheses(prefixed(litYieldFromSpace, y.value)); },
       [&](const expr::Format&) { return constructorForm(e); },
       [](const expr::String& s) {
         std::string out(litFQuote);
@@ -139,5 +150,11 @@ std::string showExpr(int level, const Expr& e) {
 }
 
 std::string showExprTop(const Expr& e) { return showExpr(kContextTop, e); }
+
+std::string showStatementValue(const Expr& e) {
+  if (const auto* y = getIf<expr::Yield>(e)) return prefixed(litYieldSpace, y->value);
+  if (const auto* y = getIf<expr::YieldFrom>(e)) return prefixed(litYieldFromSpace, y->value);
+  return showExprTop(e);
+}
 
 }  // namespace quorvex

@@ -18,4 +18,8 @@ std::string showExpr(int level, const Expr& e);
 // showExpr at context level 0.
 std::string showExprTop(const Expr& e);
 
+// The whole value of an expression statement or an assignment: like showExprTop, except that
+// a yield there needs no parentheses and gets none.
+std::string showStatementValue(const Expr& e);
+
 }  // namespace quorvex

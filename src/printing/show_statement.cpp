@@ -45,7 +45,7 @@ std::string compound(std::string header, std::int64_t level, const Body& body) {
 std::optional<std::string> augmentedAssign(const Expr& target, const Expr& value) {
   const auto* binary = getIf<expr::Binary>(value);
   if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return std::nullopt;
-  std::string right = top(binary->right);
+  std::string right = showStatementValue(binary->right);
   std::string left = top(target);
   return concat(left, litSpace, showBinOp(binary->op), litEqualsSpace, right);
 }
@@ -53,7 +53,7 @@ std::optional<std::string> augmentedAssign(const Expr& target, const Expr& value
 std::string showAssign(const stmt::Assign& a) {
   if (auto augmented = augmentedAssign(a.target, a.value)) return std::move(*augmented);
   std::string target = top(a.target);
-  std::string value = top(a.value);
+  std::string value = showStatementValue(a.value);
   return concat(target, litSpacedEquals, value);
 }
 
@@ -113,7 +113,7 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
   return match(
       statement,  //
       [](const stmt::Pass&) { return std::string(litPass); },
-      [](const stmt::Expr& s) { return top(s.value); },
+      [](const stmt::Expr& s) { return showStatementValue(s.value); },
       [](const stmt::Return& s) {
         if (is<expr::None>(s.value)) return std::string(litReturn);
         return concat(litReturnSpace, top(s.value));

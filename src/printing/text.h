@@ -102,6 +102,7 @@ inline constexpr std::string_view litColonSpace = ": ";
 inline constexpr std::string_view litColon = ":";
 inline constexpr std::string_view litComma = ",";
 inline constexpr std::string_view litYieldSpace = "yield ";
+inline constexpr std::string_view litEmptySet = "set()";
 inline constexpr std::string_view litYieldFromSpace = "yield from ";
 inline constexpr std::string_view litFQuote = "f'";
 inline constexpr std::string_view litQuote = "'";

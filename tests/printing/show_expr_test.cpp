@@ -69,7 +69,7 @@ TEST(ShowExpr, CollectionDisplays) {
       {coll(C::List, {}), "[]"},
       {coll(C::List, {it(a)}), "[a]"},
       {coll(C::Dict, {}), "{}"},
-      {coll(C::Set, {}), "{}"},
+      {coll(C::Set, {}), "set()"},
       {coll(C::Dict, {mapping(a, b), dstar(c)}), "{a: b, **c}"},
       {coll(C::Dict, {mapping(str("'a'"), x)}), "{'a': x}"},
       {coll(C::Set, {it(a)}), "{a}"},
@@ -175,10 +175,11 @@ TEST(ShowExpr, Comprehensions) {
 
 TEST(ShowExpr, YieldsAndJoinedStrings) {
   expectAll({
-      {Expr(expr::Yield{a}), "yield a"},
-      {Expr(expr::YieldFrom{a}), "yield from a"},
-      {Expr(expr::Yield{a}), "yield a", 18},
-      {Expr(expr::Yield{coll(Collection::Tuple, {it(a), it(b)})}), "yield (a, b)"},
+      {Expr(expr::Yield{a}), "(yield a)"},
+      {Expr(expr::YieldFrom{a}), "(yield from a)"},
+      {Expr(expr::Yield{a}), "(yield a)", 18},
+      {Expr(expr::Yield{coll(Collection::Tuple, {it(a), it(b)})}), "(yield (a, b))"},
+      {call(x, {it(Expr(expr::Yield{a}))}), "x((yield a))"},
       {fstring({str("'a'"), format(x), str("'b'")}), "f'a{x}b'"},
       {fstring({}), "f''"},
       {fstring({str("''")}), "f''"},
@@ -186,6 +187,13 @@ TEST(ShowExpr, YieldsAndJoinedStrings) {
       {fstring({format(bin(BinOp::Add, x, int_("1"))), str("' and '"), format(y)}), "f'{x + 1} and {y}'"},
       {fstring({format(cond(c, a, b))}), "f'{a if c else b}'"},
   });
+}
+
+TEST(ShowExpr, YieldIsBareOnlyAsAWholeStatementValue) {
+  EXPECT_EQ(showStatementValue(Expr(expr::Yield{a})), "yield a");
+  EXPECT_EQ(showStatementValue(Expr(expr::YieldFrom{a})), "yield from a");
+  EXPECT_EQ(showStatementValue(Expr(expr::Attr{Expr(expr::Yield{a}), "b"})), "(yield a).b");
+  EXPECT_EQ(showStatementValue(bin(BinOp::Add, x, int_("1"))), "x + 1");
 }
 
 TEST(ShowExpr, MarkersPrintInConstructorSyntax) {
