@@ -18,7 +18,10 @@ using JumpEdge = std::pair<std::int64_t, std::int64_t>;
 
 // The segments of a list; joined in order they give the list back.
 std::vector<Segment> splitSegments(const Blocks& blocks);
-// The structured blocks of every segment, in order.
+// The structured blocks of every segment, in order. Every segment is structured by this call
+// (records made from branches and loops still work out their fields when first examined); a
+// caller that wants a later segment's structuring failures to show only once the earlier
+// segments' records have been used can call structureGraph segment by segment instead.
 Blocks structureSegments(const std::vector<Segment>& segments);
 
 std::optional<JumpEdge> jumpEdge(const BlockP& b);
