@@ -10,18 +10,11 @@
 #include "common/failure.h"
 #include "loading/call_python.h"
 #include "platform/write_all.h"
+#include "program/render_module.h"
 #include "program/safe_index.h"
 
 namespace quorvex {
 namespace {
-
-// The module's source text from its loaded code object.
-std::string sourceOf(const Ref<Code>& module) {
-  // The decompiler stages plug in here: include "program/render_module.h" and replace the
-  // two lines below with `return renderModule(module);`.
-  (void)module;
-  failPlain("the module was loaded, but decompiling it is not available in this build");
-}
 
 void report(std::string_view name, const Failure& failure) {
   try {
@@ -48,7 +41,7 @@ int run(int argc, char** argv) {
     std::optional<std::string> interpreter = safeIndex(
         1, arguments, [](const std::string& argument) { return std::optional<std::string>(argument); },
         [] { return std::optional<std::string>(); });
-    std::string text = sourceOf(loadCodeObject(interpreter, pycPath));
+    std::string text = renderModule(loadCodeObject(interpreter, pycPath));
     text += '\n';
     writeAll(STDOUT_FILENO, text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
     return 0;

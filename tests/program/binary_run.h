@@ -24,12 +24,13 @@ struct BinaryCall {
   std::vector<std::string> argv;                                  // argv[0] included
   std::map<std::string, std::optional<std::string>> environment;  // nothing: unset
   std::string cwd = ".";
-  std::string stdoutPath;                                         // empty: a file of its own
+  bool brokenStdout = false;  // standard output a pipe whose reading end is already closed
+  std::string stdoutTarget;   // standard output this file instead (nothing is captured)
 };
 
 inline BinaryRun runBinary(const BinaryCall& call) {
   TempDir capture;
-  std::string outPath = call.stdoutPath.empty() ? capture / "out" : call.stdoutPath;
+  std::string outPath = capture / "out";
   std::string errPath = capture / "err";
   pid_t pid = ::fork();
   if (pid == 0) {
@@ -39,7 +40,14 @@ inline BinaryRun runBinary(const BinaryCall& call) {
       else ::unsetenv(name.c_str());
     }
     int in = ::open("/dev/null", O_RDONLY);
-    int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string& target = call.stdoutTarget.empty() ? outPath : call.stdoutTarget;
+    int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (call.brokenStdout) {
+      int ends[2];
+      if (::pipe(ends) != 0) ::_exit(123);
+      ::close(ends[0]);
+      out = ends[1];
+    }
     int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(121);
     ::dup2(in, 0);
@@ -55,7 +63,7 @@ inline BinaryRun runBinary(const BinaryCall& call) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = call.stdoutPath.empty() ? readWhole(outPath) : "";
+  run.out = readWhole(outPath);
   run.err = readWhole(errPath);
   return run;
 }

@@ -118,9 +118,53 @@ TEST(Program, InterpreterThatClosesItsInputEarly) {
                 "quorvex: readCreateProcess: " + program + " (exit 3): failed\n");
 }
 
+const std::string kStandin = QUORVEX_SOURCE_DIR "/tools/python37-standin";
+const std::string kPyc = QUORVEX_SOURCE_DIR "/tests/corpus/pyc/";
+
+TEST(Program, SuccessWritesTheSourceAndOneLineFeed) {
+  BinaryRun run = runBinary({{"quorvex", kPyc + "src/assign.pyc", kStandin}});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.substr(0, 12), "x = 1\ny = x\n");
+  ASSERT_GE(run.out.size(), 2u);
+  EXPECT_EQ(run.out.back(), '\n');
+  EXPECT_NE(run.out[run.out.size() - 2], '\n');
+}
+
+TEST(Program, EmptyModulePrintsPass) {
+  BinaryRun run = runBinary({{"quorvex", kPyc + "src/empty.pyc", kStandin}});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "pass\n");
+}
+
+TEST(Program, OutputToAPipeWithoutReaderEndsSilentlyWithZero) {
+  BinaryRun run = runBinary({.argv = {"quorvex", kPyc + "stress/wide_module.pyc", kStandin}, .brokenStdout = true});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Program, FullOutputDeviceIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  BinaryRun run = runBinary({.argv = {"quorvex", kPyc + "src/empty.pyc", kStandin}, .stdoutTarget = "/dev/full"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "quorvex: <stdout>: commitBuffer: resource exhausted (No space left on device)\n");
+}
+
+TEST(Program, FailureAfterTheInterpreterRanLeavesStdoutEmpty) {
+  // The dump loads (its first instruction is sound); the second instruction's opcode is
+  // unassigned, which shows only when the decompiler reads the instructions.
+  TempDir dir;
+  std::string program = dir.script("python", "printf '0\\n0\\n0\\n0\\n0\\n0\\n0\\n1\\n4\\nnone\\n100\\n0\\n0\\n0\\n'");
+  expectFailure(runBinary({{"quorvex", "m.pyc", program}}),
+                "quorvex: Invalid Python 3.7 opcode: 0\nCallStack (from HasCallStack):\n"
+                "  error, called at src\\Language\\Python\\Decompile\\OpCode:253:10 in " +
+                    std::string(kPackageId) + ":Language.Python.Decompile.OpCode\n");
+}
+
 TEST(Program, NonexistentPycThroughTheStandIn) {
   TempDir dir;
-  const std::string standin = QUORVEX_SOURCE_DIR "/tools/python37-standin";
+  const std::string& standin = kStandin;
   BinaryRun run = runBinary({{"quorvex", dir / "missing.pyc", standin}});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
