@@ -1,5 +1,7 @@
 #include "statements/rebuild_definitions.h"
 
+#include <optional>
+
 #include "statements/decompile.h"
 #include "statements/rebuild_nested_expr.h"
 #include "tree/rewrite.h"
