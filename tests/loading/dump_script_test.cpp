@@ -14,6 +14,7 @@ namespace quorvex {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 const std::string kLinePrefix = "with open(";
 const std::string kLineSuffix = ",'rb') as f:";
@@ -147,7 +148,7 @@ TEST(DumpScript, HostilePathsAreQuotedExactly) {
       "ends in a backslash\\",
       "\\'",
       "line\nbreak.pyc",
-      std::string("nul\0byte\r\t\x01\x1f\x7f.pyc", 20),
+      "nul\0byte\r\t\x01\x1f\x7f.pyc"s,
       "caf\xc3\xa9 \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80.pyc",
       "x.pyc','rb') as f:\n  import os; os.system('touch pwned')\nwith open('y",
       "x.pyc'+__import__('os').getcwd()+'",
