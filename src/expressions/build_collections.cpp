@@ -1,6 +1,7 @@
 #include "expressions/build_collections.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/textual_form.h"
@@ -15,6 +16,10 @@ Built<std::vector<Expr>> popInPushOrder(const Build& state, std::int64_t count) 
   std::reverse(values.value.begin(), values.value.end());
   return values;
 }
+
+// FORMAT_VALUE flags: the conversion selector and the format-specification bit.
+constexpr std::int64_t kFormatConversionMask = 0x03;
+constexpr std::int64_t kFormatHasSpec = 0x04;
 
 constexpr CheckSite kConstKeyMapSite{kBuildExpressionModule, 143, 12};
 // The key pairing admits plain items only; any other item is a pattern failure.
@@ -77,9 +82,15 @@ Build onBuildSlice(const Build& state, std::int64_t count) {
 }
 
 Build onFormatValue(const Build& state, std::int64_t flags) {
-  Build below = (flags & 0x04) != 0 ? pop(state).state : state;
+  std::optional<Expr> spec;
+  Build below = state;
+  if ((flags & kFormatHasSpec) != 0) {
+    auto popped = pop(state);
+    spec = popped.value;
+    below = popped.state;
+  }
   auto v = pop(below);
-  return push(v.state, expr::Format{v.value});
+  return push(v.state, expr::Format{v.value, flags & kFormatConversionMask, std::move(spec)});
 }
 
 Build onBuildString(const Build& state, std::int64_t count) {

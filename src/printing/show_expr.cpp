@@ -82,7 +82,7 @@ std::string inParentheses(std::string text) {
   return out;
 }
 
-// Builder markers and a `Format` outside a joined string have no Python syntax.
+// Builder markers have no Python syntax.
 std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
 
 }  // namespace
@@ -133,7 +133,13 @@ std::string showExpr(int level, const Expr& e) {
       // showStatementValue); everywhere else it needs its parentheses.
       [](const expr::Yield& y) { return inParentheses(prefixed(litYieldSpace, y.value)); },
       [](const expr::YieldFrom& y) { return inParentheses(prefixed(litYieldFromSpace, y.value)); },
-      [&](const expr::Format&) { return constructorForm(e); },
+      // A field outside a joined string is an f-string of that one field.
+      [&](const expr::Format&) {
+        std::string out(litFQuote);
+        out += showFormat(e);
+        out += litQuote;
+        return out;
+      },
       [](const expr::String& s) {
         std::string out(litFQuote);
         for (const auto& part : s.parts) out += showFormat(part);

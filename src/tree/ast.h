@@ -197,10 +197,15 @@ struct YieldFrom {
   auto fields() const { return std::tie(value); }
   bool operator==(const YieldFrom&) const = default;
 };
+// One replacement field of an f-string: the value, its conversion (0 none, 1 "!s", 2 "!r",
+// 3 "!a") and its format specification when it has one (a string constant, a field or a
+// joined string of both).
 struct Format {
   static constexpr std::string_view kName = "Format";
   Expr value;
-  auto fields() const { return std::tie(value); }
+  std::int64_t conversion;
+  std::optional<Expr> spec;
+  auto fields() const { return std::tie(value, conversion, spec); }
   bool operator==(const Format&) const = default;
 };
 struct String {

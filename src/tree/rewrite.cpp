@@ -175,7 +175,9 @@ class ExprRewriter {
         },
         [&](const expr::Format& x) -> Expr {
           Expr v = expr(x.value);
-          return same(v, x.value) ? r : Expr(expr::Format{std::move(v)});
+          std::optional<Expr> spec = x.spec ? std::optional<Expr>(expr(*x.spec)) : std::nullopt;
+          if (same(v, x.value) && (!spec || same(*spec, *x.spec))) return r;
+          return expr::Format{std::move(v), x.conversion, std::move(spec)};
         },
         [&](const expr::String& x) -> Expr {
           auto parts = exprs(x.parts);

@@ -47,15 +47,20 @@ TEST(StackSimulation, DisplaysAndSlicesOnHandMadeStacks) {
       {{{OpCode::BUILD_SLICE, 3}}, {c, b, a}, {R"(Slice [Name "a",Name "b",Name "c"])"}},
       {{{OpCode::BUILD_SLICE, 2}}, {b, a, x}, {R"(Slice [Name "a",Name "b"])", R"(Name "x")"}},
       {{{OpCode::BUILD_SLICE, 2}}, {b}, {R"(Slice [TEmptyStack,Name "b"])"}},
-      {{{OpCode::FORMAT_VALUE, 0}}, {v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 1}}, {v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 2}}, {v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 3}}, {v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 4}}, {nm("spec"), v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 6}}, {nm("spec"), v1, x}, {R"(Format (Name "v1"))", R"(Name "x")"}},
-      {{{OpCode::FORMAT_VALUE, 4}}, {nm("spec")}, {"Format TEmptyStack"}},
-      {{{OpCode::FORMAT_VALUE, 4}}, {}, {"Format TEmptyStack"}},
-      {{{OpCode::FORMAT_VALUE, 0}}, {}, {"Format TEmptyStack"}},
+      // Conversion flags & 3; with bit 0x04 the top is the specification and the value lies below.
+      {{{OpCode::FORMAT_VALUE, 0}}, {v1, x}, {R"(Format (Name "v1") 0 Nothing)", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 1}}, {v1, x}, {R"(Format (Name "v1") 1 Nothing)", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 2}}, {v1, x}, {R"(Format (Name "v1") 2 Nothing)", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 3}}, {v1, x}, {R"(Format (Name "v1") 3 Nothing)", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 4}}, {nm("spec"), v1, x}, {R"(Format (Name "v1") 0 (Just (Name "spec")))", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 5}}, {nm("spec"), v1, x}, {R"(Format (Name "v1") 1 (Just (Name "spec")))", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 6}}, {nm("spec"), v1, x}, {R"(Format (Name "v1") 2 (Just (Name "spec")))", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 7}}, {nm("spec"), v1, x}, {R"(Format (Name "v1") 3 (Just (Name "spec")))", R"(Name "x")"}},
+      // Bits above the three named ones are not looked at.
+      {{{OpCode::FORMAT_VALUE, 10}}, {v1, x}, {R"(Format (Name "v1") 2 Nothing)", R"(Name "x")"}},
+      {{{OpCode::FORMAT_VALUE, 4}}, {nm("spec")}, {R"(Format TEmptyStack 0 (Just (Name "spec")))"}},
+      {{{OpCode::FORMAT_VALUE, 4}}, {}, {"Format TEmptyStack 0 (Just TEmptyStack)"}},
+      {{{OpCode::FORMAT_VALUE, 0}}, {}, {"Format TEmptyStack 0 Nothing"}},
       {{{OpCode::BUILD_STRING, 3}}, {c, b, a, x}, {R"(String [Name "a",Name "b",Name "c"])", R"(Name "x")"}},
       {{{OpCode::BUILD_STRING, 2}}, {}, {"String [TEmptyStack,TEmptyStack]"}},
   });
@@ -109,18 +114,22 @@ TEST(StackSimulation, CompilerOutputForDisplaysSlicesAndFormattedStrings) {
        {R"(Index (Name "a") (Collection Tuple [Item (Slice [Value Int "1",Value Int "2"]),Item (Value Int "3")]))"}},
       // f'hello {name}'
       {{hello, name, {OpCode::FORMAT_VALUE, 0}, {OpCode::BUILD_STRING, 2}}, {},
-       {R"(String [Value Str "'hello '",Format (Name "name")])"}},
+       {R"(String [Value Str "'hello '",Format (Name "name") 0 Nothing])"}},
       // f'{x!r}'
-      {{x, {OpCode::FORMAT_VALUE, 2}}, {}, {R"(Format (Name "x"))"}},
+      {{x, {OpCode::FORMAT_VALUE, 2}}, {}, {R"(Format (Name "x") 2 Nothing)"}},
       // f'{x:>10}'
-      {{x, spec, {OpCode::FORMAT_VALUE, 4}}, {}, {R"(Format (Name "x"))"}},
+      {{x, spec, {OpCode::FORMAT_VALUE, 4}}, {}, {R"(Format (Name "x") 0 (Just (Value Str "'>10'")))"}},
       // f'{x!s:{width}}'
-      {{x, width, {OpCode::FORMAT_VALUE, 0}, {OpCode::FORMAT_VALUE, 5}}, {}, {R"(Format (Name "x"))"}},
+      {{x, width, {OpCode::FORMAT_VALUE, 0}, {OpCode::FORMAT_VALUE, 5}}, {},
+       {R"(Format (Name "x") 1 (Just (Format (Name "width") 0 Nothing)))"}},
+      // f'{x:{width!r}>10}' (a specification joined from a field and a literal)
+      {{x, width, {OpCode::FORMAT_VALUE, 2}, spec, {OpCode::BUILD_STRING, 2}, {OpCode::FORMAT_VALUE, 4}}, {},
+       {R"(Format (Name "x") 0 (Just (String [Format (Name "width") 2 Nothing,Value Str "'>10'"])))"}},
       // f'{x + 1} and {y}'
       {{x, one, {OpCode::BINARY_ADD}, {OpCode::FORMAT_VALUE, 0}, andStr, y, {OpCode::FORMAT_VALUE, 0},
         {OpCode::BUILD_STRING, 3}},
        {},
-       {R"(String [Format (Binary False Add (Name "x") (Value Int "1")),Value Str "' and '",Format (Name "y")])"}},
+       {R"(String [Format (Binary False Add (Name "x") (Value Int "1")) 0 Nothing,Value Str "' and '",Format (Name "y") 0 Nothing])"}},
   });
 }
 

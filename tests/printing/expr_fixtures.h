@@ -1,5 +1,6 @@
 #pragma once
 // Short builders of syntax trees and a failure catcher for the expression printer's tests.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,10 @@ inline Expr cond(Expr c, Expr a, Expr b) { return expr::Conditianal{std::move(c)
 inline Expr coll(Collection k, std::vector<Item> items) { return expr::Collection{k, std::move(items)}; }
 inline Expr slice(std::vector<Expr> parts) { return expr::Slice{std::move(parts)}; }
 inline Expr fstring(std::vector<Expr> parts) { return expr::String{std::move(parts)}; }
-inline Expr format(Expr e) { return expr::Format{std::move(e)}; }
+// A replacement field: conversion 0 none, 1 !s, 2 !r, 3 !a; spec its format specification.
+inline Expr format(Expr e, std::int64_t conversion = 0, std::optional<Expr> spec = std::nullopt) {
+  return expr::Format{std::move(e), conversion, std::move(spec)};
+}
 inline Expr comprehension(Collection k, Item element, std::vector<CompPart> clauses) {
   return expr::Comprehension{k, std::move(element), std::move(clauses)};
 }

@@ -189,6 +189,33 @@ TEST(ShowExpr, YieldsAndJoinedStrings) {
   });
 }
 
+// Conversions and format specifications of replacement fields; a field outside a joined
+// string is an f-string of that one field.
+TEST(ShowExpr, ReplacementFieldsKeepConversionAndSpecification) {
+  const Expr width = name("width");
+  const Expr joinedSpec = fstring({format(width), str("'>10'")});
+  expectAll({
+      {format(x), "f'{x}'"},
+      {format(x), "f'{x}'", 18},
+      {format(none()), "f'{None}'"},
+      {format(x, 1), "f'{x!s}'"},
+      {format(x, 2), "f'{x!r}'"},
+      {format(x, 3), "f'{x!a}'"},
+      {format(x, 0, str("'>10'")), "f'{x:>10}'"},
+      {format(x, 1, format(width)), "f'{x!s:{width}}'"},
+      {format(x, 0, format(width, 2)), "f'{x:{width!r}}'"},
+      {format(x, 2, joinedSpec), "f'{x!r:{width}>10}'"},
+      {format(x, 0, fstring({str("'0'"), format(width), str("'.'"), format(y, 0, str("'d'"))})),
+       "f'{x:0{width}.{y:d}}'"},
+      {format(x, 0, fstring({})), "f'{x:}'"},
+      {format(x, 0, str("''")), "f'{x:}'"},
+      {format(bin(BinOp::Add, x, int_("1")), 2), "f'{x + 1!r}'"},
+      {fstring({format(x, 2), str("' a'")}), "f'{x!r} a'"},
+      {fstring({str("'v='"), format(x, 3, str("'^8'")), str("'; '"), format(y, 1, joinedSpec)}),
+       "f'v={x!a:^8}; {y!s:{width}>10}'"},
+  });
+}
+
 TEST(ShowExpr, YieldIsBareOnlyAsAWholeStatementValue) {
   EXPECT_EQ(showStatementValue(Expr(expr::Yield{a})), "yield a");
   EXPECT_EQ(showStatementValue(Expr(expr::YieldFrom{a})), "yield from a");
@@ -206,8 +233,6 @@ TEST(ShowExpr, MarkersPrintInConstructorSyntax) {
       {Expr(expr::TTuple{3}), "TTuple 3"},
       {Expr(expr::TTuple{3}), "TTuple 3", 18},
       {Expr(expr::TModule{"os.path"}), R"(TModule "os.path")"},
-      {format(x), R"(Format (Name "x"))"},
-      {format(none()), "Format None"},
       {call(f, {it(Expr(expr::TDummy{}))}), "f(TDummy)"},
   });
 }
@@ -279,6 +304,7 @@ TEST(ShowExpr, ParenthesisationLadder) {
       comprehension(Collection::List, it(x), {cpFor(x, y)}),
       slice({a, b}),
       fstring({format(a)}),
+      format(a, 2, str("'>3'")),
       Expr(expr::YieldFrom{a}),
       Expr(expr::TStar{}),
   };
@@ -299,6 +325,14 @@ TEST(ShowExpr, FailuresComeFromTheFirstFaultyPartInTextOrder) {
       {fstring({literal(BasicType::Bytes, "b'x'")}), part + R"(Value Bytes "b'x'")"},
       {fstring({name("x")}), part + R"(Name "x")"},
       {fstring({str("'ok'"), none(), int_("2")}), part + "None"},
+      // A specification is shown as string parts, after the field's value.
+      {format(x, 0, int_("7")), part + R"(Value Int "7")"},
+      {format(x, 0, fstring({str("'>'"), name("w")})), part + R"(Name "w")"},
+      {format(fault1, 0, int_("7")), part + R"(Value Int "1")"},
+      {fstring({format(x, 0, Expr(expr::TEmptyStack{}))}), part + "TEmptyStack"},
+      // A conversion outside 0 to 3 has no text.
+      {format(x, 4), part + R"(Format (Name "x") 4 Nothing)"},
+      {format(x, -1), part + R"(Format (Name "x") (-1) Nothing)"},
       {cond(fault2, fault1, y), part + R"(Value Int "1")"},
       {cond(y, x, fault2), part + R"(Value Int "2")"},
       {call(fault1, {it(fault2)}), part + R"(Value Int "1")"},

@@ -43,8 +43,8 @@ std::vector<Expr> everyExpr() {
       Expr(expr::Index{nm("o"), nm("i")}),
       Expr(expr::Yield{nm("a")}),
       Expr(expr::YieldFrom{nm("a")}),
-      Expr(expr::Format{nm("a")}),
-      Expr(expr::String{{strV("'x'"), Expr(expr::Format{nm("a")})}}),
+      Expr(expr::Format{nm("a"), 2, Expr(expr::Format{nm("w"), 0, std::nullopt})}),
+      Expr(expr::String{{strV("'x'"), Expr(expr::Format{nm("a"), 0, std::nullopt})}}),
       Expr(expr::TFunction{code(67), p}),
       Expr(expr::TBuildClass{}),
       Expr(expr::TDummy{}),
@@ -121,6 +121,10 @@ TEST(RewriteExpr, RuleAppliesOncePerPositionAndNeverToItsOwnResult) {
       {dropDoubleNot, notE(notE(notE(notE(x)))), R"(Unary Not (Unary Not (Name "x")))"},
       {dropDoubleNot, notE(notE(notE(notE(notE(x))))), R"(Unary Not (Name "x"))"},
       {dropDoubleNot, Expr(expr::Slice{{notE(notE(notE(x))), notE(notE(x))}}), R"(Slice [Unary Not (Name "x"),Name "x"])"},
+      // A replacement field keeps its conversion; its specification is rewritten too.
+      {renameAB, Expr(expr::Format{nm("a"), 3, nm("b")}), R"(Format (Name "b") 3 (Just (Name "c")))"},
+      {renameAB, Expr(expr::Format{nm("x"), 2, nm("a")}), R"(Format (Name "x") 2 (Just (Name "b")))"},
+      {renameAB, Expr(expr::Format{nm("a"), 1, std::nullopt}), R"(Format (Name "b") 1 Nothing)"},
   };
   for (const auto& c : cases) EXPECT_EQ(show(rewriteExpr(c.rule, c.input)), c.expected) << show(c.input);
 }
@@ -147,6 +151,11 @@ TEST(RewriteExpr, VisitsTopDownInFieldOrderAndOnlyWhatTheRuleReturned) {
       {Expr(expr::Collection{Collection::List, {}}), {}, {"Collection"}},
       {call(nm("f"), {}), {}, {"Call", "f"}},
       {Expr(expr::String{{}}), {}, {"String"}},
+      // A replacement field's value, then its format specification.
+      {Expr(expr::Format{nm("v"), 1, Expr(expr::String{{Expr(expr::Format{nm("w"), 0, std::nullopt}), strV("'>3'")}})}),
+       {},
+       {"Format", "v", "String", "Format", "w", "Value"}},
+      {Expr(expr::Format{nm("v"), 0, std::nullopt}), {}, {"Format", "v"}},
       {Expr(expr::Comprehension{Collection::Set, it(nm("e")), {}}), {}, {"Comprehension", "e"}},
   };
   for (const auto& c : cases) {
