@@ -1,5 +1,6 @@
 #include "statements/statement_builder.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -163,6 +164,71 @@ const std::unordered_map<OpCode, Step>& statementSteps() {
   return steps;
 }
 
+// A swap such as `a, b = b, a` reaches the byte-code as the values, a rotation (ROT_TWO for
+// two, ROT_THREE then ROT_TWO for three: the compiler's short form of BUILD_TUPLE n followed
+// by UNPACK_SEQUENCE n) and the targets' stores. Read as a plain shuffle, the stores become
+// separate assignments, the later of which reads a name the earlier has already rebound. So
+// where the stores that follow in the block take the values in source order, the rotation
+// stands for an unpacking of the tuple of those values.
+
+// True when, run from `state`, the instructions from `from` on make stores that take
+// `values` (identical expressions) in order, with nothing but expression steps and the element
+// stores of an unpacked target between them. Any other statement, a failure or the end of the
+// block first means no.
+bool storesTakeInOrder(Build state, const std::vector<Instruction>& instructions, std::size_t from,
+                       const std::vector<Expr>& values) {
+  std::size_t taken = 0;
+  try {
+    for (std::size_t i = from; i < instructions.size() && taken < values.size(); ++i) {
+      auto step = buildInstruction(state, instructions[i]);
+      state = std::move(step.state);
+      if (is<stmt::Pass>(step.value)) continue;
+      const auto* store = getIf<stmt::Assign>(step.value);
+      if (store == nullptr) return false;
+      if (store->value.identity() == values[taken].identity()) {
+        ++taken;
+        continue;
+      }
+      bool element = is<expr::TDummy>(store->value) || is<expr::TStar>(store->value);
+      if (taken == 0 || !element) return false;
+    }
+  } catch (const Failure&) {
+    // The ordinary reading meets the same failure at the same instruction.
+    return false;
+  }
+  return taken == values.size();
+}
+
+// The number of values the rotation at `at` swaps (2 or 3), or 0 where it is no swap.
+std::size_t swapWidth(const Build& state, const std::vector<Instruction>& instructions, std::size_t at) {
+  std::size_t width = 0;
+  if (instructions[at].opcode == OpCode::ROT_TWO) width = 2;
+  bool rotThreeTwo = at + 1 < instructions.size() && instructions[at].opcode == OpCode::ROT_THREE &&
+                     instructions[at + 1].opcode == OpCode::ROT_TWO;
+  if (rotThreeTwo) width = 3;
+  if (width == 0) return 0;
+  auto values = popN(state, static_cast<std::int64_t>(width), pop).value;  // top first
+  for (const auto& v : values)
+    if (is<expr::TEmptyStack>(v)) return 0;
+  Build rotated = state;
+  for (std::size_t i = 0; i + 1 < width; ++i) rotated = buildInstruction(rotated, instructions[at + i]).state;
+  std::vector<Expr> sourceOrder(values.rbegin(), values.rend());
+  return storesTakeInOrder(rotated, instructions, at + width - 1, sourceOrder) ? width : 0;
+}
+
+// The rotation of a swap as an unpacking: Assign False (TTuple n) of the tuple of the n values
+// in source order (the deepest first), with n TDummy for the stores.
+Built<Statement> unpackRotated(const Build& state, std::size_t width) {
+  auto values = popN(state, static_cast<std::int64_t>(width), pop);  // top first
+  std::vector<Item> items;
+  items.reserve(width);
+  for (auto v = values.value.rbegin(); v != values.value.rend(); ++v) items.push_back(item::Item{*v});
+  Build after = values.state;
+  for (std::size_t i = 0; i < width; ++i) after = push(after, dummy());
+  auto count = static_cast<std::int64_t>(width);
+  return {stmt::Assign{false, expr::TTuple{count}, expr::Collection{Collection::Tuple, std::move(items)}}, after};
+}
+
 }  // namespace
 
 Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int64_t argument) {
@@ -178,8 +244,20 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
   Built<Body> out{{}, state};
   out.value.reserve(instructions.size());
-  for (const auto& instruction : instructions) {
-    auto step = buildInstruction(out.state, instruction);
+  for (std::size_t i = 0; i < instructions.size(); ++i) {
+    if (std::size_t width = swapWidth(out.state, instructions, i); width != 0) {
+      auto unpack = unpackRotated(out.state, width);
+      out.value.push_back(std::move(unpack.value));
+      out.state = std::move(unpack.state);
+      // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
+      if (width == 3) {
+        auto reorder = buildInstruction(out.state, instructions[++i]);
+        out.value.push_back(std::move(reorder.value));
+        out.state = std::move(reorder.state);
+      }
+      continue;
+    }
+    auto step = buildInstruction(out.state, instructions[i]);
     out.value.push_back(std::move(step.value));
     out.state = std::move(step.state);
   }

@@ -7,6 +7,7 @@
 
 #include "common/failure.h"
 #include "common/textual_form.h"
+#include "statements/assign_tuples.h"
 #include "statements/statement_builder.h"
 #include "statement_test_support.h"
 
@@ -167,6 +168,9 @@ TEST(StatementBuilder, Failures) {
        "buildInStack: Unsupported opcode DELETE_GLOBAL"},
       {"DELETE_GLOBAL never looks its name up", {{OpCode::DELETE_GLOBAL, 99}}, {},
        "buildInStack: Unsupported opcode DELETE_GLOBAL"},
+      {"a rotation before a failing store fails at the store",
+       {{OpCode::LOAD_NAME, 0}, {OpCode::LOAD_NAME, 1}, {OpCode::ROT_TWO}, {OpCode::STORE_NAME, 0}, {OpCode::STORE_NAME, 9}},
+       {}, "getName: Invalid name index."},
       {"a failure ends the block at its instruction", {{OpCode::POP_TOP}, {OpCode::RAISE_VARARGS, 5}, {OpCode::STORE_NAME, 9}},
        {}, "RAISE_VARARGS: Unsupported argument 5"},
   };
@@ -183,6 +187,128 @@ TEST(StatementBuilder, OwnChecksNameTheStatementBuilderModule) {
   } catch (const Failure& failure) {
     ASSERT_TRUE(failure.site().has_value());
     EXPECT_EQ(failure.site()->module, "Language.Python.Decompile.Build.Statement");
+  }
+}
+
+// Swaps: CPython 3.7 compiles `a, b = b, a` as the values, ROT_TWO (ROT_THREE, ROT_TWO for
+// three) and the stores; the rotation must become an unpacking of the tuple of the values, so
+// that the stores fold into one tuple assignment. The compiler's other rotations (augmented
+// assignment to an attribute or subscript, the end of a chained comparison, `import a.b as c`)
+// stay shuffles.
+TEST(StatementBuilder, SwapRotationsBecomeTupleUnpackings) {
+  // names: 0 a, 1 b, 2 c, 3 o, 4 x, 5 y, 6 d, 7 i, 8 j, 9 p, 10 q, 11 m.n, 12 n
+  const Ref<Code> code = Code{0,
+                              0,
+                              0,
+                              {"a", "b", "c", "o", "x", "y", "d", "i", "j", "p", "q", "m.n", "n"},
+                              {"v"},
+                              {},
+                              {},
+                              {value::VBasic{"int", "1"}},
+                              InstructionList::ready({})};
+  const Op loadA{OpCode::LOAD_NAME, 0}, loadB{OpCode::LOAD_NAME, 1}, loadC{OpCode::LOAD_NAME, 2};
+  const Op loadO{OpCode::LOAD_NAME, 3}, loadD{OpCode::LOAD_NAME, 6}, loadI{OpCode::LOAD_NAME, 7};
+  const Op loadJ{OpCode::LOAD_NAME, 8}, one{OpCode::LOAD_CONST, 0};
+  const Op storeA{OpCode::STORE_NAME, 0}, storeB{OpCode::STORE_NAME, 1}, storeC{OpCode::STORE_NAME, 2};
+  const Op rot2{OpCode::ROT_TWO}, rot3{OpCode::ROT_THREE};
+  struct SwapRow {
+    std::string what;
+    std::vector<Op> ops;
+    std::vector<std::string> folded;  // the statements without Pass, after assignTuples
+    std::vector<std::string> after;   // the stack left, top first
+  };
+  const std::string a = "Name \"a\"", b = "Name \"b\"", c = "Name \"c\"";
+  const std::vector<SwapRow> rows = {
+      {"a, b = b, a", {loadB, loadA, rot2, storeA, storeB},
+       {"Assign False (Collection Tuple [Item (" + a + "),Item (" + b + ")]) (Collection Tuple [Item (" + b +
+        "),Item (" + a + ")])"},
+       {}},
+      {"a, b, c = c, b, a", {loadC, loadB, loadA, rot3, rot2, storeA, storeB, storeC},
+       {"Assign False (Collection Tuple [Item (" + a + "),Item (" + b + "),Item (" + c +
+        ")]) (Collection Tuple [Item (" + c + "),Item (" + b + "),Item (" + a + ")])"},
+       {}},
+      {"local names: v, a = a, v",
+       {loadA, {OpCode::LOAD_FAST, 0}, rot2, {OpCode::STORE_FAST, 0}, storeA},
+       {"Assign False (Collection Tuple [Item (Name \"v\"),Item (" + a + ")]) (Collection Tuple [Item (" + a +
+        "),Item (Name \"v\")])"},
+       {}},
+      {"attribute targets: o.x, o.y = o.y, o.x",
+       {loadO, {OpCode::LOAD_ATTR, 5}, loadO, {OpCode::LOAD_ATTR, 4}, rot2, loadO, {OpCode::STORE_ATTR, 4}, loadO,
+        {OpCode::STORE_ATTR, 5}},
+       {"Assign False (Collection Tuple [Item (Attr (Name \"o\") \"x\"),Item (Attr (Name \"o\") \"y\")]) "
+        "(Collection Tuple [Item (Attr (Name \"o\") \"y\"),Item (Attr (Name \"o\") \"x\")])"},
+       {}},
+      {"subscript targets: d[i], d[j] = d[j], d[i]",
+       {loadD, loadJ, {OpCode::BINARY_SUBSCR}, loadD, loadI, {OpCode::BINARY_SUBSCR}, rot2, loadD, loadI,
+        {OpCode::STORE_SUBSCR}, loadD, loadJ, {OpCode::STORE_SUBSCR}},
+       {"Assign False (Collection Tuple [Item (Index (Name \"d\") (Name \"i\")),Item (Index (Name \"d\") "
+        "(Name \"j\"))]) (Collection Tuple [Item (Index (Name \"d\") (Name \"j\")),Item (Index (Name \"d\") "
+        "(Name \"i\"))])"},
+       {}},
+      {"a nested first target: (p, q), a = b, 1",
+       {loadB, one, rot2, {OpCode::UNPACK_SEQUENCE, 2}, {OpCode::STORE_NAME, 9}, {OpCode::STORE_NAME, 10}, storeA},
+       {"Assign False (Collection Tuple [Item (Collection Tuple [Item (Name \"p\"),Item (Name \"q\")]),Item (" + a +
+        ")]) (Collection Tuple [Item (" + b + "),Item (Value Int \"1\")])"},
+       {}},
+      {"a nested middle target of three: a, (p, *q), c = c, b, a",
+       {loadC, loadB, loadA, rot3, rot2, storeA, {OpCode::UNPACK_EX, 1}, {OpCode::STORE_NAME, 9},
+        {OpCode::STORE_NAME, 10}, storeC},
+       {"Assign False (Collection Tuple [Item (" + a +
+        "),Item (Collection Tuple [Item (Name \"p\"),ItemUnpack (Name \"q\")]),Item (" + c +
+        ")]) (Collection Tuple [Item (" + c + "),Item (" + b + "),Item (" + a + ")])"},
+       {}},
+      {"the values stay below what was on the stack before", {loadA, loadB, loadC, rot2, storeB, storeC},
+       {"Assign False (Collection Tuple [Item (" + b + "),Item (" + c + ")]) (Collection Tuple [Item (" + b +
+        "),Item (" + c + ")])"},
+       {a}},
+      // The compiler's other rotations.
+      {"o.x += 1 (DUP_TOP, ROT_TWO, STORE_ATTR)",
+       {loadO, {OpCode::DUP_TOP}, {OpCode::LOAD_ATTR, 4}, one, {OpCode::INPLACE_ADD}, rot2, {OpCode::STORE_ATTR, 4}},
+       {"Assign False (Attr (Name \"o\") \"x\") (Binary True Add (Attr (Name \"o\") \"x\") (Value Int \"1\"))"},
+       {}},
+      {"d[i] += 1 (DUP_TOP_TWO, ROT_THREE, STORE_SUBSCR)",
+       {loadD, loadI, {OpCode::DUP_TOP_TWO}, {OpCode::BINARY_SUBSCR}, one, {OpCode::INPLACE_ADD}, rot3,
+        {OpCode::STORE_SUBSCR}},
+       {"Assign False (Index (Name \"d\") (Name \"i\")) (Binary True Add (Index (Name \"d\") (Name \"i\")) "
+        "(Value Int \"1\"))"},
+       {}},
+      {"the end of a chained comparison (ROT_TWO, POP_TOP)", {loadA, loadB, rot2, {OpCode::POP_TOP}, storeC},
+       {"Expr (" + a + ")", "Assign False (" + c + ") (" + b + ")"},
+       {}},
+      {"the start of a chained comparison (DUP_TOP, ROT_THREE)",
+       {loadA, loadB, {OpCode::DUP_TOP}, rot3, {OpCode::COMPARE_OP, 0}},
+       {},
+       {"Binary False Less (" + a + ") (" + b + ")", b}},
+      {"import m.n as n (IMPORT_FROM, ROT_TWO, POP_TOP)",
+       {one, {OpCode::LOAD_CONST, 0}, {OpCode::IMPORT_NAME, 11}, {OpCode::IMPORT_FROM, 12}, rot2, {OpCode::POP_TOP},
+        {OpCode::IMPORT_FROM, 12}, {OpCode::STORE_NAME, 12}, {OpCode::POP_TOP}},
+       {"Expr (TModule \"m.n\")", "Assign False (Name \"n\") (Attr (Attr (TModule \"m.n\") \"n\") \"n\")",
+        "Expr (Attr (TModule \"m.n\") \"n\")"},
+       {}},
+      // Where the stores do not take the values in source order, the rotation stays a shuffle.
+      {"the second store takes another value", {loadB, loadA, rot2, storeA, one, storeB},
+       {"Assign False (" + a + ") (" + b + ")", "Assign False (" + b + ") (Value Int \"1\")"},
+       {a}},
+      {"the block ends before the second store", {loadB, loadA, rot2, storeA}, {"Assign False (" + a + ") (" + b + ")"},
+       {a}},
+      {"the block ends at the rotation", {loadB, loadA, rot2}, {}, {b, a}},
+      {"a short stack", {loadA, rot2, storeA, storeB},
+       {"Assign False (" + a + ") TEmptyStack", "Assign False (" + b + ") (" + a + ")"},
+       {}},
+      {"ROT_THREE without ROT_TWO", {loadC, loadB, loadA, rot3, storeA, storeB, storeC},
+       {"Assign False (" + a + ") (" + b + ")", "Assign False (" + b + ") (" + c + ")",
+        "Assign False (" + c + ") (" + a + ")"},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto built = buildBasicBlock(startBuild(code), instructionsOf(row.ops));
+    EXPECT_EQ(built.value.size(), row.ops.size());  // one statement per instruction
+    Body statements;
+    for (const auto& s : built.value)
+      if (!is<stmt::Pass>(s)) statements.push_back(s);
+    EXPECT_EQ(shown(assignTuples(statements)), row.folded);
+    EXPECT_EQ(shown(getStack(built.state)), row.after);
   }
 }
 
