@@ -7,8 +7,9 @@
 
 namespace quorvex {
 
-// Drops the from-list and level operands unexamined (what there is of them); pushes
-// TModule (getName i).
+// Pops the from-list (unexamined) and the level operand (what there is of them); pushes
+// TModule (getName i), the name led by one "." per level of a relative import (the level an
+// integer constant above 0), so `from ..a import b` keeps its "..a".
 Build onImportName(const Build& state, std::int64_t index);
 // Reads the top x without removing it (TEmptyStack is put back on an empty stack); pushes
 // Attr x (getName i). x is not required to be a module.

@@ -58,9 +58,11 @@ std::string showAssign(const stmt::Assign& a) {
 }
 
 // True when the module name ends with "." followed by the whole imported name: the statement
-// then came from `import a.b as x`, whose bound name is all that is left to print.
+// then came from `import a.b as x`, whose bound name is all that is left to print. A relative
+// module (leading ".") only comes from a `from` import, which `import` cannot write.
 bool importsSubmoduleAs(std::string_view module, std::string_view name) {
-  return module.size() > name.size() && module.ends_with(name) && module[module.size() - name.size() - 1] == '.';
+  return module.size() > name.size() && module.ends_with(name) && module[module.size() - name.size() - 1] == '.' &&
+         !module.starts_with('.');
 }
 
 std::string showImport(const stmt::Import& i) {

@@ -49,7 +49,7 @@ TEST(StackSimulation, LoadsAttributesImportsAndComparisons) {
                         .vars = {"self"},
                         .cell = {"a", "b"},
                         .free = {"c"},
-                        .consts = {vInt("1"), vTuple({vInt("1"), vNone()})}});
+                        .consts = {vInt("1"), vTuple({vInt("1"), vNone()}), vInt("0")}});
   const Expr x = nm("x"), y = nm("y"), z = nm("z");
   const Expr module = expr::TModule{"os"};
   struct Row {
@@ -78,13 +78,47 @@ TEST(StackSimulation, LoadsAttributesImportsAndComparisons) {
       {{{OpCode::COMPARE_OP, 0}}, {}, {"Binary False Less TEmptyStack TEmptyStack"}},
       {{{OpCode::COMPARE_OP, 10}}, {x, y}, {R"(Binary False ExceptionMatch (Name "y") (Name "x"))"}},
       {{{OpCode::COMPARE_OP, 11}}, {x, y}, {R"(Binary False BAD (Name "y") (Name "x"))"}},
-      // from os.path import join: LOAD_CONST 0, LOAD_CONST ('join',), IMPORT_NAME, IMPORT_FROM
-      {{{OpCode::LOAD_CONST, 0}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 0}, {OpCode::IMPORT_FROM, 2}},
+      // from os import join: LOAD_CONST 0 (the level), LOAD_CONST ('join',), IMPORT_NAME, IMPORT_FROM
+      {{{OpCode::LOAD_CONST, 2}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 0}, {OpCode::IMPORT_FROM, 2}},
        {},
        {R"(Attr (TModule "os") "join")", R"(TModule "os")"}},
+      // from .os import join: the level 1
+      {{{OpCode::LOAD_CONST, 0}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 0}, {OpCode::IMPORT_FROM, 2}},
+       {},
+       {R"(Attr (TModule ".os") "join")", R"(TModule ".os")"}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(shownStack(runOps(code, rows[i].ops, rows[i].before)), rows[i].after) << "row " << i;
+  }
+}
+
+// IMPORT_NAME keeps the level of a relative import as leading dots of the module name: the
+// level operand lies below the from-list, an integer constant as the compiler leaves it.
+TEST(StackSimulation, ImportNameKeepsTheRelativeLevel) {
+  auto code = makeCode({.names = {"pkg", "", "a.b"}});
+  const auto level = [](std::string text) -> Expr { return expr::Value{BasicType::Int, std::move(text)}; };
+  const Expr fromList = collection(Collection::Tuple, {it(expr::Value{BasicType::Str, "'thing'"})});
+  struct Row {
+    std::string what;
+    Op op;
+    std::vector<Expr> before;
+    std::string module;
+  };
+  const std::vector<Row> rows = {
+      {"from .pkg import thing", {OpCode::IMPORT_NAME, 0}, {fromList, level("1")}, ".pkg"},
+      {"from . import thing", {OpCode::IMPORT_NAME, 1}, {fromList, level("1")}, "."},
+      {"from .. import thing", {OpCode::IMPORT_NAME, 1}, {fromList, level("2")}, ".."},
+      {"from ...a.b import thing", {OpCode::IMPORT_NAME, 2}, {fromList, level("3")}, "...a.b"},
+      {"absolute: level 0", {OpCode::IMPORT_NAME, 0}, {fromList, level("0")}, "pkg"},
+      {"the from-list is no level", {OpCode::IMPORT_NAME, 0}, {level("1"), nm("y")}, "pkg"},
+      {"a level that is no integer constant", {OpCode::IMPORT_NAME, 0}, {fromList, nm("n")}, "pkg"},
+      {"a negative level", {OpCode::IMPORT_NAME, 0}, {fromList, level("-1")}, "pkg"},
+      {"an outsized level", {OpCode::IMPORT_NAME, 0}, {fromList, level("123456789012345678901234567890")}, "pkg"},
+      {"no level on the stack", {OpCode::IMPORT_NAME, 0}, {fromList}, "pkg"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(shownStack(runOps(code, {row.op}, row.before)), std::vector<std::string>{show(Expr(expr::TModule{row.module}))});
   }
 }
 

@@ -175,7 +175,12 @@ TEST(ShowStatement, ImportForms) {
                     {ImportS("a.xb", {{"b", "x"}}), "from a.xb import b as x"},
                     // The module must be longer than the name and a dot: "b" alone is no submodule.
                     {ImportS("b", {{"b", "x"}}), "from b import b as x"},
-                    {ImportS(".b", {{"b", "x"}}), "import .b as x"},
+                    // A relative module comes from a `from` import only ("import .b" is no Python).
+                    {ImportS(".b", {{"b", "x"}}), "from .b import b as x"},
+                    {ImportS(".a.b", {{"b", "b"}}), "from .a.b import b"},
+                    {ImportS("..b", {{"b", "x"}}), "from ..b import b as x"},
+                    {ImportS(".", {{"x", "x"}}), "from . import x"},
+                    {ImportS("..", {{"x", "y"}}), "from .. import x as y"},
                     {ImportS("a.b", {{"b", "b"}, {"c", "d"}}), "from a.b import b, c as d"},
                     {ImportS("", {{"x", "x"}}), "from . import x"},
                     {ImportS("m", {{"*", "*"}}), "from m import *"},
