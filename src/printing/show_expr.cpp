@@ -1,5 +1,8 @@
 #include "printing/show_expr.h"
 
+#include <optional>
+#include <string>
+
 #include "printing/collection.h"
 #include "printing/comprehension_clause.h"
 #include "printing/items.h"
@@ -63,11 +66,51 @@ std::string prefixed(std::string_view prefix, const Expr& e) {
   return out;
 }
 
+// The interpreter prints an infinite float as inf and a not-a-number as nan, texts that Python
+// reads as names. An infinity is written 1e999, a literal that overflows to it ("-inf" gives
+// "-1e999", "(inf+1j)" gives "(1e999+1j)"); a literal that holds a nan is parsed from its own
+// text at run time: float('nan'), complex('(1+nanj)'). Every other literal keeps its text.
+struct SpelledLiteral {
+  std::string text;
+  bool call;  // float(...) or complex(...): binds like a call
+};
+
+std::optional<SpelledLiteral> spelledNonFinite(const expr::Value& v) {
+  std::string_view builder;
+  if (v.kind == BasicType::Float) builder = "float";
+  if (v.kind == BasicType::Complex) builder = "complex";
+  if (builder.empty()) return std::nullopt;
+  const std::string& literal = v.literal;
+  if (literal.find("nan") != std::string::npos) {
+    std::string call(builder);
+    call += "('";
+    call += packText(literal);
+    call += "')";
+    return SpelledLiteral{std::move(call), true};
+  }
+  if (literal.find("inf") == std::string::npos) return std::nullopt;
+  std::string text;
+  for (std::size_t at = 0; at < literal.size();) {
+    if (literal.compare(at, 3, "inf") == 0) {
+      text += "1e999";
+      at += 3;
+    } else {
+      text += literal[at++];
+    }
+  }
+  return SpelledLiteral{std::move(text), false};
+}
+
 // A numeric literal that begins with "-" reads as a negation, so it binds like unary minus
 // ("(-1) ** y", not "-1 ** y"); an integer literal cannot carry a trailer bare ("1.real" reads
 // as a malformed float), so it is parenthesised as the object of one. Other literals have no
 // own level.
 std::string showLiteral(int level, const expr::Value& v) {
+  if (auto spelled = spelledNonFinite(v)) {
+    if (spelled->call) return parenthesize(level, kOwnTrailer, spelled->text);
+    if (spelled->text.starts_with('-')) return parenthesize(level, kOwnNegativeLiteral, spelled->text);
+    return spelled->text;
+  }
   std::string text = packText(v.literal);
   bool numeric = v.kind == BasicType::Int || v.kind == BasicType::Float || v.kind == BasicType::Complex;
   if (numeric && !v.literal.empty() && v.literal.front() == '-') return parenthesize(level, kOwnNegativeLiteral, text);

@@ -261,6 +261,47 @@ TEST(ShowExpr, NumericLiteralsKeepTheirMeaning) {
   });
 }
 
+// The interpreter prints infinities and nans as inf and nan, which Python would read as names:
+// an infinity becomes the overflowing literal 1e999, a literal holding a nan is parsed from its
+// own text at run time. Every other literal, and a real name inf, keeps its text.
+TEST(ShowExpr, NonFiniteNumbersPrintAsPythonMeaningTheSameValue) {
+  const auto fl = [](std::string text) { return literal(BasicType::Float, std::move(text)); };
+  const auto cx = [](std::string text) { return literal(BasicType::Complex, std::move(text)); };
+  expectAll({
+      {fl("inf"), "1e999"},
+      {fl("-inf"), "-1e999"},
+      {fl("nan"), "float('nan')"},
+      {cx("infj"), "1e999j"},
+      {cx("-infj"), "-1e999j"},
+      {cx("(inf+1j)"), "(1e999+1j)"},
+      {cx("(1-infj)"), "(1-1e999j)"},
+      {cx("(-inf+infj)"), "(-1e999+1e999j)"},
+      {cx("nanj"), "complex('nanj')"},
+      {cx("(nan+nanj)"), "complex('(nan+nanj)')"},
+      {cx("(inf+nanj)"), "complex('(inf+nanj)')"},
+      // Where they stand: a negative one binds like a negation, a parsed one like a call.
+      {bin(BinOp::Power, fl("-inf"), y), "(-1e999) ** y"},
+      {bin(BinOp::Power, y, fl("-inf")), "y ** (-1e999)"},
+      {bin(BinOp::Power, fl("inf"), y), "1e999 ** y"},
+      {attr(fl("inf"), "real"), "1e999.real"},
+      {attr(fl("nan"), "real"), "float('nan').real"},
+      {bin(BinOp::Power, fl("nan"), y), "float('nan') ** y"},
+      {fl("nan"), "(float('nan'))", 18},
+      {fl("nan"), "float('nan')", 17},
+      {coll(Collection::Tuple, {it(fl("inf")), it(fl("nan"))}), "(1e999, float('nan'))"},
+      // Unchanged.
+      {fl("1e+100"), "1e+100"},
+      {fl("1.5"), "1.5"},
+      {cx("2j"), "2j"},
+      {cx("(1+2j)"), "(1+2j)"},
+      {str("'inf'"), "'inf'"},
+      {str("'nan'"), "'nan'"},
+      {literal(BasicType::Bytes, "b'nan'"), "b'nan'"},
+      {name("inf"), "inf"},
+      {name("nan"), "nan"},
+  });
+}
+
 // Each form with an own level is bare at that level and parenthesised one above it; forms
 // without one are never parenthesised.
 TEST(ShowExpr, ParenthesisationLadder) {
