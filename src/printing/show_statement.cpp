@@ -19,6 +19,10 @@ namespace {
 
 std::string top(const Expr& e) { return showExpr(kContextTop, e); }
 
+// The fixed texts of the two statements that the printers' text table does not hold.
+constexpr std::string_view litNonlocalSpace = "nonlocal ";
+constexpr std::string_view litSpacedFrom = " from ";
+
 // Concatenates the pieces in order into one new text.
 template <class... Pieces>
 std::string concat(const Pieces&... pieces) {
@@ -155,7 +159,14 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
         if (s.target) header = concat(header, litSpacedAs, top(*s.target));
         return compound(std::move(header), level, s.body);
       },
-      [&](const stmt::TAppend&) { return constructorSyntax(statement); });
+      [&](const stmt::TAppend&) { return constructorSyntax(statement); },
+      [](const stmt::Nonlocal& s) {
+        return concat(litNonlocalSpace, intercalateMap(litCommaSpace, showExprTop, s.names));
+      },
+      [](const stmt::RaiseFrom& s) {
+        std::string exception = top(s.exception);
+        return concat(litRaiseSpace, exception, litSpacedFrom, top(s.cause));
+      });
 }
 
 std::string showStatementAt(std::int64_t level, bool decorated, const Statement& statement) {

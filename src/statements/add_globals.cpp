@@ -19,7 +19,8 @@ std::vector<Expr> globalTargets(const Statement& s) {
       [&](const stmt::Return& x) { return none(x); }, [&](const stmt::Raise& x) { return none(x); },
       [&](const stmt::Break& x) { return none(x); }, [&](const stmt::Continue& x) { return none(x); },
       [&](const stmt::Del& x) { return none(x); }, [&](const stmt::Global& x) { return none(x); },
-      [&](const stmt::Import& x) { return none(x); }, [&](const stmt::TAppend& x) { return none(x); });
+      [&](const stmt::Import& x) { return none(x); }, [&](const stmt::TAppend& x) { return none(x); },
+      [&](const stmt::Nonlocal& x) { return none(x); }, [&](const stmt::RaiseFrom& x) { return none(x); });
 }
 
 std::vector<Expr> bodyGlobalTargets(const Body& body) {

@@ -8,6 +8,7 @@
 #include "expressions/build_state.h"
 #include "flow/flow.h"
 #include "loading/instruction_normaliser.h"
+#include "statements/add_nonlocals.h"
 #include "statements/assign_tuples.h"
 #include "statements/block_builder.h"
 #include "statements/finish_statement.h"
@@ -49,7 +50,9 @@ Body decompileAfresh(const Ref<Code>& code) {
   Blocks structured = structureSegments(segments);
   Blocks cleaned = cleanBlocks(structured);
   std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
-  return transformStatements(concatStatements(lists));
+  // The nonlocal declaration needs the code object's own instructions and tables, which the
+  // passes do not see; it runs once per code object, so enclosing passes never repeat it.
+  return addNonlocals(*code, instructions, transformStatements(concatStatements(lists)));
 }
 
 }  // namespace

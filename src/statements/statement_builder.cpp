@@ -99,8 +99,7 @@ Built<Statement> unpackEx(const Build& state, std::int64_t argument) {
   return {stmt::Assign{false, expr::TTuple{before + after + 1}, x.value}, next};
 }
 
-// raise; raise E; raise E from C. The tree's Raise has no place for a cause, so the cause
-// is dropped and the exception kept: the statement still raises what the source raised.
+// raise; raise E; raise E from C (the cause C on top, the exception E below it).
 Built<Statement> raiseVarargs(const Build& state, std::int64_t argument) {
   switch (argument) {
     case 0:
@@ -112,7 +111,7 @@ Built<Statement> raiseVarargs(const Build& state, std::int64_t argument) {
     case 2: {
       auto cause = pop(state);
       auto exception = pop(cause.state);
-      return {stmt::Raise{exception.value}, exception.state};
+      return {stmt::RaiseFrom{exception.value, cause.value}, exception.state};
     }
     default:
       fail("RAISE_VARARGS: Unsupported argument " + std::to_string(argument), kRaiseVarargsSite);

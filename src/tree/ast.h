@@ -410,6 +410,21 @@ struct TAppend {
   auto fields() const { return std::tie(kind, element); }
   bool operator==(const TAppend&) const = default;
 };
+// `nonlocal` declaration of the listed Names: the free variables that a body stores or deletes.
+struct Nonlocal {
+  static constexpr std::string_view kName = "Nonlocal";
+  std::vector<quorvex::Expr> names;
+  auto fields() const { return std::tie(names); }
+  bool operator==(const Nonlocal&) const = default;
+};
+// `raise exception from cause`.
+struct RaiseFrom {
+  static constexpr std::string_view kName = "RaiseFrom";
+  quorvex::Expr exception;
+  quorvex::Expr cause;
+  auto fields() const { return std::tie(exception, cause); }
+  bool operator==(const RaiseFrom&) const = default;
+};
 }  // namespace stmt
 
 struct CompPartNode {
@@ -425,7 +440,7 @@ struct ExprNode {
   bool operator==(const ExprNode&) const = default;
 };
 struct StatementNode {
-  std::variant<stmt::Pass, stmt::Expr, stmt::Return, stmt::Raise, stmt::Break, stmt::Continue, stmt::Del, stmt::Assign, stmt::Global, stmt::Import, stmt::Def, stmt::Decorator, stmt::Class, stmt::If, stmt::Else, stmt::Elif, stmt::While, stmt::For, stmt::Try, stmt::Except, stmt::Finally, stmt::With, stmt::TAppend> v;
+  std::variant<stmt::Pass, stmt::Expr, stmt::Return, stmt::Raise, stmt::Break, stmt::Continue, stmt::Del, stmt::Assign, stmt::Global, stmt::Import, stmt::Def, stmt::Decorator, stmt::Class, stmt::If, stmt::Else, stmt::Elif, stmt::While, stmt::For, stmt::Try, stmt::Except, stmt::Finally, stmt::With, stmt::TAppend, stmt::Nonlocal, stmt::RaiseFrom> v;
   bool operator==(const StatementNode&) const = default;
 };
 

@@ -342,6 +342,16 @@ class StatementRewriter {
         [&](const stmt::TAppend& x) -> Statement {
           Item el = ex_.item(x.element);
           return same(el, x.element) ? r : Statement(stmt::TAppend{x.kind, std::move(el)});
+        },
+        [&](const stmt::Nonlocal& x) -> Statement {
+          auto names = ex_.exprs(x.names);
+          return names ? Statement(stmt::Nonlocal{std::move(*names)}) : r;
+        },
+        [&](const stmt::RaiseFrom& x) -> Statement {
+          Expr e = expr(x.exception);
+          Expr c = expr(x.cause);
+          if (same(e, x.exception) && same(c, x.cause)) return r;
+          return stmt::RaiseFrom{std::move(e), std::move(c)};
         });
   }
 

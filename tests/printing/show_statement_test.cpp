@@ -101,7 +101,18 @@ TEST(ShowStatement, SimpleStatements) {
                     {stmt::Global{{}}, "global "},
                     {stmt::Global{{N("a")}}, "global a"},
                     {stmt::Global{{N("a"), N("b")}}, "global a, b"},
+                    {stmt::Nonlocal{{}}, "nonlocal "},
+                    {stmt::Nonlocal{{N("a")}}, "nonlocal a"},
+                    {stmt::Nonlocal{{N("a"), N("b")}}, "nonlocal a, b"},
+                    {stmt::RaiseFrom{N("E"), N("cause")}, "raise E from cause"},
+                    {stmt::RaiseFrom{CallE(N("E"), {It(Str("'x'"))}), NoneE()}, "raise E('x') from None"},
+                    // Both sides are whole expressions: no parentheses around an operation.
+                    {stmt::RaiseFrom{Bin(BinOp::BoolOr, N("a"), N("b")), AttrE(N("e"), "c")}, "raise a or b from e.c"},
+                    {stmt::RaiseFrom{expr::Conditianal{N("c"), N("a"), N("b")}, N("d")}, "raise a if c else b from d"},
                 });
+  // Indented like any other simple statement.
+  EXPECT_EQ(showStatementAt(1, false, stmt::Nonlocal{{N("n")}}), "    nonlocal n");
+  EXPECT_EQ(showStatementAt(2, false, stmt::RaiseFrom{N("E"), N("c")}), "        raise E from c");
 }
 
 // The statements without Python syntax of their own print in constructor syntax.
@@ -433,6 +444,10 @@ TEST(ShowStatementFailures, PieceOrderDecidesTheMessage) {
       {{stmt::Except{std::pair{Bad("exc"), std::optional<Expr>{Bad("as")}}, {ExprS(Bad("body"))}}}, badMessage("exc")},
       {{stmt::With{N("m"), Bad("as"), {ExprS(Bad("body"))}}}, badMessage("as")},
       {{stmt::Global{{N("a"), Bad("second"), Bad("third")}}}, badMessage("second")},
+      {{stmt::Nonlocal{{N("a"), Bad("second"), Bad("third")}}}, badMessage("second")},
+      // raise E from C: the exception, then the cause.
+      {{stmt::RaiseFrom{Bad("exception"), Bad("cause")}}, badMessage("exception")},
+      {{stmt::RaiseFrom{N("E"), Bad("cause")}}, badMessage("cause")},
       // A list: its statements from first to last.
       {{Pass(), ExprS(Bad("first")), ExprS(Bad("second"))}, badMessage("first")},
   };

@@ -15,7 +15,8 @@ inline bool startsStatement(std::string_view rest) {
   static constexpr std::string_view kNames[] = {"Pass",      "Expr",   "Return", "Raise", "Break", "Continue",
                                                 "Del",       "Assign", "Global", "Import", "Def",  "Decorator",
                                                 "Class",     "If",     "Else",   "Elif",  "While", "For",
-                                                "Try",       "Except", "Finally", "With", "TAppend"};
+                                                "Try",       "Except", "Finally", "With", "TAppend",
+                                                "Nonlocal",  "RaiseFrom"};
   for (auto name : kNames) {
     if (rest.substr(0, name.size()) == name &&
         (rest.size() == name.size() || rest[name.size()] == ' ' || rest[name.size()] == ',' || rest[name.size()] == ']')) {

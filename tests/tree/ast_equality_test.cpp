@@ -70,6 +70,16 @@ TEST(AstEquality, StatementsCompareStructurally) {
       {Statement(stmt::Import{"m", {}}), Statement(stmt::Import{"m", {{"*", "*"}}}), false},
       {Statement(stmt::Import{"m", {{"a", "b"}}}), Statement(stmt::Import{"m", {{"a", "a"}}}), false},
       {Statement(stmt::Global{{}}), Statement(stmt::Global{{}}), true},
+      // A nonlocal declaration is not a global one, and its names are compared in order.
+      {Statement(stmt::Nonlocal{{nm("a")}}), Statement(stmt::Global{{nm("a")}}), false},
+      {Statement(stmt::Nonlocal{{nm("a"), nm("b")}}), Statement(stmt::Nonlocal{{nm("a"), nm("b")}}), true},
+      {Statement(stmt::Nonlocal{{nm("a"), nm("b")}}), Statement(stmt::Nonlocal{{nm("b"), nm("a")}}), false},
+      {Statement(stmt::Nonlocal{{}}), Statement(stmt::Nonlocal{{nm("a")}}), false},
+      // A raise with a cause is neither a plain raise of the exception nor one with another cause.
+      {Statement(stmt::RaiseFrom{nm("E"), nm("c")}), raise(nm("E")), false},
+      {Statement(stmt::RaiseFrom{nm("E"), nm("c")}), Statement(stmt::RaiseFrom{nm("E"), nm("c")}), true},
+      {Statement(stmt::RaiseFrom{nm("E"), nm("c")}), Statement(stmt::RaiseFrom{nm("E"), none()}), false},
+      {Statement(stmt::RaiseFrom{nm("E"), nm("c")}), Statement(stmt::RaiseFrom{nm("c"), nm("E")}), false},
       {Statement(stmt::Assign{true, nm("a"), nm("b")}), Statement(stmt::Assign{false, nm("a"), nm("b")}), false},
       {def("f", {}), def("f", {}), true},
       {def("f", {}), def("f", {pass()}), false},

@@ -70,6 +70,9 @@ std::vector<Case> cases() {
       // An emitted If is not examined again.
       {"cleanBranches", {ifS(c, {}), elseS({s, retV}), elseS({t})}, {ifS(notE(c), {s, retV}), elseS({t})}},
       {"cleanBranches", {ifS(c, {raise(v)}), elseS({t})}, {ifS(c, {raise(v)}), elseS({t})}},
+      {"cleanBranches",
+       {ifS(c, {Statement(stmt::RaiseFrom{v, d})}), elseS({t})},
+       {ifS(c, {Statement(stmt::RaiseFrom{v, d})}), elseS({t})}},
       {"cleanBranches", {ifS(c, {s, brk}), elseS({t})}, {ifS(c, {s, brk}), elseS({t})}},
       {"cleanBranches",
        {elseS({ifS(c, {s}), elseS({ifS(d, {t}), elseS({u})})})},
@@ -142,6 +145,12 @@ std::vector<Case> cases() {
       {"cleanAST", {ifS(c, {pass()}), elseS({pass()})}, {pass()}},
       {"cleanAST", {ifS(c, {pass()}), elseS({pass()}), s}, {s}},
       {"cleanAST", {def("f", {retNone})}, {def("f", {pass()})}},
+      // A declaration is a statement of its own: it stays, and the body it heads is not empty.
+      {"cleanAST", {def("f", {Statement(stmt::Nonlocal{{v}}), retNone})}, {def("f", {Statement(stmt::Nonlocal{{v}})})}},
+      {"cleanAST",
+       {cls("C", {Statement(stmt::Nonlocal{{v}}), assign(nm("__module__"), nm("__name__")), assign(v, c), retV})},
+       {cls("C", {Statement(stmt::Nonlocal{{v}}), assign(v, c)})}},
+      {"cleanAST", {Statement(stmt::RaiseFrom{Expr(expr::TDummy{}), v})}, {Statement(stmt::RaiseFrom{Expr(expr::TDummy{}), v})}},
       {"cleanAST",
        {Statement(stmt::For{nm("x"), nm("xs"), {ex(expr::TDummy{}), pass()}}), tryS({pass()}), exceptE, finallyS({pass()})},
        {Statement(stmt::For{nm("x"), nm("xs"), {pass()}}), tryS({pass()}), exceptE}},

@@ -62,6 +62,9 @@ std::vector<Statement> everyStatement() {
       Statement(stmt::With{nm("a"), std::nullopt, {pass()}}),
       Statement(stmt::With{nm("a"), nm("b"), {pass()}}),
       Statement(stmt::TAppend{Collection::Dict, item::Mapping{nm("a"), nm("b")}}),
+      Statement(stmt::Nonlocal{{nm("a"), nm("b")}}),
+      Statement(stmt::Nonlocal{{}}),
+      Statement(stmt::RaiseFrom{nm("a"), nm("b")}),
   };
 }
 
@@ -118,6 +121,10 @@ TEST(RewriteStatement, ExpressionRuleReachesEveryExpressionFieldButNotImportsOrC
       {Statement(stmt::With{nm("a"), std::nullopt, {}}), R"(With (Name "b") Nothing [])"},
       {Statement(stmt::TAppend{Collection::List, it(nm("a"))}), R"(TAppend List (Item (Name "b")))"},
       {Statement(stmt::Del{nm("a")}), R"(Del (Name "b"))"},
+      {Statement(stmt::Nonlocal{{nm("x"), nm("a")}}), R"(Nonlocal [Name "x",Name "b"])"},
+      // Both the exception and the cause are rewritten, each once.
+      {Statement(stmt::RaiseFrom{nm("a"), nm("b")}), R"(RaiseFrom (Name "b") (Name "c"))"},
+      {Statement(stmt::RaiseFrom{nm("x"), call(nm("a"), {})}), R"(RaiseFrom (Name "x") (Call (Name "b") []))"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(show(rewriteStatement(renameAB, identityStatementRule, identityBodyRule, c.input)), c.expected);
