@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Fixture {
   std::string group;
   std::string name;
 };
+
+void PrintTo(const Fixture& f, std::ostream* out) { *out << f.group << "/" << f.name; }
 
 // Every .pyc of the corpus groups, in a stable order.
 std::vector<Fixture> corpusFixtures() {
