@@ -27,17 +27,17 @@ std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int6
   std::size_t t = 0;  // head of the remaining targets
   for (const auto& i : instructions) {
     while (t < sortedTargets.size() && sortedTargets[t] < i.row) ++t;
-    if (inGroup(i.opcode, blockEndOps)) {
-      // Never cut before a block end, even at a target: that target drops at the next row.
-      current.push_back(i);
+    // Every jump target starts a block, also one whose instruction ends a block: a jump to
+    // it must run that instruction alone, not the block's earlier instructions.
+    if (t < sortedTargets.size() && sortedTargets[t] == i.row) {
       chunks.push_back(std::move(current));
       current = {};
-    } else if (t < sortedTargets.size() && sortedTargets[t] == i.row) {
-      chunks.push_back(std::move(current));
-      current = {i};
       ++t;
-    } else {
-      current.push_back(i);
+    }
+    current.push_back(i);
+    if (inGroup(i.opcode, blockEndOps)) {
+      chunks.push_back(std::move(current));
+      current = {};
     }
   }
   chunks.push_back(std::move(current));

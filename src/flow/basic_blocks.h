@@ -16,7 +16,8 @@ Blocks basicBlocks(const std::vector<Instruction>& instructions);
 std::vector<std::int64_t> jumpTargets(const std::vector<Instruction>& instructions);
 // jumpTargets sorted ascending (stable; duplicates kept).
 std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& instructions);
-// Cuts the instructions into chunks (empty ones included) before targets and after block ends.
+// Cuts the instructions into chunks (empty ones included) before every target row and after
+// block ends.
 std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int64_t>& sortedTargets,
                                                      const std::vector<Instruction>& instructions);
 // The record of one chunk; none for an empty chunk.

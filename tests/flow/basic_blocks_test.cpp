@@ -8,6 +8,7 @@
 namespace quorvex {
 namespace {
 
+using test::code;
 using test::ins;
 using O = OpCode;
 
@@ -35,9 +36,20 @@ TEST(BasicBlocks, CutsAtTargetsAndAfterBlockEnds) {
       {"return of a constant",
        {ins(0, O::LOAD_CONST), ins(2, O::RETURN_VALUE)},
        {"0 [0 2] RETURN_VALUE TNext 4 stmt"}},
-      {"value jump into a block that ends in RETURN_VALUE is not cut before",
+      {"a jump target that ends a block still starts one: the value jump lands on RETURN_VALUE alone",
        {ins(0, O::LOAD_FAST), ins(2, O::JUMP_IF_FALSE_OR_POP, 6), ins(4, O::LOAD_FAST), ins(6, O::RETURN_VALUE)},
-       {"0 [0 2] JUMP_IF_FALSE_OR_POP TBranch 4 6", "4 [4 6] RETURN_VALUE TNext 8 stmt"}},
+       {"0 [0 2] JUMP_IF_FALSE_OR_POP TBranch 4 6", "4 [4] LOAD_FAST TNext 6", "6 [6] RETURN_VALUE TNext 8 stmt"}},
+      {"(a if c else b) if d else e: the inner true arm jumps to the outer arm's JUMP_FORWARD",
+       code("0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 20; 4 LOAD_NAME 1; 6 POP_JUMP_IF_FALSE 12; 8 LOAD_NAME 2; "
+            "10 JUMP_FORWARD 14; 12 LOAD_NAME 3; 14 JUMP_FORWARD 22; 20 LOAD_NAME 4; 22 STORE_NAME 5"),
+       {"0 [0 2] POP_JUMP_IF_FALSE TBranch 4 20", "4 [4 6] POP_JUMP_IF_FALSE TBranch 8 12",
+        "8 [8 10] JUMP_FORWARD TJump 14", "12 [12] LOAD_NAME TNext 14", "14 [14] JUMP_FORWARD TJump 22",
+        "20 [20] LOAD_NAME TNext 22", "22 [22] STORE_NAME TNext 24 stmt"}},
+      {"a loop right after a loop: its SETUP_LOOP, the first loop's exit row, is cut from the POP_BLOCK",
+       code("0 SETUP_LOOP 10; 2 LOAD_NAME 0; 4 POP_JUMP_IF_FALSE 8; 6 JUMP_ABSOLUTE 2; 8 POP_BLOCK 0; "
+            "10 SETUP_LOOP 20"),
+       {"0 [0] SETUP_LOOP TBranch 2 10", "2 [2 4] POP_JUMP_IF_FALSE TBranch 6 8", "6 [6] JUMP_ABSOLUTE TJump 2",
+        "8 [8] POP_BLOCK TNext 10", "10 [10] SETUP_LOOP TBranch 12 20"}},
       {"a jump to row 0 makes no empty first block",
        {ins(0, O::LOAD_NAME), ins(2, O::POP_TOP), ins(4, O::JUMP_ABSOLUTE, 0)},
        {"0 [0 2 4] JUMP_ABSOLUTE TJump 0 stmt"}},
@@ -60,12 +72,12 @@ TEST(BasicBlocks, CutsAtTargetsAndAfterBlockEnds) {
       {"FOR_ITER and SETUP_LOOP get two-way targets",
        {ins(0, O::LOAD_NAME), ins(2, O::SETUP_LOOP, 30), ins(4, O::LOAD_NAME), ins(20, O::FOR_ITER, 40)},
        {"0 [0 2] SETUP_LOOP TBranch 4 30", "4 [4 20] FOR_ITER TBranch 22 40"}},
-      {"a for loop: the jump back to FOR_ITER makes no cut before it",
+      {"a for loop: the jump back to FOR_ITER cuts before it",
        {ins(0, O::SETUP_LOOP, 14), ins(2, O::LOAD_NAME), ins(4, O::GET_ITER), ins(6, O::FOR_ITER, 12),
         ins(8, O::STORE_NAME), ins(10, O::JUMP_ABSOLUTE, 6), ins(12, O::POP_BLOCK), ins(14, O::LOAD_CONST),
         ins(16, O::RETURN_VALUE)},
-       {"0 [0] SETUP_LOOP TBranch 2 14", "2 [2 4 6] FOR_ITER TBranch 8 12", "8 [8 10] JUMP_ABSOLUTE TJump 6 stmt",
-        "12 [12] POP_BLOCK TNext 14", "14 [14 16] RETURN_VALUE TNext 18 stmt"}},
+       {"0 [0] SETUP_LOOP TBranch 2 14", "2 [2 4] GET_ITER TNext 6", "6 [6] FOR_ITER TBranch 8 12",
+        "8 [8 10] JUMP_ABSOLUTE TJump 6 stmt", "12 [12] POP_BLOCK TNext 14", "14 [14 16] RETURN_VALUE TNext 18 stmt"}},
       {"statement opcodes set the flag; a comparison alone does not",
        {ins(0, O::LOAD_NAME), ins(2, O::LOAD_NAME), ins(4, O::COMPARE_OP), ins(6, O::POP_JUMP_IF_FALSE, 16),
         ins(8, O::LOAD_NAME), ins(10, O::STORE_NAME), ins(12, O::LOAD_NAME), ins(14, O::POP_JUMP_IF_FALSE, 16),

@@ -59,7 +59,7 @@ TEST(SetupRegions, CompiledStatementsBecomeNestedRecords) {
       {"for x in y: f(x)",
        "0 SETUP_LOOP 14; 2 LOAD_NAME 0; 4 GET_ITER 0; 6 FOR_ITER 12; 8 STORE_NAME 1; 10 JUMP_ABSOLUTE 6; "
        "12 POP_BLOCK 0; 14 LOAD_CONST 0; 16 RETURN_VALUE 0",
-       "[B0, B2, BFor@8 [B8], B12, B14]"},
+       "[B0, B2, B6, BFor@8 [B8], B12, B14]"},
   };
   for (const auto& row : rows) EXPECT_EQ(sketch(structure(code(row.instructions))), row.expected) << row.source;
 }
@@ -71,14 +71,14 @@ TEST(SetupRegions, SynthesisedRecordFields) {
   Blocks forLoop = buildSetupBlocks(basicBlocks(code(
       "0 SETUP_LOOP 14; 2 LOAD_NAME 0; 4 GET_ITER 0; 6 FOR_ITER 12; 8 STORE_NAME 1; 10 JUMP_ABSOLUTE 6; "
       "12 POP_BLOCK 0; 14 LOAD_CONST 0; 16 RETURN_VALUE 0")));
-  ASSERT_EQ(forLoop.size(), 5u);
-  EXPECT_EQ(forLoop[2].row(), 8);
-  EXPECT_EQ(forLoop[2].opcode(), O::NOP);
-  EXPECT_TRUE(forLoop[2].hasStmt());
-  EXPECT_EQ(targetOf(forLoop, 2), "TNext 12");
-  // The setup block keeps its own fields.
-  EXPECT_EQ(forLoop[1].opcode(), O::FOR_ITER);
-  EXPECT_EQ(targetOf(forLoop, 1), "TBranch 8 12");
+  ASSERT_EQ(forLoop.size(), 6u);
+  EXPECT_EQ(forLoop[3].row(), 8);
+  EXPECT_EQ(forLoop[3].opcode(), O::NOP);
+  EXPECT_TRUE(forLoop[3].hasStmt());
+  EXPECT_EQ(targetOf(forLoop, 3), "TNext 12");
+  // The setup block (FOR_ITER alone: the loop's back jump targets it) keeps its own fields.
+  EXPECT_EQ(forLoop[2].opcode(), O::FOR_ITER);
+  EXPECT_EQ(targetOf(forLoop, 2), "TBranch 8 12");
 
   struct Row {
     const char* name;
