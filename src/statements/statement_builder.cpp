@@ -201,7 +201,9 @@ bool storesTakeInOrder(Build state, const std::vector<Instruction>& instructions
 // The number of values the rotation at `at` swaps (2 or 3), or 0 where it is no swap.
 std::size_t swapWidth(const Build& state, const std::vector<Instruction>& instructions, std::size_t at) {
   std::size_t width = 0;
-  if (instructions[at].opcode == OpCode::ROT_TWO) width = 2;
+  // The ROT_TWO of a ROT_THREE, ROT_TWO pair belongs to the three-value form.
+  bool afterRotThree = at > 0 && instructions[at - 1].opcode == OpCode::ROT_THREE;
+  if (instructions[at].opcode == OpCode::ROT_TWO && !afterRotThree) width = 2;
   bool rotThreeTwo = at + 1 < instructions.size() && instructions[at].opcode == OpCode::ROT_THREE &&
                      instructions[at + 1].opcode == OpCode::ROT_TWO;
   if (rotThreeTwo) width = 3;

@@ -205,7 +205,7 @@ TEST(StatementBuilder, SwapRotationsBecomeTupleUnpackings) {
                               {"v"},
                               {},
                               {},
-                              {value::VBasic{"int", "1"}},
+                              {value::VBasic{"int", "1"}, value::VBasic{"int", "0"}},
                               InstructionList::ready({})};
   const Op loadA{OpCode::LOAD_NAME, 0}, loadB{OpCode::LOAD_NAME, 1}, loadC{OpCode::LOAD_NAME, 2};
   const Op loadO{OpCode::LOAD_NAME, 3}, loadD{OpCode::LOAD_NAME, 6}, loadI{OpCode::LOAD_NAME, 7};
@@ -281,7 +281,8 @@ TEST(StatementBuilder, SwapRotationsBecomeTupleUnpackings) {
        {},
        {"Binary False Less (" + a + ") (" + b + ")", b}},
       {"import m.n as n (IMPORT_FROM, ROT_TWO, POP_TOP)",
-       {one, {OpCode::LOAD_CONST, 0}, {OpCode::IMPORT_NAME, 11}, {OpCode::IMPORT_FROM, 12}, rot2, {OpCode::POP_TOP},
+       {{OpCode::LOAD_CONST, 1}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 11}, {OpCode::IMPORT_FROM, 12}, rot2,
+        {OpCode::POP_TOP},
         {OpCode::IMPORT_FROM, 12}, {OpCode::STORE_NAME, 12}, {OpCode::POP_TOP}},
        {"Expr (TModule \"m.n\")", "Assign False (Name \"n\") (Attr (Attr (TModule \"m.n\") \"n\") \"n\")",
         "Expr (Attr (TModule \"m.n\") \"n\")"},
@@ -296,6 +297,10 @@ TEST(StatementBuilder, SwapRotationsBecomeTupleUnpackings) {
       {"a short stack", {loadA, rot2, storeA, storeB},
        {"Assign False (" + a + ") TEmptyStack", "Assign False (" + b + ") (" + a + ")"},
        {}},
+      {"ROT_THREE, ROT_TWO whose third store lies beyond the block: no part of it is a swap",
+       {loadC, loadB, loadA, rot3, rot2, storeA, storeB},
+       {"Assign False (" + a + ") (" + c + ")", "Assign False (" + b + ") (" + b + ")"},
+       {a}},
       {"ROT_THREE without ROT_TWO", {loadC, loadB, loadA, rot3, storeA, storeB, storeC},
        {"Assign False (" + a + ") (" + b + ")", "Assign False (" + b + ") (" + c + ")",
         "Assign False (" + c + ") (" + a + ")"},
