@@ -89,6 +89,9 @@ Graph buildGraph(std::int64_t start, const RowPath& path, SharedBlocks segment, 
                                   LazyCond::ready(cond::CBlock{b}), fall,
                                   jumpGraph(start, here, segment, from, t.jump)};
           }
+          if (b.opcode() == OpCode::SETUP_LOOP) {
+            return graph::GCons{graph::GBlock{b, jumpGraph(start, here, segment, from, t.jump)}, fall};
+          }
           return graph::GCons{graph::GBlock{b}, fall};
         },
         [&](const target::TJump& t) -> Graph {

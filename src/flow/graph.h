@@ -57,10 +57,14 @@ struct GRevisit {
   std::int64_t row;
   auto fields() const { return std::tie(row); }
 };
-// One block.
+// One block. A block ending in SETUP_LOOP also carries the graph from the loop's exit row
+// on, along its path: a loop without an exit test is left only by break, which jumps there,
+// and the graph reaches that row by no other edge. Loop forming reads it for such a loop
+// alone; it is no field of the node.
 struct GBlock {
   static constexpr std::string_view kName = "GBlock";
   BlockP block;
+  std::optional<Graph> loopExit = std::nullopt;
   auto fields() const { return std::tie(block); }
 };
 // The first part, then the rest.

@@ -1,6 +1,8 @@
 #include "flow/loop_forming.h"
 
 #include "common/failure.h"
+#include "flow/branch_joining.h"
+#include "flow/condition_merging.h"
 
 namespace quorvex {
 namespace {
@@ -32,6 +34,19 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   conflictingLoops();
 }
 
+// The rest after a SETUP_LOOP block, once its loops are formed: when that is a loop without an
+// exit test, nothing in the graph follows it, since only break (BREAK_LOOP) leaves it and
+// break jumps to the exit row by no edge of the graph. The code from that row on, put
+// through the same steps as the segment, then follows the loop.
+LoopsFormed afterEndlessLoop(const Graph& setup, LoopsFormed rest) {
+  const auto* s = getIf<graph::GBlock>(setup);
+  if (rest.pending || s == nullptr || !s->loopExit) return rest;
+  const auto* loop = getIf<graph::GLoop>(rest.graph);
+  if (loop == nullptr || !is<cond::CTrue>(loop->condition.get())) return rest;
+  LoopsFormed exit = mergeLoopsP(joinBranches(mergeConditions(*s->loopExit)));
+  return {exit.pending, graph::GCons{rest.graph, exit.graph}};
+}
+
 }  // namespace
 
 LoopsFormed mergeLoopsP(const Graph& g) {
@@ -43,7 +58,7 @@ LoopsFormed mergeLoopsP(const Graph& g) {
       [](const graph::GCons& c) {
         LoopsFormed a = mergeLoopsP(c.first);
         if (a.pending) return a;  // the rest is GNone here: a branch keeping a back edge ends its arm
-        LoopsFormed b = mergeLoopsP(c.rest);
+        LoopsFormed b = afterEndlessLoop(c.first, mergeLoopsP(c.rest));
         Graph seq = graph::GCons{a.graph, b.graph};
         if (!b.pending) return LoopsFormed{std::nullopt, seq};
         if (graphFirstRow(c.first) == GraphStart{*b.pending}) return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};

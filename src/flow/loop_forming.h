@@ -15,7 +15,8 @@ struct LoopsFormed {
 
 // mergeLoops': visits the graph (first parts before rests, fall-through arms before jump
 // arms) and fails with "mergeLoops': Conflicting loops." on a branch whose arms are pending at
-// two different rows while its condition starts at neither.
+// two different rows while its condition starts at neither. A loop without an exit test that
+// follows a SETUP_LOOP block is followed by the code at the loop's exit row (see GBlock).
 LoopsFormed mergeLoopsP(const Graph& g);
 
 }  // namespace quorvex

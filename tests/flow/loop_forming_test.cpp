@@ -58,6 +58,37 @@ TEST(MergeLoops, NestedWhileLoopsStructureCompletely) {
             "[B0, BWhile@2 (CBlock B2) [B6, BWhile@8 (CBlock B8) [B12], B22, B24], B28, B30]");
 }
 
+TEST(MergeLoops, EndlessLoopIsFollowedByTheCodeAtItsExitRow) {
+  // A loop without an exit test is left only by break, which jumps to the SETUP_LOOP's exit
+  // row; that code comes after the loop (the POP_BLOCK before it is dead code).
+  struct Row {
+    const char* source;
+    Blocks segment;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"while True:\n    if f(): break\n    g()\nh()",
+       {blk(0, O::SETUP_LOOP, branch(2, 14)), ifFalse(2, 6, 8), plain(6, 8), jumpTo(8, 2),
+        blk(12, O::POP_BLOCK, next(14)), ret(14)},
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8], B14]"},
+      {"while a:\n    while True:\n        if f(): break\n        g()\n    h()\n(the exit jumps back to the outer head)",
+       {blk(0, O::SETUP_LOOP, branch(2, 30)), ifFalse(2, 6, 28), blk(6, O::SETUP_LOOP, branch(8, 20)),
+        ifFalse(8, 12, 14), plain(12, 14), jumpTo(14, 8), blk(18, O::POP_BLOCK, next(20)), jumpTo(20, 2),
+        blk(28, O::POP_BLOCK, next(30)), ret(30)},
+       "[B0, BWhile@2 (CBlock B2) [B6, BWhile@8 CTrue [BIf@8 False (CBlock B8) [B12] [], B14], B20], B28, B30]"},
+      {"while True:\n    while True:\n        if f(): break\n    if g(): break\nh()\n(the outer head is the inner SETUP_LOOP)",
+       {blk(0, O::SETUP_LOOP, branch(2, 26)), blk(2, O::SETUP_LOOP, branch(4, 14)), ifFalse(4, 8, 10), plain(8, 10),
+        jumpTo(10, 4), blk(12, O::POP_BLOCK, next(14)), ifFalse(14, 18, 20), plain(18, 20), jumpTo(20, 2),
+        blk(24, O::POP_BLOCK, next(26)), ret(26)},
+       "[B0, BWhile@2 CTrue [B2, BWhile@4 CTrue [BIf@4 False (CBlock B4) [B8] [], B10], BIf@14 False (CBlock B14) "
+       "[B18] [], B20], B26]"},
+      {"an exit row past the segment: nothing follows",
+       {blk(0, O::SETUP_LOOP, branch(2, 90)), ifFalse(2, 6, 8), plain(6, 8), jumpTo(8, 2)},
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8]]"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(sketch(structureGraph(row.segment)), row.expected) << row.source;
+}
+
 Graph br(std::int64_t condRow, Graph t, Graph e) {
   return graph::GBranch{LazyFlag::ready(true), LazyCond::ready(cond::CBlock{ifFalse(condRow, condRow + 4, 90)}),
                         std::move(t), std::move(e)};
@@ -90,6 +121,26 @@ TEST(MergeLoops, BranchRuleTable) {
        "2 | GCons (GBlock B4) GNone"},
   };
   for (const auto& row : rows) EXPECT_EQ(formed(row.g), row.expected) << row.name;
+}
+
+TEST(MergeLoops, OnlyALoopWithoutExitTestReadsTheExitGraph) {
+  Graph boom = Graph::later([]() -> Graph { failPlain("exit read"); });
+  const Graph setup = graph::GBlock{blk(0, O::SETUP_LOOP, branch(2, 12)), boom};
+  const Graph body = graph::GCons{graph::GBlock{plain(6, 8)}, back(2)};
+  // while a: body -- left through the test's jump arm, the exit graph stays unread.
+  Graph withTest = graph::GCons{setup, br(2, body, graph::GCons{graph::GBlock{plain(10, 12)}, graph::GNone{}})};
+  EXPECT_EQ(formed(withTest),
+            "- | GCons (GBlock B0) (GCons (GLoop (CBlock B2) (GCons (GBlock B6) GNone)) (GCons (GBlock B10) GNone))");
+  // A back edge that stays pending past the SETUP_LOOP block: no loop of its own is formed.
+  EXPECT_EQ(formed(graph::GCons{setup, graph::GCons{graph::GBlock{plain(2, 4)}, back(0)}}),
+            "- | GLoop CTrue (GCons (GBlock B0) (GCons (GBlock B2) GNone))");
+  // while True: body -- the exit graph is read, and its failure shows.
+  try {
+    formed(graph::GCons{setup, graph::GCons{graph::GBlock{plain(2, 4)}, back(2)}});
+    ADD_FAILURE() << "exit graph not read";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "exit read");
+  }
 }
 
 TEST(MergeLoops, ConflictingLoops) {
