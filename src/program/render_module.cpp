@@ -6,6 +6,10 @@
 
 namespace quorvex {
 
-std::string renderModule(const Ref<Code>& module) { return showStatements(0, cleanAST(decompile(module))); }
+std::string renderModule(const Ref<Code>& module) {
+  // The printer decompiles unnamed nested code objects again: one scope serves the whole run.
+  DecompileScope scope;
+  return showStatements(0, cleanAST(decompile(module)));
+}
 
 }  // namespace quorvex

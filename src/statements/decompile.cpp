@@ -75,12 +75,29 @@ Body transformStatements(const Body& statements) {
   return result;
 }
 
+namespace {
+
+// The decompilations of the innermost open scope on this thread.
+thread_local DecompileScope::Memo* openMemo = nullptr;
+
+}  // namespace
+
+DecompileScope::DecompileScope() : outer_(openMemo) {
+  if (!outer_) openMemo = &memo_;
+}
+
+DecompileScope::~DecompileScope() {
+  if (!outer_) openMemo = nullptr;
+}
+
 Body decompile(const Ref<Code>& code) {
   // The result depends on the code object alone, so one decompilation serves every caller:
   // the rebuilders and the printer ask for nested bodies again and again, and without this
   // the work would grow with the depth of nesting. The key is the node's identity; the
-  // entry keeps the node alive so the identity is never reused.
-  static std::unordered_map<const void*, std::pair<Ref<Code>, Body>> memo;
+  // entry keeps the node alive so the identity is never reused. A call outside any scope
+  // opens one for itself, so its nested decompilations are shared too.
+  DecompileScope scope;
+  auto& memo = *openMemo;
   if (auto found = memo.find(code.identity()); found != memo.end()) return found->second.second;
   Body body = decompileAfresh(code);
   memo.insert_or_assign(code.identity(), std::make_pair(code, body));
