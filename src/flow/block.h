@@ -181,12 +181,17 @@ struct BWith {
   auto fields() const { return std::tie(body); }
   bool operator==(const BWith&) const = default;
 };
-// A try body and its except handler code.
+// A try body and its except handler code. When the try statement has an else clause, the
+// records that follow this one in its list, up to the first whose row is elseEnd or more, are
+// that clause; they stay in the list, whose graph structures them like any code after the
+// statement. kElseToEnd: all the records that follow (the handlers jump back to a loop head).
 struct BExcept {
   static constexpr std::string_view kName = "BExcept";
+  static constexpr std::int64_t kElseToEnd = INT64_MAX;
   Blocks body;
   Blocks handler;
-  auto fields() const { return std::tie(body, handler); }
+  std::optional<std::int64_t> elseEnd = std::nullopt;
+  auto fields() const { return std::tie(body, handler, elseEnd); }
   bool operator==(const BExcept&) const = default;
 };
 // A try body and its finally code.

@@ -30,7 +30,9 @@ Block cleanContents(const Block& contents) {
   return match(
       contents, [](const block::BBasic& b) -> Block { return block::BBasic{cleanBlockInstructions(b.instructions)}; },
       [](const block::BWith& b) -> Block { return block::BWith{cleanBlocks(b.body)}; },
-      [](const block::BExcept& b) -> Block { return block::BExcept{cleanBlocks(b.body), cleanBlocks(b.handler)}; },
+      [](const block::BExcept& b) -> Block {
+        return block::BExcept{cleanBlocks(b.body), cleanBlocks(b.handler), b.elseEnd};
+      },
       [](const block::BFinally& b) -> Block { return block::BFinally{cleanBlocks(b.body), cleanBlocks(b.handler)}; },
       [](const block::BIf& b) -> Block {
         return block::BIf{b.valueFlag, cleanCondition(b.condition), cleanBlocks(b.trueArm), cleanBlocks(b.falseArm)};

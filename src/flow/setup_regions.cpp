@@ -1,5 +1,6 @@
 #include "flow/setup_regions.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +65,30 @@ RegionCut cutFor(BlockSpan blocks) {
   return {std::move(made), next};
 }
 
+// Where a try statement's else clause ends (BExcept::elseEnd), read from its basic blocks.
+// The try body leaves by a jump to the row right after the handler; with an else clause
+// there, the handlers leave by jumps past it (to the end of the statement), or by jumps back
+// to a loop head when that end was itself a jump there. A handler that jumps to the row
+// right after it, or handlers that never jump out (return, raise), mean no else clause.
+std::optional<std::int64_t> tryElseEnd(std::int64_t setupRow, const Blocks& body, const Blocks& handler) {
+  if (body.empty() || handler.empty() || handler.back().opcode() != OpCode::END_FINALLY) return std::nullopt;
+  const std::optional<std::int64_t> after = blockNextRow(handler.back());
+  const auto* bodyExit = std::get_if<target::TJump>(&body.back().target().v);
+  if (!after || bodyExit == nullptr || bodyExit->row != *after) return std::nullopt;
+  std::optional<std::int64_t> forward;
+  bool backward = false;
+  for (const auto& h : handler) {
+    const std::optional<std::int64_t> j = blockJumpRow(h);
+    if (!j) continue;
+    if (*j == *after) return std::nullopt;
+    if (*j > *after) forward = forward ? std::min(*forward, *j) : *j;
+    if (*j < setupRow) backward = true;
+  }
+  if (forward) return forward;
+  if (backward) return block::BExcept::kElseToEnd;
+  return std::nullopt;
+}
+
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
@@ -79,10 +104,12 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
         [](const target::TNone&) -> Target { return {target::TNone{}}; });
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
-  BlockP made = BlockP::onDemand([kind, n, target, body = std::move(body), handler = std::move(handler)] {
+  const std::int64_t setupRow = s.row();
+  BlockP made = BlockP::onDemand([kind, n, setupRow, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
     Blocks nestedHandler = buildNested(handler);
-    Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler)})
+    Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler),
+                                                                    tryElseEnd(setupRow, body, handler)})
                                              : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });

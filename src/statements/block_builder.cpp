@@ -1,9 +1,13 @@
 #include "statements/block_builder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -11,15 +15,73 @@ namespace {
 
 Build pushDummy(const Build& state) { return push(state, expr::TDummy{}); }
 
+bool onlyPass(const Body& body) {
+  return std::all_of(body.begin(), body.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
+}
+
+// Whether the loop body holds a break that leaves this loop, not one nested in it (a nested
+// loop's else clause, a statement of its own, still belongs to this loop).
+bool breaksOut(const Body& loopBody) {
+  bool found = false;
+  const StatementRule rule = [&found](const Statement& s) -> Statement {
+    if (is<stmt::Break>(s)) found = true;
+    if (is<stmt::While>(s) || is<stmt::For>(s)) return stmt::Pass{};  // not entered
+    return s;
+  };
+  rewriteStatements(identityExprRule, rule, identityBodyRule, loopBody);
+  return found;
+}
+
+// The body of the loop statement that a while or for record built (its last statement).
+const Body* loopBodyOf(const Body& statements) {
+  if (statements.empty()) return nullptr;
+  if (const auto* w = getIf<stmt::While>(statements.back())) return &w->body;
+  if (const auto* f = getIf<stmt::For>(statements.back())) return &f->body;
+  return nullptr;
+}
+
+// The row where the else clause of the statement built from record B ends, when it has one
+// that must stay an else clause. A try record knows it. A loop's else code lies between the
+// loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it is
+// kept as a clause only when the body breaks out, since without a break it always runs.
+std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::optional<std::int64_t> loopExit) {
+  if (const auto* t = getIf<block::BExcept>(b.block())) return t->elseEnd;
+  const Body* body = loopBodyOf(built);
+  if (!loopExit || body == nullptr || !breaksOut(*body)) return std::nullopt;
+  return loopExit;
+}
+
 }  // namespace
 
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
   Built<std::vector<Body>> out{{}, state};
   out.value.reserve(blocks.size());
-  for (const auto& b : blocks) {
+  std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const BlockP& b = blocks[k];
     auto built = buildBlockP(out.state, b);
-    out.value.push_back(std::move(built.value));
     out.state = std::move(built.state);
+    Body statements = std::move(built.value);
+    const bool loop = is<block::BWhile>(b.block()) || is<block::BFor>(b.block());
+    const std::optional<std::int64_t> end = elseEnd(b, statements, loop ? loopExit : std::nullopt);
+    if (loop) loopExit.reset();
+    if (b.opcode() == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
+    // The records of the else clause follow, up to the first at its end row or later; they
+    // are built on the stack the statement left, as they would be after it.
+    std::size_t last = k;
+    while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
+    if (last > k) {
+      auto clause = buildBody(out.state, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
+      out.state = std::move(clause.state);
+      if (onlyPass(clause.value)) {
+        statements.insert(statements.end(), clause.value.begin(), clause.value.end());
+      } else {
+        statements.push_back(stmt::Else{std::move(clause.value)});
+      }
+    }
+    out.value.push_back(std::move(statements));
+    for (; k < last; ++k) out.value.emplace_back();  // the clause's records, built above
   }
   return out;
 }

@@ -14,7 +14,9 @@
 namespace quorvex {
 
 // One statement list per block, in block order; each block starts on the stack the one
-// before it left.
+// before it left. The records of an else clause (of a try statement, or of a loop whose body
+// breaks out) are built into the list of the statement's record, as an Else after it; their
+// own lists are empty.
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks);
 
 // The statements of one block, by its kind.

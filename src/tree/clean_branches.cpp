@@ -41,7 +41,10 @@ Body cleanBranches(const Body& body) {
         rest.pop_back();
         continue;
       }
-      if (x->body.size() == 2) {
+      // The else clause of a loop or a try statement cannot become an elif.
+      const bool continuesIf = out.empty() || !(is<stmt::While>(out.back()) || is<stmt::For>(out.back()) ||
+                                                is<stmt::Except>(out.back()));
+      if (x->body.size() == 2 && continuesIf) {
         const auto* inner = getIf<stmt::If>(x->body[0]);
         if (inner != nullptr && is<stmt::Else>(x->body[1])) {
           Statement innerElse = x->body[1];

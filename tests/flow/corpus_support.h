@@ -116,7 +116,11 @@ inline void layoutBlock(std::string& out, const BlockP& b, int depth) {
         layoutList(out, "body:", w.body, depth + 1);
       },
       [&](const block::BExcept& e) {
-        out += pad(depth) + "BExcept" + head + "\n";
+        std::string orElse;
+        if (e.elseEnd) {
+          orElse = *e.elseEnd == block::BExcept::kElseToEnd ? " else to the end" : " else to " + std::to_string(*e.elseEnd);
+        }
+        out += pad(depth) + "BExcept" + head + orElse + "\n";
         layoutList(out, "body:", e.body, depth + 1);
         layoutList(out, "handler:", e.handler, depth + 1);
       },

@@ -98,7 +98,11 @@ inline std::string sketch(const BlockP& b, bool nested) {
   return match(
       b.block(), [&](const block::BBasic&) { return "B" + std::to_string(b.row()); },
       [&](const block::BWith& w) { return paren(nested, "BWith" + at + " " + sketch(w.body)); },
-      [&](const block::BExcept& e) { return paren(nested, "BExcept" + at + " " + sketch(e.body) + " " + sketch(e.handler)); },
+      [&](const block::BExcept& e) {
+        std::string orElse;
+        if (e.elseEnd) orElse = *e.elseEnd == block::BExcept::kElseToEnd ? " else to end" : " else to " + std::to_string(*e.elseEnd);
+        return paren(nested, "BExcept" + at + " " + sketch(e.body) + " " + sketch(e.handler) + orElse);
+      },
       [&](const block::BFinally& f) {
         return paren(nested, "BFinally" + at + " " + sketch(f.body) + " " + sketch(f.handler));
       },

@@ -110,6 +110,59 @@ TEST(BlockBuilder, CompoundStatementsAndTheStackThroughThem) {
   });
 }
 
+// A record at ROW (the else clauses below are found by rows).
+BlockP at(std::int64_t row, Block b, OpCode op = OpCode::NOP, Target t = Target{target::TNone{}}) {
+  return BlockRecord{row, std::move(b), op, std::move(t), true};
+}
+BlockP basicAt(std::int64_t row, std::vector<std::pair<OpCode, std::int64_t>> ops) {
+  std::vector<Instruction> insts;
+  for (auto [op, arg] : ops) insts.push_back(Instruction{row + 2 * static_cast<std::int64_t>(insts.size()), op, arg});
+  return at(row, block::BBasic{std::move(insts)});
+}
+// The cleaned SETUP_LOOP block of a loop whose exit row is EXIT.
+BlockP setupLoop(std::int64_t row, std::int64_t exit) {
+  return at(row, block::BBasic{{}}, OpCode::SETUP_LOOP, Target{target::TBranch{row + 2, exit}});
+}
+BlockP breakAt(std::int64_t row) { return basicAt(row, {{OpCode::BREAK_LOOP, 0}}); }
+BlockP exprAt(std::int64_t row, N n) { return basicAt(row, {{OpCode::LOAD_NAME, n}, {OpCode::POP_TOP, 0}}); }
+BlockP handlerOfThree() { return basic({{OpCode::POP_TOP, 0}, {OpCode::POP_TOP, 0}, {OpCode::POP_TOP, 0}}); }
+
+TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoopsThatBreak) {
+  const Expr x = name("x");
+  const std::string handled = "Except Nothing [Expr TDummy,Expr TDummy,Expr TDummy]";
+  const std::string g = "Expr (Name \"g\")", t = "Expr (Name \"t\")";
+  const std::string whileBreaks = "While (Name \"a\") [Break]";
+  runRows({
+      {"try/except/else: the records up to the else's end row", {},
+       {at(2, block::BExcept{{}, {handlerOfThree()}, 20}), exprAt(10, G), exprAt(20, T)},
+       {"Try []", handled, "Else [Pass," + g + "]", "Pass", t}, {}},
+      {"try/except/else whose handlers jump back to a loop head: all records after it", {},
+       {at(2, block::BExcept{{}, {handlerOfThree()}, block::BExcept::kElseToEnd}), exprAt(10, G), exprAt(20, T)},
+       {"Try []", handled, "Else [Pass," + g + ",Pass," + t + "]"}, {}},
+      {"try/except without else: what follows is unconditional", {},
+       {at(2, block::BExcept{{}, {handlerOfThree()}}), exprAt(10, G)}, {"Try []", handled, "Pass", g}, {}},
+      {"while/else whose body breaks out", {},
+       {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {breakAt(6)}}), exprAt(10, G), exprAt(30, T)},
+       {"Pass", whileBreaks, "Else [Pass," + g + "]", "Pass", t}, {}},
+      {"for/else whose body breaks out; the iterable and FOR_ITER records come between", {},
+       {setupLoop(0, 30), basicAt(2, {{OpCode::LOAD_NAME, B}}), at(4, block::BBasic{{}}, OpCode::FOR_ITER),
+        at(6, block::BFor{{basicAt(6, {{OpCode::STORE_NAME, V}, {OpCode::BREAK_LOOP, 0}})}}), exprAt(12, G)},
+       {"Pass", "For TDummy (Name \"b\") [Assign False (Name \"v\") TDummy,Break]", "Else [Pass," + g + "]"}, {}},
+      {"a loop that never breaks out: its else code always runs and stays unconditional", {x},
+       {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {exprAt(6, C)}}), exprAt(10, G)},
+       {"Pass", "While (Name \"a\") [Pass,Expr (Name \"c\")]", "Pass", g}, {"Name \"x\""}},
+      {"a break inside a nested loop leaves that loop only", {},
+       {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {at(6, block::BFor{{breakAt(6)}})}}), exprAt(10, G)},
+       {"Pass", "While (Name \"a\") [For TDummy TEmptyStack [Break]]", "Pass", g}, {"TDummy"}},
+      {"no SETUP_LOOP block before the loop: no else", {},
+       {at(2, block::BWhile{cblock(A), {breakAt(6)}}), exprAt(10, G)}, {"Pass", whileBreaks, "Pass", g}, {}},
+      {"an else clause of nothing but Pass adds no Else", {},
+       {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {breakAt(6)}}), basicAt(10, {{OpCode::LOAD_NAME, G}}),
+        exprAt(30, T)},
+       {"Pass", whileBreaks, "Pass", "Pass", t}, {"Name \"g\""}},
+  });
+}
+
 TEST(BlockBuilder, BuildStatementsStartsFromAnEmptyStack) {
   EXPECT_EQ(buildStatements(tables(), {}), Body{});
   EXPECT_EQ(shown(buildStatements(tables(), {popTop()})), std::vector<std::string>{"Expr TEmptyStack"});

@@ -87,6 +87,11 @@ std::vector<Case> cases() {
       {"cleanBranches", {exceptE, finallyS({t})}, {exceptE, finallyS({t})}},
       {"cleanBranches", {tryS({s}), finallyS({})}, {tryS({s}), finallyS({})}},
       {"cleanBranches", {whileS(c, {s}), elseS({})}, {whileS(c, {s})}},
+      // The else clause of a loop or of a try statement holding an if/else stays an else.
+      {"cleanBranches", {whileS(c, {brk}), elseS({ifS(d, {s}), elseS({t})})},
+       {whileS(c, {brk}), elseS({ifS(d, {s}), elseS({t})})}},
+      {"cleanBranches", {tryS({s}), exceptE, elseS({ifS(d, {s}), elseS({t})})},
+       {tryS({s}), exceptE, elseS({ifS(d, {s}), elseS({t})})}},
       {"cleanBranches", {def("f", {ifS(c, {}), elseS({})})}, {def("f", {ifS(c, {}), elseS({})})}},
       {"cleanBranches", {}, {}},
 
