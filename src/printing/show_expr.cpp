@@ -1,5 +1,7 @@
 #include "printing/show_expr.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 
@@ -33,6 +35,21 @@ std::string showCollectionDisplay(const expr::Collection& c) {
     return showCollectionOf(Collection::Tuple, std::move(only));
   }
   return showCollection(c.kind, showDictItem, c.elements);
+}
+
+// A subscript prints like any expression, except a tuple holding a slice: "(1:2, 3)" is no
+// Python, so its elements stand bare between the brackets ("a[1:2, 3]", "a[1:2,]").
+std::string showSubscript(const Expr& subscript) {
+  const auto* tuple = getIf<expr::Collection>(subscript);
+  bool holdsSlice = tuple && tuple->kind == Collection::Tuple &&
+                    std::any_of(tuple->elements.begin(), tuple->elements.end(), [](const Item& element) {
+                      const auto* plain = getIf<item::Item>(element);
+                      return plain && is<expr::Slice>(plain->value);
+                    });
+  if (!holdsSlice) return showExprTop(subscript);
+  std::string out = intercalateMap(litCommaSpace, showDictItem, tuple->elements);
+  if (tuple->elements.size() == 1) out += litComma;
+  return out;
 }
 
 std::string showComprehensionDisplay(const expr::Comprehension& c) {
@@ -169,7 +186,7 @@ std::string showExpr(int level, const Expr& e) {
       },
       [&](const expr::Index& i) {
         std::string out = showExpr(kOwnTrailer, i.object);
-        out += showCollection(Collection::List, showExprTop, std::array<Expr, 1>{i.subscript});
+        out += showCollection(Collection::List, identityText, std::array<std::string, 1>{showSubscript(i.subscript)});
         return parenthesize(level, kOwnTrailer, out);
       },
       // Python takes a bare yield only as a whole statement or assigned value (see

@@ -91,6 +91,9 @@ TEST(ShowExpr, SlicesAndSubscripts) {
       {index(a, slice({none(), none()})), "a[:]"},
       {index(a, slice({none(), none(), int_("2")})), "a[::2]"},
       {index(a, coll(Collection::Tuple, {it(int_("1")), it(int_("2"))})), "a[(1, 2)]"},
+      {index(a, coll(Collection::Tuple, {it(Expr(expr::Slice{{int_("1"), int_("2")}})), it(int_("3"))})),
+       "a[1:2, 3]"},
+      {index(a, coll(Collection::Tuple, {it(Expr(expr::Slice{{int_("1"), int_("2")}}))})), "a[1:2,]"},
       {index(a, bin(BinOp::Add, b, c)), "a[b + c]"},
       {index(a, noParameterLambda(b)), "a[lambda : b]"},
   });
