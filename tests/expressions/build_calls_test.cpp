@@ -6,45 +6,27 @@
 namespace quorvex::test {
 namespace {
 
-struct Row {
-  std::vector<Op> ops;
-  std::vector<Expr> before;  // top first
-  std::vector<std::string> after;
-};
-
-void expectRows(const Ref<Code>& code, const std::vector<Row>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(shownStack(runOps(code, rows[i].ops, rows[i].before)), rows[i].after) << "row " << i;
-  }
-}
-
-Expr names(std::vector<std::string> ns) {
-  std::vector<Item> items;
-  for (auto& n : ns) items.push_back(it(nm(std::move(n))));
-  return collection(Collection::Tuple, std::move(items));
-}
-
 const std::string kPairing =
     "src\\Language\\Python\\Decompile\\Build\\Expression:191:29-60: Non-exhaustive patterns in lambda";
 
 TEST(StackSimulation, CallsOnHandMadeStacks) {
   const Expr f = nm("f"), x = nm("x"), v1 = nm("v1"), v2 = nm("v2"), v3 = nm("v3"), d = nm("d"), e = nm("e");
-  expectRows(makeCode({}), {
+  expectStackRows(makeCode({}), {
       {{{OpCode::CALL_FUNCTION, 0}}, {f, x}, {R"(Call (Name "f") [])", R"(Name "x")"}},
       {{{OpCode::CALL_FUNCTION, 2}}, {x}, {R"(Call TEmptyStack [Item TEmptyStack,Item (Name "x")])"}},
       {{{OpCode::CALL_FUNCTION, 0}}, {}, {"Call TEmptyStack []"}},
       {{{OpCode::CALL_FUNCTION, 3}}, {v3, v2, v1, f},
        {R"(Call (Name "f") [Item (Name "v1"),Item (Name "v2"),Item (Name "v3")])"}},
-      {{{OpCode::CALL_FUNCTION_KW, 3}}, {names({"a", "b"}), v3, v2, v1, f, x},
+      {{{OpCode::CALL_FUNCTION_KW, 3}}, {nameTuple({"a", "b"}), v3, v2, v1, f, x},
        {R"(Call (Name "f") [Item (Name "v1"),Mapping (Name "a") (Name "v2"),Mapping (Name "b") (Name "v3")])",
         R"(Name "x")"}},
-      {{{OpCode::CALL_FUNCTION_KW, 1}}, {names({"a"}), v1, f}, {R"(Call (Name "f") [Mapping (Name "a") (Name "v1")])"}},
+      {{{OpCode::CALL_FUNCTION_KW, 1}}, {nameTuple({"a"}), v1, f}, {R"(Call (Name "f") [Mapping (Name "a") (Name "v1")])"}},
       // More names than values: the earliest names are dropped.
-      {{{OpCode::CALL_FUNCTION_KW, 1}}, {names({"a", "b"}), v1, f},
+      {{{OpCode::CALL_FUNCTION_KW, 1}}, {nameTuple({"a", "b"}), v1, f},
        {R"(Call (Name "f") [Mapping (Name "b") (Name "v1")])"}},
-      {{{OpCode::CALL_FUNCTION_KW, 2}}, {names({}), v2, v1, f},
+      {{{OpCode::CALL_FUNCTION_KW, 2}}, {nameTuple({}), v2, v1, f},
        {R"(Call (Name "f") [Item (Name "v1"),Item (Name "v2")])"}},
-      {{{OpCode::CALL_FUNCTION_KW, 2}}, {names({"a"})},
+      {{{OpCode::CALL_FUNCTION_KW, 2}}, {nameTuple({"a"})},
        {R"(Call TEmptyStack [Item TEmptyStack,Mapping (Name "a") TEmptyStack])"}},
       {{{OpCode::CALL_FUNCTION_EX, 0}}, {e, f}, {R"(Call (Name "f") [ItemUnpack (Name "e")])"}},
       {{{OpCode::CALL_FUNCTION_EX, 1}}, {d, collection(Collection::Tuple, {it(x)}), f},
@@ -76,7 +58,7 @@ TEST(StackSimulation, CompilerOutputForCalls) {
   std::string lambdaFunction = "TFunction ";
   showsPrec(lambdaFunction, 11, lambda);
   lambdaFunction += " (ParamData {defaultPos = Nothing, defaultKW = Nothing, annotations = Nothing})";
-  expectRows(code, {
+  expectStackRows(code, {
       // f(a, b)
       {{f, a, b, {OpCode::CALL_FUNCTION, 2}}, {}, {R"(Call (Name "f") [Item (Name "a"),Item (Name "b")])"}},
       // f(a, key=1)
@@ -138,7 +120,7 @@ TEST(StackSimulation, MakeFunctionTakesTheOperandsItsFlagsAnnounce) {
            ", annotations = " + ann + "})";
   };
   const std::string none = "Nothing";
-  expectRows(makeCode({}), {
+  expectStackRows(makeCode({}), {
       {{{OpCode::MAKE_FUNCTION, 0}}, {q, function, x}, {made(none, none, none), R"(Name "x")"}},
       {{{OpCode::MAKE_FUNCTION, 9}}, {q, function, cells, collection(Collection::Tuple, {it(nm("d"))}), x},
        {made(R"(Just [Item (Name "d")])", none, none), R"(Name "x")"}},

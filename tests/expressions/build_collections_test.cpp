@@ -6,28 +6,10 @@
 namespace quorvex::test {
 namespace {
 
-struct Row {
-  std::vector<Op> ops;
-  std::vector<Expr> before;  // top first
-  std::vector<std::string> after;
-};
-
-void expectRows(const Ref<Code>& code, const std::vector<Row>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(shownStack(runOps(code, rows[i].ops, rows[i].before)), rows[i].after) << "row " << i;
-  }
-}
-
-Expr keysTuple(std::vector<std::string> names) {
-  std::vector<Item> items;
-  for (auto& n : names) items.push_back(it(nm(std::move(n))));
-  return collection(Collection::Tuple, std::move(items));
-}
-
 TEST(StackSimulation, DisplaysAndSlicesOnHandMadeStacks) {
   const Expr a = nm("a"), b = nm("b"), c = nm("c"), x = nm("x"), k1 = nm("k1"), k2 = nm("k2"), v1 = nm("v1"),
              v2 = nm("v2");
-  expectRows(makeCode({}), {
+  expectStackRows(makeCode({}), {
       {{{OpCode::BUILD_TUPLE, 3}}, {c, b, a, x},
        {R"(Collection Tuple [Item (Name "a"),Item (Name "b"),Item (Name "c")])", R"(Name "x")"}},
       {{{OpCode::BUILD_TUPLE, 3}}, {a}, {R"(Collection Tuple [Item TEmptyStack,Item TEmptyStack,Item (Name "a")])"}},
@@ -39,10 +21,10 @@ TEST(StackSimulation, DisplaysAndSlicesOnHandMadeStacks) {
       {{{OpCode::BUILD_MAP, 1}}, {v1}, {R"(Collection Dict [Mapping TEmptyStack (Name "v1")])"}},
       {{{OpCode::BUILD_MAP, 2}}, {},
        {"Collection Dict [Mapping TEmptyStack TEmptyStack,Mapping TEmptyStack TEmptyStack]"}},
-      {{{OpCode::BUILD_CONST_KEY_MAP, 7}}, {keysTuple({"a", "b"}), v2, v1, x},
+      {{{OpCode::BUILD_CONST_KEY_MAP, 7}}, {nameTuple({"a", "b"}), v2, v1, x},
        {R"(Collection Dict [Mapping (Name "a") (Name "v1"),Mapping (Name "b") (Name "v2")])", R"(Name "x")"}},
-      {{{OpCode::BUILD_CONST_KEY_MAP}}, {keysTuple({}), x}, {"Collection Dict []", R"(Name "x")"}},
-      {{{OpCode::BUILD_CONST_KEY_MAP, 3}}, {keysTuple({"a", "b", "c"}), v1},
+      {{{OpCode::BUILD_CONST_KEY_MAP}}, {nameTuple({}), x}, {"Collection Dict []", R"(Name "x")"}},
+      {{{OpCode::BUILD_CONST_KEY_MAP, 3}}, {nameTuple({"a", "b", "c"}), v1},
        {R"(Collection Dict [Mapping (Name "a") TEmptyStack,Mapping (Name "b") TEmptyStack,Mapping (Name "c") (Name "v1")])"}},
       {{{OpCode::BUILD_SLICE, 3}}, {c, b, a}, {R"(Slice [Name "a",Name "b",Name "c"])"}},
       {{{OpCode::BUILD_SLICE, 2}}, {b, a, x}, {R"(Slice [Name "a",Name "b"])", R"(Name "x")"}},
@@ -78,7 +60,7 @@ TEST(StackSimulation, CompilerOutputForDisplaysSlicesAndFormattedStrings) {
       three{OpCode::LOAD_CONST, 2}, keysAB{OpCode::LOAD_CONST, 3}, strB{OpCode::LOAD_CONST, 4},
       none{OpCode::LOAD_CONST, 5}, minusOne{OpCode::LOAD_CONST, 6}, hello{OpCode::LOAD_CONST, 7},
       spec{OpCode::LOAD_CONST, 8}, andStr{OpCode::LOAD_CONST, 9}, four{OpCode::LOAD_CONST, 10};
-  expectRows(code, {
+  expectStackRows(code, {
       // [1, 2, 3]
       {{one, two, three, {OpCode::BUILD_LIST, 3}}, {},
        {R"(Collection List [Item (Value Int "1"),Item (Value Int "2"),Item (Value Int "3")])"}},

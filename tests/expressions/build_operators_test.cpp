@@ -9,18 +9,6 @@
 namespace quorvex::test {
 namespace {
 
-struct StackCase {
-  std::vector<Op> ops;
-  std::vector<Expr> before;  // top first
-  std::vector<std::string> after;
-};
-
-void expectStacks(const Ref<Code>& code, const std::vector<StackCase>& cases) {
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(shownStack(runOps(code, cases[i].ops, cases[i].before)), cases[i].after) << "case " << i;
-  }
-}
-
 TEST(OperatorTables, HoldTheOperatorOfEachOpcode) {
   const std::vector<std::tuple<OpCode, OpCode, BinOp>> binary = {
       {OpCode::BINARY_ADD, OpCode::INPLACE_ADD, BinOp::Add},
@@ -63,7 +51,7 @@ TEST(OperatorTables, HoldTheOperatorOfEachOpcode) {
 
 TEST(StackSimulation, OperatorsShufflesSubscriptsAndYields) {
   const Expr x = nm("x"), y = nm("y"), z = nm("z"), w = nm("w");
-  expectStacks(makeCode({}), {
+  expectStackRows(makeCode({}), {
       {{{OpCode::UNARY_NOT}}, {}, {"Unary Not TEmptyStack"}},
       {{{OpCode::BINARY_ADD}}, {x}, {R"(Binary False Add TEmptyStack (Name "x"))"}},
       {{{OpCode::BINARY_ADD}}, {}, {"Binary False Add TEmptyStack TEmptyStack"}},
@@ -99,7 +87,7 @@ TEST(StackSimulation, CompilerOutputForOperatorExpressions) {
   const Op a{OpCode::LOAD_NAME, 0}, b{OpCode::LOAD_NAME, 1}, c{OpCode::LOAD_NAME, 2}, x{OpCode::LOAD_NAME, 4},
       y{OpCode::LOAD_NAME, 5}, z{OpCode::LOAD_NAME, 6}, w{OpCode::LOAD_NAME, 7}, d{OpCode::LOAD_NAME, 8},
       two{OpCode::LOAD_CONST, 0};
-  expectStacks(code, {
+  expectStackRows(code, {
       // a + b * c
       {{a, b, c, {OpCode::BINARY_MULTIPLY}, {OpCode::BINARY_ADD}}, {},
        {R"(Binary False Add (Name "a") (Binary False Multiply (Name "b") (Name "c")))"}},

@@ -80,6 +80,26 @@ inline std::vector<std::string> shownList(const std::vector<Expr>& es) {
   return out;
 }
 
+// One row of a stack table: instructions run on a hand-made stack and the stack they leave.
+struct StackRow {
+  std::vector<Op> ops;
+  std::vector<Expr> before;  // top first
+  std::vector<std::string> after;
+};
+
+inline void expectStackRows(const Ref<Code>& code, const std::vector<StackRow>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(shownStack(runOps(code, rows[i].ops, rows[i].before)), rows[i].after) << "row " << i;
+  }
+}
+
+// A tuple of names, as keyword-name and constant-key tuples stand on the stack.
+inline Expr nameTuple(std::vector<std::string> names) {
+  std::vector<Item> items;
+  for (auto& n : names) items.push_back(it(nm(std::move(n))));
+  return collection(Collection::Tuple, std::move(items));
+}
+
 // The failure the action raises; a test failure when it raises none.
 inline Failure failureOf(const std::function<void()>& action) {
   try {
