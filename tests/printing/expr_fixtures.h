@@ -1,5 +1,7 @@
 #pragma once
 // Short builders of syntax trees and a failure catcher for the expression printer's tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +37,17 @@ inline Expr comprehension(Collection k, Item element, std::vector<CompPart> clau
   return expr::Comprehension{k, std::move(element), std::move(clauses)};
 }
 
+// Plain names the tables are written with.
+inline const Expr a = name("a");
+inline const Expr b = name("b");
+inline const Expr c = name("c");
+inline const Expr d = name("d");
+inline const Expr f = name("f");
+inline const Expr o = name("o");
+inline const Expr x = name("x");
+inline const Expr y = name("y");
+inline const Expr z = name("z");
+
 inline Item it(Expr e) { return item::Item{std::move(e)}; }
 inline Item star(Expr e) { return item::ItemUnpack{std::move(e)}; }
 inline Item mapping(Expr k, Expr v) { return item::Mapping{std::move(k), std::move(v)}; }
@@ -65,6 +78,17 @@ inline std::optional<Caught> failureOf(const std::function<void()>& run) {
     return Caught{f.message(), f.site() ? std::string(f.site()->module) : std::string()};
   }
   return std::nullopt;
+}
+
+// The module the printer's own checks name.
+inline const std::string kPrinterModule = "Language.Python.Decompile.Show.AST";
+
+// `run` fails with `message` at one of the printer's own checks.
+inline void expectShowFailure(const std::function<void()>& run, const std::string& message) {
+  auto caught = failureOf(run);
+  ASSERT_TRUE(caught) << message;
+  EXPECT_EQ(caught->message, message);
+  EXPECT_EQ(caught->module, kPrinterModule);
 }
 
 }  // namespace quorvex::fixtures

@@ -19,20 +19,6 @@ namespace {
 
 using namespace fixtures;
 
-const Expr a = name("a");
-const Expr b = name("b");
-const Expr c = name("c");
-const Expr x = name("x");
-const Expr y = name("y");
-const std::string kModule = "Language.Python.Decompile.Show.AST";
-
-void expectFailure(const std::function<void()>& run, const std::string& message) {
-  auto caught = failureOf(run);
-  ASSERT_TRUE(caught) << message;
-  EXPECT_EQ(caught->message, message);
-  EXPECT_EQ(caught->module, kModule);
-}
-
 TEST(ShowAsName, NamesAndStringConstantsStandForNames) {
   struct Case {
     Expr e;
@@ -63,17 +49,17 @@ TEST(ShowAsName, AnythingElseStopsTheRun) {
       {call(a, {}), R"(Call (Name "a") [])"},
       {none(), "None"},
   };
-  for (const auto& k : cases) expectFailure([&] { showAsName(k.e); }, prefix + k.shown);
+  for (const auto& k : cases) expectShowFailure([&] { showAsName(k.e); }, prefix + k.shown);
 }
 
 TEST(ShowAsName, AStringConstantWithoutItsQuotesIsAFatalError) {
   for (std::string text : {"", "'"}) {
     auto caught = failureOf([&] { showAsName(str(text)); });
     ASSERT_TRUE(caught);
-    EXPECT_EQ(caught->module, kModule);
+    EXPECT_EQ(caught->module, kPrinterModule);
     caught = failureOf([&] { showFormat(str(text)); });
     ASSERT_TRUE(caught);
-    EXPECT_EQ(caught->module, kModule);
+    EXPECT_EQ(caught->module, kPrinterModule);
   }
 }
 
@@ -118,7 +104,7 @@ TEST(ShowCollection, BracketsAndSeparatorsOnly) {
 
 TEST(ShowCollection, TheFirstFailingElementDecides) {
   std::vector<Expr> parts = {fstring({str("'ok'")}), fstring({int_("1")}), fstring({int_("2")})};
-  expectFailure([&] { showCollection(Collection::List, showExprTop, parts); },
+  expectShowFailure([&] { showCollection(Collection::List, showExprTop, parts); },
                 R"(showAsStringPart: Can not show expression as string part Value Int "1")");
 }
 
@@ -145,7 +131,7 @@ TEST(Items, DictItemsAndArgumentItems) {
     EXPECT_EQ(showArgItem(k.item), k.arg);
   }
   EXPECT_EQ(showNameValue(false, "", mapping(a, b)), "ab");
-  expectFailure([] { showArgItem(mapping(int_("1"), x)); },
+  expectShowFailure([] { showArgItem(mapping(int_("1"), x)); },
                 R"(showAsName: Can not show expression as name Value Int "1")");
 }
 
@@ -204,8 +190,8 @@ TEST(Clauses, ComprehensionFormatAndSliceParts) {
       {showExprTop(cond(c, a, b)), "a if c else b"},
   };
   for (const auto& k : cases) EXPECT_EQ(k.got, k.expected);
-  expectFailure([] { showFormat(int_("1")); }, R"(showAsStringPart: Can not show expression as string part Value Int "1")");
-  expectFailure([] { showFormat(format(fstring({none()}))); }, "showAsStringPart: Can not show expression as string part None");
+  expectShowFailure([] { showFormat(int_("1")); }, R"(showAsStringPart: Can not show expression as string part Value Int "1")");
+  expectShowFailure([] { showFormat(format(fstring({none()}))); }, "showAsStringPart: Can not show expression as string part None");
 }
 
 }  // namespace

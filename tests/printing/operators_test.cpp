@@ -13,10 +13,6 @@ namespace {
 
 using namespace fixtures;
 
-const Expr a = name("a");
-const Expr b = name("b");
-const Expr c = name("c");
-
 TEST(Operators, EverySymbolPrintsWithOneSpaceOnEachSide) {
   struct Case {
     BinOp op;

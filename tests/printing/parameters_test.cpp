@@ -158,12 +158,7 @@ TEST(ParameterFailures, MessagesAndTheOrderOfFaults) {
         std::vector<Item>{mapping(name("k"), name("int")), mapping(int_("2"), i2)}},
        asName + R"(Value Int "2")"},
   };
-  for (const auto& c : cases) {
-    auto caught = failureOf([&] { print(c.p); });
-    ASSERT_TRUE(caught) << c.message;
-    EXPECT_EQ(caught->message, c.message);
-    EXPECT_EQ(caught->module, "Language.Python.Decompile.Show.AST");
-  }
+  for (const auto& k : cases) expectShowFailure([&] { print(k.p); }, k.message);
   // Every printed parameter finds its own mapping before the faulty key: no failure.
   Params fine{0, 1, 0, {"a"}, std::nullopt, std::nullopt,
               std::vector<Item>{mapping(str("'a'"), name("int")), mapping(int_("1"), i1)}};

@@ -12,16 +12,6 @@ namespace {
 
 using namespace fixtures;
 
-const Expr a = name("a");
-const Expr b = name("b");
-const Expr c = name("c");
-const Expr d = name("d");
-const Expr f = name("f");
-const Expr o = name("o");
-const Expr x = name("x");
-const Expr y = name("y");
-const Expr z = name("z");
-
 struct Case {
   Expr e;
   std::string expected;
@@ -389,12 +379,7 @@ TEST(ShowExpr, FailuresComeFromTheFirstFaultyPartInTextOrder) {
       {lambda(code(0, 1, 0, {"x"}), badDefault, fault1), "addDefualt: Can not handle ItemUnpack None"},
       {call(f, {mapping(int_("1"), fault1), it(fault2)}), part + R"(Value Int "2")"},
   };
-  for (const auto& k : cases) {
-    auto caught = failureOf([&] { showExpr(0, k.e); });
-    ASSERT_TRUE(caught) << k.message;
-    EXPECT_EQ(caught->message, k.message);
-    EXPECT_EQ(caught->module, "Language.Python.Decompile.Show.AST");
-  }
+  for (const auto& k : cases) expectShowFailure([&] { showExpr(0, k.e); }, k.message);
 }
 
 Value constInt(std::string text) { return value::VBasic{"int", std::move(text)}; }
