@@ -18,27 +18,6 @@ using namespace quorvex::testing;
 
 using Ops = std::vector<std::pair<OpCode, std::int64_t>>;
 
-std::vector<Instruction> instructionsOf(const Ops& ops) {
-  std::vector<Instruction> out;
-  std::int64_t row = 0;
-  for (auto [op, arg] : ops) {
-    out.push_back(Instruction{row, op, arg});
-    row += 2;
-  }
-  return out;
-}
-
-std::vector<std::string> shown(const std::vector<Expr>& names) {
-  std::vector<std::string> out;
-  for (const auto& n : names) out.push_back(show(n));
-  return out;
-}
-std::vector<std::string> shown(const Body& body) {
-  std::vector<std::string> out;
-  for (const auto& s : body) out.push_back(show(s));
-  return out;
-}
-
 TEST(NonlocalTargets, StoresAndDeletesOfFreeVariablesOnly) {
   // Deref indices: 0 is the cell variable c, 1 and 2 the free variables f and g.
   const Ref<Code> tables = codeOf({}, {"n"}, {"v"}, {}, {"c"}, {"f", "g"});

@@ -48,12 +48,7 @@ TEST(AssignTuples, Folding) {
       {"nested bodies are left alone", {ifStmt(c, {unpack(1, v), assign(a, dummy())})},
        {ifStmt(c, {unpack(1, v), assign(a, dummy())})}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Body once = assignTuples(row.input);
-    EXPECT_EQ(once, row.expected);
-    EXPECT_EQ(assignTuples(once), once) << "second application";
-  }
+  expectListPass(rows, assignTuples);
 }
 
 TEST(AssignTuples, NestedBodiesAtEveryDepth) {

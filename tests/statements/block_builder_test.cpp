@@ -25,15 +25,7 @@ Ref<Code> tables() {
 
 BlockP record(Block b) { return BlockRecord{0, std::move(b), OpCode::NOP, Target{target::TNone{}}, true}; }
 
-BlockP basic(std::vector<std::pair<OpCode, std::int64_t>> ops) {
-  std::vector<Instruction> insts;
-  std::int64_t row = 0;
-  for (auto [op, arg] : ops) {
-    insts.push_back(Instruction{row, op, arg});
-    row += 2;
-  }
-  return record(block::BBasic{std::move(insts)});
-}
+BlockP basic(std::vector<std::pair<OpCode, std::int64_t>> ops) { return record(block::BBasic{instructionsOf(ops)}); }
 
 // Common blocks: push a name, pop into an expression statement, store, return.
 BlockP load(N n) { return basic({{OpCode::LOAD_NAME, n}}); }
@@ -46,11 +38,6 @@ Cond basicCond(std::vector<std::pair<OpCode, std::int64_t>> ops) { return cond::
 Cond ctrue() { return cond::CTrue{}; }
 Cond cnot(Cond c) { return cond::CNot{std::move(c)}; }
 
-std::vector<std::string> shown(const Body& body) {
-  std::vector<std::string> out;
-  for (const auto& s : body) out.push_back(show(s));
-  return out;
-}
 std::vector<std::string> shownStack(const Build& state) {
   std::vector<std::string> out;
   for (const auto& e : getStack(state)) out.push_back(show(e));
@@ -115,9 +102,7 @@ BlockP at(std::int64_t row, Block b, OpCode op = OpCode::NOP, Target t = Target{
   return BlockRecord{row, std::move(b), op, std::move(t), true};
 }
 BlockP basicAt(std::int64_t row, std::vector<std::pair<OpCode, std::int64_t>> ops) {
-  std::vector<Instruction> insts;
-  for (auto [op, arg] : ops) insts.push_back(Instruction{row + 2 * static_cast<std::int64_t>(insts.size()), op, arg});
-  return at(row, block::BBasic{std::move(insts)});
+  return at(row, block::BBasic{instructionsOf(ops, row)});
 }
 // The cleaned SETUP_LOOP block of a loop whose exit row is EXIT.
 BlockP setupLoop(std::int64_t row, std::int64_t exit) {

@@ -19,12 +19,6 @@ Value none_() { return value::VNone{}; }
 Value str(std::string s) { return value::VBasic{"str", std::move(s)}; }
 Value codeValue(Ref<Code> c) { return value::VCode{std::move(c)}; }
 
-std::vector<std::string> shown(const Body& body) {
-  std::vector<std::string> out;
-  for (const auto& s : body) out.push_back(show(s));
-  return out;
-}
-
 TEST(Decompile, ValuesLeftOnTheStackVanish) {
   // x; (value never used) then return None: only the return remains, and it is not cleaned.
   Ref<Code> module = codeOf({{OpCode::LOAD_NAME, 0}, {OpCode::LOAD_NAME, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}},

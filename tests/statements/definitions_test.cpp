@@ -111,12 +111,7 @@ TEST(RebuildDefinitions, DefinitionsFromStores) {
       {"definitions in nested bodies", {ifStmt(name("c"), {assign(f, function(returnsNone()))})},
        {ifStmt(name("c"), {def("f", returnsNone())})}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Body once = rebuildDefinitions(row.input);
-    EXPECT_EQ(once, row.expected);
-    EXPECT_EQ(rebuildDefinitions(once), once) << "second application";
-  }
+  expectListPass(rows, rebuildDefinitions);
 }
 
 TEST(RebuildNestedExpr, LambdasAndComprehensions) {

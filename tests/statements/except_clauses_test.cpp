@@ -57,12 +57,7 @@ TEST(SplitExcepts, ClausesFromTheHandler) {
       {"a bare handler in a nested body is left for the nested pass", {ifStmt(name("c"), {bareExcept({})})},
        {ifStmt(name("c"), {bareExcept({})})}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Body once = splitExcepts(row.input);
-    EXPECT_EQ(once, row.expected);
-    EXPECT_EQ(splitExcepts(once), once) << "second application";
-  }
+  expectListPass(rows, splitExcepts);
 }
 
 TEST(SplitExcepts, NestedBodiesAtEveryDepth) {

@@ -78,12 +78,7 @@ TEST(MergeImports, AdjacentImportsOfOneModule) {
                                                    importOf("n", {{"c", "c"}}), importOf("n", {{"d", "d"}})},
        {importOf("m", {{"a", "a"}, {"b", "b"}}), pop, importOf("n", {{"c", "c"}, {"d", "d"}})}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Body once = mergeImports(row.input);
-    EXPECT_EQ(once, row.expected);
-    EXPECT_EQ(mergeImports(once), once) << "second application";
-  }
+  expectListPass(rows, mergeImports);
 }
 
 TEST(AddGlobals, GlobalStoresOfAFunction) {

@@ -59,12 +59,7 @@ TEST(RebuildTargets, TargetsMoveIntoHeaders) {
       {"a with inside a for body waits for its own list", {loop(dummy(), x, {assign(t, dummy()), with(x, std::nullopt, {assign(t, dummy())})})},
        {loop(t, x, {with(x, std::nullopt, {assign(t, dummy())})})}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Body once = rebuildTargets(row.input);
-    EXPECT_EQ(once, row.expected);
-    EXPECT_EQ(rebuildTargets(once), once) << "second application";
-  }
+  expectListPass(rows, rebuildTargets);
 }
 
 }  // namespace

@@ -44,17 +44,6 @@ Ref<Code> tables() {
               InstructionList::ready({})};
 }
 
-std::vector<std::string> shown(const std::vector<Expr>& es) {
-  std::vector<std::string> out;
-  for (const auto& e : es) out.push_back(show(e));
-  return out;
-}
-std::vector<std::string> shown(const Body& body) {
-  std::vector<std::string> out;
-  for (const auto& s : body) out.push_back(show(s));
-  return out;
-}
-
 struct Row {
   std::string what;
   std::vector<Op> ops;

@@ -1,5 +1,8 @@
 #pragma once
-// Shared helpers of the statement tests: corpus loading and short tree builders.
+// Shared helpers of the statement tests: corpus loading, short tree builders, trees in
+// textual form and the table check of list passes.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/textual_form.h"
 #include "loading/code.h"
 #include "loading/dump_parser.h"
 #include "tree/ast.h"
@@ -28,18 +32,24 @@ inline Ref<Code> loadCorpusDump(const std::string& group, const std::string& nam
   return parseCode(DumpLines::split(std::move(text))).value;
 }
 
-// A code object with the given tables and instructions (rows in steps of 2).
-inline Ref<Code> codeOf(std::vector<std::pair<OpCode, std::int64_t>> ops, std::vector<std::string> names = {},
-                        std::vector<std::string> vars = {}, std::vector<Value> consts = {},
-                        std::vector<std::string> cell = {}, std::vector<std::string> free = {}) {
+// Instructions at rows firstRow, firstRow + 2, ...
+inline std::vector<Instruction> instructionsOf(const std::vector<std::pair<OpCode, std::int64_t>>& ops,
+                                               std::int64_t firstRow = 0) {
   std::vector<Instruction> insts;
-  std::int64_t row = 0;
+  std::int64_t row = firstRow;
   for (auto [op, arg] : ops) {
     insts.push_back(Instruction{row, op, arg});
     row += 2;
   }
+  return insts;
+}
+
+// A code object with the given tables and instructions (rows in steps of 2).
+inline Ref<Code> codeOf(const std::vector<std::pair<OpCode, std::int64_t>>& ops, std::vector<std::string> names = {},
+                        std::vector<std::string> vars = {}, std::vector<Value> consts = {},
+                        std::vector<std::string> cell = {}, std::vector<std::string> free = {}) {
   return Code{0,     0,    0, std::move(names), std::move(vars), std::move(cell), std::move(free), std::move(consts),
-              InstructionList::ready(std::move(insts))};
+              InstructionList::ready(instructionsOf(ops))};
 }
 
 // Tree builders.
@@ -77,6 +87,30 @@ inline Statement namedExcept(Expr type, Expr target, Body b) {
 }
 inline Statement importOf(std::string m, std::vector<std::pair<std::string, std::string>> names = {}) {
   return stmt::Import{std::move(m), std::move(names)};
+}
+
+// Expressions and statements in textual form, one string each.
+inline std::vector<std::string> shown(const std::vector<Expr>& es) {
+  std::vector<std::string> out;
+  for (const auto& e : es) out.push_back(show(e));
+  return out;
+}
+inline std::vector<std::string> shown(const Body& body) {
+  std::vector<std::string> out;
+  for (const auto& s : body) out.push_back(show(s));
+  return out;
+}
+
+// A pass over a statement list checked against a table of {what, input, expected} rows:
+// each input becomes its expected list, and a second application changes nothing.
+template <typename Rows, typename Pass>
+void expectListPass(const Rows& rows, const Pass& pass) {
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Body once = pass(row.input);
+    EXPECT_EQ(once, row.expected);
+    EXPECT_EQ(pass(once), once) << "second application";
+  }
 }
 
 }  // namespace quorvex::testing
