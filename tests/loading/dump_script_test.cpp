@@ -10,23 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "loading/shell_support.h"
+#include "platform/temp_dir.h"
+
 namespace quorvex {
 namespace {
+
+using testing::shellQuote;
+using testing::splitLines;
+using testing::TempDir;
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 const std::string kLinePrefix = "with open(";
 const std::string kLineSuffix = ",'rb') as f:";
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 std::string hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -36,12 +34,6 @@ std::string hex(std::string_view bytes) {
     out += kDigits[static_cast<unsigned char>(c) & 0xF];
   }
   return out;
-}
-
-std::string shellQuote(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 // Runs a shell command; its standard output, or "exit N: OUTPUT" when it fails.
@@ -56,26 +48,6 @@ std::string runShell(const std::string& command) {
     return "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ": " + output;
   return output;
 }
-
-// Files in a fresh temporary directory, removed with it.
-class TempDir {
- public:
-  TempDir() : dir_(fs::temp_directory_path() / ("dump_script_test_" + std::to_string(getpid()))) {
-    fs::create_directories(dir_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  std::string write(const std::string& name, const std::string& content) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
-  }
-
- private:
-  fs::path dir_;
-};
 
 // Has python3 compile each script file named on its command line and print, one line per
 // script, the path that the script's last statement opens, as hex of its bytes (invalid UTF-8

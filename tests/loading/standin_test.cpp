@@ -17,9 +17,15 @@
 #include <vector>
 
 #include "loading/dump_script.h"
+#include "loading/shell_support.h"
+#include "platform/temp_dir.h"
 
 namespace quorvex {
 namespace {
+
+using testing::shellQuote;
+using testing::splitLines;
+using testing::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -35,42 +41,6 @@ std::string readFile(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
 }
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-std::string shellQuote(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// A fresh temporary directory, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("standin_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct StandinRun {
   int status;  // the exit status, or -1 when the process did not exit normally
@@ -98,9 +68,9 @@ const std::string& python3() {
 // loader runs the interpreter.
 StandinRun runStandin(const std::string& script, const fs::path& workDir) {
   TempDir temp;
-  const fs::path scriptFile = temp.path() / "script.py";
-  const fs::path outFile = temp.path() / "out";
-  const fs::path errFile = temp.path() / "err";
+  const fs::path scriptFile = temp / "script.py";
+  const fs::path outFile = temp / "out";
+  const fs::path errFile = temp / "err";
   writeFile(scriptFile, script);
   const std::string command = "cd " + shellQuote(workDir.string()) + " && PYTHONIOENCODING=UTF-8 " +
                               shellQuote(python3()) + " " + shellQuote(kStandin.string()) + " < " + shellQuote(scriptFile.string()) + " > " +
@@ -307,7 +277,7 @@ TEST(StandinValues, PrintsAsPython37) {
   });
   code.names = {pyRef(0)};
   TempDir dir;
-  writeFile(dir.path() / "m.pyc", pycWith(code));
+  writeFile(dir / "m.pyc", pycWith(code));
   const StandinRun run = runStandin(dumpScript("m.pyc"), dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = splitLines(run.out);
@@ -338,7 +308,7 @@ TEST(StandinValues, ClearsNoFreeFlagOfCodeWithCells) {
   code.flags = 0x40;
   code.cellvars = {pyStr("x")};
   TempDir dir;
-  writeFile(dir.path() / "m.pyc", pycWith(code));
+  writeFile(dir / "m.pyc", pycWith(code));
   const StandinRun run = runStandin(dumpScript("m.pyc"), dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "0\n0\n0\n0\n0\n1\n0\n1\n4\nx\nnone\n100\n0\n83\n0\n");
@@ -379,7 +349,7 @@ TEST(StandinFailures, BadFilesFailWithTraceback) {
   };
   TempDir dir;
   for (const Row& row : rows) {
-    writeFile(dir.path() / "m.pyc", row.content);
+    writeFile(dir / "m.pyc", row.content);
     const StandinRun run = runStandin(dumpScript("m.pyc"), dir.path());
     EXPECT_NE(run.status, 0) << row.what;
     EXPECT_TRUE(run.err.starts_with("Traceback (most recent call last):\n")) << row.what << ": " << run.err;
@@ -394,7 +364,7 @@ TEST(StandinFailures, NonStringNameStopsTheProcess) {
   CodeData code;
   code.names = {"i" + le32(1)};
   TempDir dir;
-  writeFile(dir.path() / "m.pyc", pycWith(code));
+  writeFile(dir / "m.pyc", pycWith(code));
   const StandinRun run = runStandin(dumpScript("m.pyc"), dir.path());
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.out, "");
