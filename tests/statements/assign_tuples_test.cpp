@@ -19,12 +19,7 @@ Statement unpack(std::int64_t n, Expr v) { return assign(expr::TTuple{n}, std::m
 TEST(AssignTuples, Folding) {
   const Expr a = name("a"), b = name("b"), c = name("c"), v = name("v");
   const Statement other = exprStmt(expr::Call{name("f"), {}});
-  struct Row {
-    std::string what;
-    Body input;
-    Body expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<ListPassRow> rows = {
       {"empty list", {}, {}},
       {"a, b = v", {unpack(2, v), assign(a, dummy()), assign(b, dummy()), other},
        {assign(tupleOf({itemOf(a), itemOf(b)}), v), other}},

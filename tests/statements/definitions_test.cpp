@@ -70,12 +70,7 @@ Expr lambdaOf(const Ref<Code>& code, Expr body) { return expr::Lambda{code, Para
 TEST(RebuildDefinitions, DefinitionsFromStores) {
   const Expr f = name("f"), o = name("o"), deco = name("deco");
   const ParamData withDefault{std::vector<Item>{itemOf(intValue("1"))}, std::nullopt, std::nullopt};
-  struct Row {
-    std::string what;
-    Body input;
-    Body expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<ListPassRow> rows = {
       {"a function object stored into a name", {assign(f, function(returnsX(), withDefault))},
        {def("f", returnsX(), withDefault)}},
       {"the global flag is lost", {assignGlobal(f, function(returnsNone()))}, {def("f", returnsNone())}},

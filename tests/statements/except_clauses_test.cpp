@@ -21,12 +21,7 @@ Expr test(const std::string& type) { return exceptionMatch(dummy(), name(type));
 TEST(SplitExcepts, ClausesFromTheHandler) {
   const Statement a = call("a"), b1 = call("b1"), b2 = call("b2"), b3 = call("b3"), after = call("after");
   const Statement cleanup = finallyStmt({assign(name("n"), none()), stmt::Del{name("n")}});
-  struct Row {
-    std::string what;
-    Body input;
-    Body expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<ListPassRow> rows = {
       {"empty list", {}, {}},
       {"a bare handler without tests stays one bare clause", {tryStmt({a}), bareExcept({pop(), b1})},
        {tryStmt({a}), bareExcept({pop(), b1})}},

@@ -56,12 +56,7 @@ TEST(RebuildImport, ImportAssignments) {
 TEST(MergeImports, AdjacentImportsOfOneModule) {
   const Statement pop = exprStmt(module("m"));
   const Statement starM = importOf("m", {{"*", "*"}});
-  struct Row {
-    std::string what;
-    Body input;
-    Body expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<ListPassRow> rows = {
       {"empty", {}, {}},
       {"three in a row join", {importOf("m", {{"a", "a"}}), importOf("m", {{"b", "b"}}), importOf("m", {{"c", "c"}})},
        {importOf("m", {{"a", "a"}, {"b", "b"}, {"c", "c"}})}},

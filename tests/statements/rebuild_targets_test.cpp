@@ -24,12 +24,7 @@ TEST(RebuildTargets, TargetsMoveIntoHeaders) {
   const Expr x = name("x"), t = name("t"), e = name("E");
   const Statement work = exprStmt(expr::Call{name("work"), {}});
   const Expr pair = tupleOf({itemOf(name("a")), itemOf(name("b"))});
-  struct Row {
-    std::string what;
-    Body input;
-    Body expected;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<ListPassRow> rows = {
       {"with x as t", {with(x, std::nullopt, {assign(t, dummy()), work})}, {with(x, t, {work})}},
       {"the store may carry the global flag", {with(x, std::nullopt, {assignGlobal(t, dummy())})}, {with(x, t, {})}},
       {"with x: the pop stays", {with(x, std::nullopt, {exprStmt(dummy()), work})},

@@ -101,10 +101,16 @@ inline std::vector<std::string> shown(const Body& body) {
   return out;
 }
 
-// A pass over a statement list checked against a table of {what, input, expected} rows:
-// each input becomes its expected list, and a second application changes nothing.
-template <typename Rows, typename Pass>
-void expectListPass(const Rows& rows, const Pass& pass) {
+// A pass over a statement list checked against a table of rows: each input becomes its
+// expected list, and a second application changes nothing.
+struct ListPassRow {
+  std::string what;
+  Body input;
+  Body expected;
+};
+
+template <typename Pass>
+void expectListPass(const std::vector<ListPassRow>& rows, const Pass& pass) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     Body once = pass(row.input);
