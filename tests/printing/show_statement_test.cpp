@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/failure.h"
+#include "printing/expr_fixtures.h"
 
 namespace quorvex {
 namespace {
@@ -45,9 +46,6 @@ Statement ElseS(Body b) { return stmt::Else{std::move(b)}; }
 Statement WhileS(Expr c, Body b) { return stmt::While{std::move(c), std::move(b)}; }
 Statement ForS(Expr t, Expr i, Body b) { return stmt::For{std::move(t), std::move(i), std::move(b)}; }
 
-Ref<Code> codeOf(std::int64_t flags, std::int64_t argCount, std::int64_t kwCount, std::vector<std::string> vars) {
-  return Code{flags, argCount, kwCount, {}, std::move(vars), {}, {}, {}, InstructionList::ready({})};
-}
 // A code object whose instructions stop the run when anything reads them.
 Ref<Code> unreadableCode() {
   return Code{0, 0, 0, {}, {}, {}, {}, {}, InstructionList([]() -> std::vector<Instruction> {
@@ -57,7 +55,7 @@ Ref<Code> unreadableCode() {
 
 Statement DefS(std::string name, std::vector<std::string> params, Body body, ParamData pd = {}) {
   auto count = static_cast<std::int64_t>(params.size());
-  return stmt::Def{N(std::move(name)), codeOf(0, count, 0, std::move(params)), std::move(pd), std::move(body)};
+  return stmt::Def{N(std::move(name)), fixtures::code(0, count, 0, std::move(params)), std::move(pd), std::move(body)};
 }
 Statement ClassS(std::string name, std::vector<Item> bases, Body body) {
   return stmt::Class{N(std::move(name)), unreadableCode(), std::move(bases), std::move(body)};
@@ -122,7 +120,7 @@ TEST(ShowStatement, ConstructorSyntaxFallback) {
                     {stmt::TAppend{Collection::Dict, Map(N("k"), Int("1"))},
                      "TAppend Dict (Mapping (Name \"k\") (Value Int \"1\"))"},
                     {Deco(N("a"), Pass()), "Decorator (Name \"a\") Pass"},
-                    {stmt::Def{N("f"), codeOf(0, 0, 0, {}), {}, {Pass()}},
+                    {stmt::Def{N("f"), fixtures::code(0, 0, 0, {}), {}, {Pass()}},
                      "Def (Name \"f\") (Code {flags = 0, argCount = 0, kwCount = 0, names = [], vars = [], cell = [], "
                      "free = [], consts = [], insts = []}) (ParamData {defaultPos = Nothing, defaultKW = Nothing, "
                      "annotations = Nothing}) [Pass]"},
@@ -327,7 +325,7 @@ TEST(ShowStatementAt, DefinitionHeaders) {
   Statement annotated = DefS("g", {"a", "b"}, {Pass()},
                              ParamData{std::vector<Item>{It(Int("1"))}, std::nullopt,
                                        std::vector<Item>{Map(Str("'a'"), N("int")), Map(Str("'return'"), N("str"))}});
-  Statement starred = stmt::Def{N("h"), codeOf(0x04 | 0x08, 1, 1, {"a", "k", "args", "kw", "local"}),
+  Statement starred = stmt::Def{N("h"), fixtures::code(0x04 | 0x08, 1, 1, {"a", "k", "args", "kw", "local"}),
                                 ParamData{std::nullopt, std::vector<Item>{Map(Str("'k'"), Int("2"))}, std::nullopt},
                                 {Pass()}};
   const std::vector<std::pair<Statement, std::string>> rows = {
@@ -343,7 +341,7 @@ TEST(ShowStatementAt, DefinitionHeaders) {
   // Decorated: no prefix, header at the decorator's level.
   EXPECT_EQ(showStatementAt(1, true, intReturn), "    def f() -> int:\n        pass");
   // The name is printed as an expression.
-  EXPECT_EQ(showStatementAt(0, false, stmt::Def{Str("'s'"), codeOf(0, 0, 0, {}), {}, {Pass()}}),
+  EXPECT_EQ(showStatementAt(0, false, stmt::Def{Str("'s'"), fixtures::code(0, 0, 0, {}), {}, {Pass()}}),
             "\ndef 's'():\n    pass");
 }
 
@@ -414,7 +412,7 @@ TEST(ShowStatementFailures, PieceOrderDecidesTheMessage) {
   ParamData badDefault{std::vector<Item>{item::ItemUnpack{NoneE()}}, std::nullopt,
                        std::vector<Item>{Map(Str("'return'"), Bad("ret"))}};
   auto def = [](Expr name, ParamData pd, Body body) {
-    return Statement(stmt::Def{std::move(name), codeOf(0, 1, 0, {"a"}), std::move(pd), std::move(body)});
+    return Statement(stmt::Def{std::move(name), fixtures::code(0, 1, 0, {"a"}), std::move(pd), std::move(body)});
   };
   ParamData onlyBadReturn{std::nullopt, std::nullopt, std::vector<Item>{Map(Str("'return'"), Bad("ret"))}};
   struct OrderRow {
