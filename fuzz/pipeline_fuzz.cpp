@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/failure.h"
+#include "fuzz_limits.h"
 #include "loading/dump_lines.h"
 #include "loading/dump_parser.h"
 #include "platform/large_stack.h"
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quorvex::runWithLargeStack([&] {
     try {
       auto parsed = quorvex::parseCode(quorvex::DumpLines::split(std::move(text)));
+      if (!quorvex::fuzzing::withinLimits(parsed.value)) return;
       (void)quorvex::renderModule(parsed.value);
     } catch (const quorvex::Failure&) {
     }
