@@ -12,19 +12,36 @@ namespace {
 constexpr CheckSite kKindMismatchSite{kBuildExpressionModule, 262, 9};
 constexpr CheckSite kNoCollectionSite{kBuildExpressionModule, 266, 19};
 
+// The one item that stands for a non-collection piece in a collection of the kind.
+Item unpackItem(Collection kind, const Expr& e) {
+  if (kind == Collection::Dict) return item::MappingUnpack{e};
+  return item::ItemUnpack{e};
+}
+
+// Folds the pieces in push order into one collection of the kind, as mergeCollections
+// would one by one, but appending to one item list: the fold stays linear in the items.
 Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
   auto pieces = popN(state, count, pop);
-  Expr running = expr::Collection{kind, {}};
-  for (auto it = pieces.value.rbegin(); it != pieces.value.rend(); ++it) running = mergeCollections(running, *it);
-  return push(pieces.state, running);
+  std::vector<Item> items;
+  for (auto it = pieces.value.rbegin(); it != pieces.value.rend(); ++it) {
+    const auto* piece = getIf<expr::Collection>(*it);
+    if (piece == nullptr) {
+      items.push_back(unpackItem(kind, *it));
+      continue;
+    }
+    if (piece->kind != kind) {
+      fail("mergeCollections: Trying to merge a " + std::string(showName(kind)) + " and a " +
+               std::string(showName(piece->kind)),
+           kKindMismatchSite);
+    }
+    items.insert(items.end(), piece->elements.begin(), piece->elements.end());
+  }
+  return push(pieces.state, expr::Collection{kind, std::move(items)});
 }
 
 }  // namespace
 
-Expr unpackInto(Collection kind, const Expr& e) {
-  if (kind == Collection::Dict) return expr::Collection{kind, {item::MappingUnpack{e}}};
-  return expr::Collection{kind, {item::ItemUnpack{e}}};
-}
+Expr unpackInto(Collection kind, const Expr& e) { return expr::Collection{kind, {unpackItem(kind, e)}}; }
 
 Expr mergeCollections(const Expr& a, const Expr& b) {
   const auto* ca = getIf<expr::Collection>(a);

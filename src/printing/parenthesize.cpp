@@ -4,8 +4,8 @@
 
 namespace quorvex {
 
-std::string parenthesize(int context, int own, std::string_view text) {
-  if (context <= own) return std::string(text);
+std::string parenthesize(int context, int own, std::string text) {
+  if (context <= own) return text;
   std::string out;
   out.reserve(text.size() + 2);
   out += litLParen;

@@ -19,7 +19,9 @@ inline constexpr int kOwnTrailer = 17;
 // The operand of "*" and "**": every form with an own level is wrapped.
 inline constexpr int kContextStarred = 18;
 
-// The text unchanged when context <= own, else "(" text ")".
-std::string parenthesize(int context, int own, std::string_view text);
+// The text unchanged when context <= own, else "(" text ")". The text is taken by value so
+// that a caller handing over its own text gets it back without a copy: each level of a deep
+// expression then costs no more than its own pieces.
+std::string parenthesize(int context, int own, std::string text);
 
 }  // namespace quorvex

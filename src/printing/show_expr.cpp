@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "printing/collection.h"
 #include "printing/comprehension_clause.h"
@@ -67,14 +68,14 @@ std::string showBinary(int level, const expr::Binary& b) {
   out += showBinOp(b.op);
   out += litSpace;
   out += right;
-  return parenthesize(level, p.own, out);
+  return parenthesize(level, p.own, std::move(out));
 }
 
 std::string showUnary(int level, const expr::Unary& u) {
   UnOpPrecedence p = unOpPrecedence(u.op);
   std::string out(showUnOp(u.op));
   out += showExpr(p.operand, u.operand);
-  return parenthesize(level, p.own, out);
+  return parenthesize(level, p.own, std::move(out));
 }
 
 std::string prefixed(std::string_view prefix, const Expr& e) {
@@ -124,14 +125,14 @@ std::optional<SpelledLiteral> spelledNonFinite(const expr::Value& v) {
 // own level.
 std::string showLiteral(int level, const expr::Value& v) {
   if (auto spelled = spelledNonFinite(v)) {
-    if (spelled->call) return parenthesize(level, kOwnTrailer, spelled->text);
-    if (spelled->text.starts_with('-')) return parenthesize(level, kOwnNegativeLiteral, spelled->text);
+    if (spelled->call) return parenthesize(level, kOwnTrailer, std::move(spelled->text));
+    if (spelled->text.starts_with('-')) return parenthesize(level, kOwnNegativeLiteral, std::move(spelled->text));
     return spelled->text;
   }
   std::string text = packText(v.literal);
   bool numeric = v.kind == BasicType::Int || v.kind == BasicType::Float || v.kind == BasicType::Complex;
-  if (numeric && !v.literal.empty() && v.literal.front() == '-') return parenthesize(level, kOwnNegativeLiteral, text);
-  if (v.kind == BasicType::Int) return parenthesize(level, kOwnIntegerLiteral, text);
+  if (numeric && !v.literal.empty() && v.literal.front() == '-') return parenthesize(level, kOwnNegativeLiteral, std::move(text));
+  if (v.kind == BasicType::Int) return parenthesize(level, kOwnIntegerLiteral, std::move(text));
   return text;
 }
 
@@ -160,7 +161,7 @@ std::string showExpr(int level, const Expr& e) {
         out += showParameters(*l.code, l.parameters);
         out += litColonSpace;
         out += showExpr(kContextTop, l.body);
-        return parenthesize(level, kOwnLambda, out);
+        return parenthesize(level, kOwnLambda, std::move(out));
       },
       [](const expr::Comprehension& c) { return showComprehensionDisplay(c); },
       [&](const expr::Conditianal& c) {
@@ -169,25 +170,25 @@ std::string showExpr(int level, const Expr& e) {
         out += showExpr(kContextConditionalInner, c.condition);
         out += litSpacedElse;
         out += showExpr(kContextConditionalElse, c.whenFalse);
-        return parenthesize(level, kOwnConditional, out);
+        return parenthesize(level, kOwnConditional, std::move(out));
       },
       [&](const expr::Unary& u) { return showUnary(level, u); },
       [&](const expr::Binary& b) { return showBinary(level, b); },
       [&](const expr::Call& c) {
         std::string out = showExpr(kOwnTrailer, c.function);
         out += showCollectionOf(Collection::Tuple, showArguments(c.arguments));
-        return parenthesize(level, kOwnTrailer, out);
+        return parenthesize(level, kOwnTrailer, std::move(out));
       },
       [&](const expr::Attr& a) {
         std::string out = showExpr(kOwnTrailer, a.object);
         out += litDot;
         out += packText(a.attribute);
-        return parenthesize(level, kOwnTrailer, out);
+        return parenthesize(level, kOwnTrailer, std::move(out));
       },
       [&](const expr::Index& i) {
         std::string out = showExpr(kOwnTrailer, i.object);
         out += showCollection(Collection::List, identityText, std::array<std::string, 1>{showSubscript(i.subscript)});
-        return parenthesize(level, kOwnTrailer, out);
+        return parenthesize(level, kOwnTrailer, std::move(out));
       },
       // Python takes a bare yield only as a whole statement or assigned value (see
       // showStatementValue); everywhere else it needs its parentheses.
