@@ -23,6 +23,7 @@ import importlib.util
 import io
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -198,11 +199,11 @@ def check_in_process(standin, namespace, body, seconds):
     return None
 
 
-def check_program(quorvex, path, seconds):
+def check_program(quorvex, interpreter, path, seconds):
     """None when the whole program ends with a text or one report, else what went wrong."""
     env = dict(os.environ, PYTHONHASHSEED='0')
     try:
-        run = subprocess.run([quorvex, path, STANDIN], stdin=subprocess.DEVNULL, capture_output=True,
+        run = subprocess.run([quorvex, path, interpreter], stdin=subprocess.DEVNULL, capture_output=True,
                              timeout=seconds, env=env)
     except subprocess.TimeoutExpired:
         return 'quorvex took more than %ds' % seconds
@@ -244,9 +245,14 @@ def main():
     pycs = sorted(glob.glob(os.path.join(ROOT, 'tests', 'corpus', 'pyc', '*', '*.pyc')))
     originals = [open(p, 'rb').read() for p in pycs]
     rng = random.Random(args.seed)
-    keep = args.keep_dir or tempfile.mkdtemp(prefix='pyc-mutation-')
-    os.makedirs(keep, exist_ok=True)
+    keep = args.keep_dir or os.path.join(tempfile.gettempdir(), 'pyc-mutation-failures')
     work = tempfile.mkdtemp(prefix='pyc-mutation-work-')
+    # The stand-in under this very Python: a launcher in front of python3 (pyenv's shim) would
+    # add a second to every run.
+    interpreter = os.path.join(work, 'python')
+    with open(interpreter, 'w') as f:
+        f.write('#!/bin/sh\nexec "%s" "%s" "$@"\n' % (sys.executable, STANDIN))
+    os.chmod(interpreter, 0o755)
     deadline = time.monotonic() + args.seconds
     failures = 0
     done = 0
@@ -259,15 +265,17 @@ def main():
             path = os.path.join(work, 'm.pyc')
             with open(path, 'wb') as f:
                 f.write(data)
-            problem = check_program(args.quorvex, path, args.limit)
+            problem = check_program(args.quorvex, interpreter, path, args.limit)
             whole += 1
         if problem is not None:
             failures += 1
+            os.makedirs(keep, exist_ok=True)
             name = os.path.join(keep, 'seed%d-%d-%s' % (args.seed, done, os.path.basename(pycs[pick])))
             with open(name, 'wb') as f:
                 f.write(data)
             print('FAIL %s: %s' % (name, problem))
         done += 1
+    shutil.rmtree(work, ignore_errors=True)
     print('pyc mutations: %d checked (%d through quorvex), %d failed' % (done, whole, failures))
     return 1 if failures else 0
 
