@@ -35,6 +35,22 @@ TEST(LargeStack, ExceptionsReachTheCaller) {
   }
 }
 
+TEST(LargeStackDeathTest, RunningOffTheStackEndsWithTheReportAndStatusOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // A small stack, so that the overflow comes quickly; the recursion would need 256 TiB.
+  EXPECT_EXIT(
+      {
+        setStackOverflowReport("prog: stack overflow\n");
+        runWithLargeStack([] { (void)deep(std::uint64_t{1} << 40); }, std::size_t{16} << 20);
+      },
+      ::testing::ExitedWithCode(1), "^prog: stack overflow\n$");
+}
+
+TEST(LargeStackDeathTest, OtherFaultsStillCrash) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(runWithLargeStack([] { *static_cast<volatile int*>(nullptr) = 1; }, std::size_t{16} << 20), "");
+}
+
 TEST(LargeStack, WorkRunsOnceAndToItsEnd) {
   int runs = 0;
   runWithLargeStack([&] { ++runs; });
