@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -212,6 +213,21 @@ TEST(HostileInput, ConstantsNestedAsDeepAsMarshalAllows) {
   EXPECT_TRUE(run.err.starts_with("Traceback (most recent call last):\n")) << run.err.substr(0, 500);
   EXPECT_NE(run.err.find("\nRecursionError: maximum recursion depth exceeded"), std::string::npos);
   EXPECT_TRUE(run.err.ends_with("\n" + exitReport(interpreter, 1))) << run.err.substr(run.err.size() - 500);
+}
+
+// Corpus .pyc files with bytes flipped, inserted, dropped and cut (a fixed seed, so the same
+// files every run): the stand-in's 3.7 reader rejects them only as 3.7's marshal does, and the
+// program ends each with a text or one report (fuzz/pyc_mutation_check.py; tools/fuzz runs it
+// longer with a new seed each time).
+TEST(HostileInput, MutatedPycFiles) {
+  TempDir dir;
+  const std::string command = "'" + python3() + "' '" + kSourceDir + "/fuzz/pyc_mutation_check.py' --seed 37 --count 600 " +
+                              "--seconds 600 --every 20 --quorvex '" + QUORVEX_BINARY + "' --keep-dir '" + dir.path() +
+                              "' > '" + (dir / "log") + "' 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string log = readWhole(dir / "log");
+  EXPECT_EQ(status, 0) << log;
+  EXPECT_NE(log.find("pyc mutations: 600 checked (30 through quorvex), 0 failed\n"), std::string::npos) << log;
 }
 
 // ---------------------------------------------------------------------------------------------
