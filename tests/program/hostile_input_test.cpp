@@ -146,7 +146,7 @@ TEST(HostileInput, PycFilesThroughTheStandIn) {
   // positional-only argument count after its argument count.
   const std::string python38 = std::string("\x55\x0d\x0d\x0a", 4) + assign.substr(4, 12) + assign.substr(16, 5) +
                                int32(0) + assign.substr(21);
-  const std::string nameNotCode = kPyc37Header + "i" + int32(5);
+  const std::string intNotCode = kPyc37Header + "i" + int32(5);
   const std::string listConstant = kPyc37Header + marshalModule("[" + int32(1) + "i" + int32(1));
   // Code object, its constants and the tuples: one level past marshal's limit of 2000.
   const std::string pastMarshalDepth = kPyc37Header + marshalModule(marshalNestedTuple(1999));
@@ -165,7 +165,7 @@ TEST(HostileInput, PycFilesThroughTheStandIn) {
       {"a file of Python 3.8", "python38.pyc", python38, at65("ValueError: bad marshal data (unknown type code)")},
       {"constants nested past marshal's depth limit", "deep.pyc", pastMarshalDepth,
        at65("ValueError: recursion limit exceeded")},
-      {"a value other than a code object", "int.pyc", nameNotCode,
+      {"a value other than a code object", "int.pyc", intNotCode,
        traceback({{66, "<module>"}, {42, "showCode"}}, "AttributeError: 'int' object has no attribute 'co_flags'")},
       {"a constant of a kind the dump does not print", "list.pyc", listConstant,
        traceback({{66, "<module>"}, {60, "showCode"}, {40, "showValue"}}, "Exception: Unhandled type: <class 'list'>")},
@@ -212,7 +212,7 @@ TEST(HostileInput, ConstantsNestedAsDeepAsMarshalAllows) {
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("Traceback (most recent call last):\n")) << run.err.substr(0, 500);
   EXPECT_NE(run.err.find("\nRecursionError: maximum recursion depth exceeded"), std::string::npos);
-  EXPECT_TRUE(run.err.ends_with("\n" + exitReport(interpreter, 1))) << run.err.substr(run.err.size() - 500);
+  EXPECT_TRUE(run.err.ends_with("\n" + exitReport(interpreter, 1))) << run.err.substr(run.err.size() > 500 ? run.err.size() - 500 : 0);
 }
 
 // Corpus .pyc files with bytes flipped, inserted, dropped and cut (a fixed seed, so the same
