@@ -29,7 +29,7 @@ TEST(StackSimulation, DisplaysAndSlicesOnHandMadeStacks) {
       {{{OpCode::BUILD_SLICE, 3}}, {c, b, a}, {R"(Slice [Name "a",Name "b",Name "c"])"}},
       {{{OpCode::BUILD_SLICE, 2}}, {b, a, x}, {R"(Slice [Name "a",Name "b"])", R"(Name "x")"}},
       {{{OpCode::BUILD_SLICE, 2}}, {b}, {R"(Slice [TEmptyStack,Name "b"])"}},
-      // Conversion flags & 3; with bit 0x04 the top is the specification and the value lies below.
+      // Conversion flags & 3; with bit 0x04 the top is the format spec and the value lies below.
       {{{OpCode::FORMAT_VALUE, 0}}, {v1, x}, {R"(Format (Name "v1") 0 Nothing)", R"(Name "x")"}},
       {{{OpCode::FORMAT_VALUE, 1}}, {v1, x}, {R"(Format (Name "v1") 1 Nothing)", R"(Name "x")"}},
       {{{OpCode::FORMAT_VALUE, 2}}, {v1, x}, {R"(Format (Name "v1") 2 Nothing)", R"(Name "x")"}},
