@@ -436,11 +436,63 @@ struct ItemNode {
   bool operator==(const ItemNode&) const = default;
 };
 struct ExprNode {
-  std::variant<expr::Name, expr::None, expr::Ellipsis, expr::Value, expr::Collection, expr::Slice, expr::Lambda, expr::Comprehension, expr::Conditianal, expr::Unary, expr::Binary, expr::Call, expr::Attr, expr::Index, expr::Yield, expr::YieldFrom, expr::Format, expr::String, expr::TFunction, expr::TBuildClass, expr::TDummy, expr::TStar, expr::TTuple, expr::TModule, expr::TEmptyStack> v;
+  std::variant<
+      expr::Name,
+      expr::None,
+      expr::Ellipsis,
+      expr::Value,
+      expr::Collection,
+      expr::Slice,
+      expr::Lambda,
+      expr::Comprehension,
+      expr::Conditianal,
+      expr::Unary,
+      expr::Binary,
+      expr::Call,
+      expr::Attr,
+      expr::Index,
+      expr::Yield,
+      expr::YieldFrom,
+      expr::Format,
+      expr::String,
+      expr::TFunction,
+      expr::TBuildClass,
+      expr::TDummy,
+      expr::TStar,
+      expr::TTuple,
+      expr::TModule,
+      expr::TEmptyStack>
+      v;
   bool operator==(const ExprNode&) const = default;
 };
 struct StatementNode {
-  std::variant<stmt::Pass, stmt::Expr, stmt::Return, stmt::Raise, stmt::Break, stmt::Continue, stmt::Del, stmt::Assign, stmt::Global, stmt::Import, stmt::Def, stmt::Decorator, stmt::Class, stmt::If, stmt::Else, stmt::Elif, stmt::While, stmt::For, stmt::Try, stmt::Except, stmt::Finally, stmt::With, stmt::TAppend, stmt::Nonlocal, stmt::RaiseFrom> v;
+  std::variant<
+      stmt::Pass,
+      stmt::Expr,
+      stmt::Return,
+      stmt::Raise,
+      stmt::Break,
+      stmt::Continue,
+      stmt::Del,
+      stmt::Assign,
+      stmt::Global,
+      stmt::Import,
+      stmt::Def,
+      stmt::Decorator,
+      stmt::Class,
+      stmt::If,
+      stmt::Else,
+      stmt::Elif,
+      stmt::While,
+      stmt::For,
+      stmt::Try,
+      stmt::Except,
+      stmt::Finally,
+      stmt::With,
+      stmt::TAppend,
+      stmt::Nonlocal,
+      stmt::RaiseFrom>
+      v;
   bool operator==(const StatementNode&) const = default;
 };
 
