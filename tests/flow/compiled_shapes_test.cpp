@@ -43,6 +43,30 @@ TEST(CompiledShapes, JumpToAnInstructionThatEndsABlock) {
   });
 }
 
+TEST(CompiledShapes, JumpToAPrefixedInstruction) {
+  // Past 256 bytes of code, jump arguments need EXTENDED_ARG prefixes; a jump names the row of
+  // the prefix, which folding removed. The rows below are those of a function whose filler
+  // assignments take rows 0 to 563.
+  check({
+      {"while True:\n    n += 1\n    if n > a: break\n    else: n += 1\n(the arm's JUMP_FORWARD lands on the "
+       "prefix of the JUMP_ABSOLUTE that closes the loop)",
+       "564 SETUP_LOOP 602; 566 LOAD_FAST 72; 568 LOAD_CONST 2; 570 INPLACE_ADD 0; 572 STORE_FAST 72; "
+       "574 LOAD_FAST 72; 576 LOAD_FAST 0; 578 COMPARE_OP 4; 582 POP_JUMP_IF_FALSE 588; 584 BREAK_LOOP 0; "
+       "586 JUMP_FORWARD 596; 588 LOAD_FAST 72; 590 LOAD_CONST 2; 592 INPLACE_ADD 0; 594 STORE_FAST 72; "
+       "598 JUMP_ABSOLUTE 566; 600 POP_BLOCK 0; 602 LOAD_CONST 0; 604 RETURN_VALUE 0",
+       "[B564, BWhile@566 CTrue [BIf@566 False (CBlock B566) [B584] [B588], B598], B602]"},
+      {"if a == 1:\n    r = 1\n    if b: r = 2\nelif a == 2: (long)\nelse: r = 3\n(the inner if's jump lands on the "
+       "prefix of the JUMP_FORWARD that ends the first arm)",
+       "4 LOAD_FAST 0; 6 LOAD_CONST 2; 8 COMPARE_OP 2; 10 POP_JUMP_IF_FALSE 28; 12 LOAD_CONST 3; 14 STORE_FAST 2; "
+       "16 LOAD_FAST 1; 18 POP_JUMP_IF_FALSE 24; 20 LOAD_CONST 4; 22 STORE_FAST 2; 26 JUMP_FORWARD 384; "
+       "28 LOAD_FAST 0; 30 LOAD_CONST 5; 32 COMPARE_OP 2; 36 POP_JUMP_IF_FALSE 380; 38 LOAD_CONST 6; "
+       "40 STORE_FAST 2; 42 JUMP_FORWARD 384; 380 LOAD_CONST 7; 382 STORE_FAST 2; 384 LOAD_FAST 2; "
+       "386 RETURN_VALUE 0",
+       "[BIf@4 False (CBlock B4) [BIf@12 False (CBlock B12) [B20] [], B26] "
+       "[BIf@28 False (CBlock B28) [B38] [B380]], B384]"},
+  });
+}
+
 TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
   check({
       {"while True:\n    if f(): break\n    g()\nh()",
