@@ -89,12 +89,33 @@ std::optional<std::int64_t> tryElseEnd(std::int64_t setupRow, const Blocks& body
   return std::nullopt;
 }
 
+// The row a try body's exit jump leads to, when it lies past the handler row M.
+std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
+  if (body.empty()) return std::nullopt;
+  const auto* exit = std::get_if<target::TJump>(&body.back().target().v);
+  if (exit == nullptr || exit->row <= m) return std::nullopt;
+  return exit->row;
+}
+
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
   auto [body, restAt] = splitAtJumpRow(blocks, m);
-  auto [handler, after] = findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt), blocks.end()));
+  // The handler ends at its closing END_FINALLY, and never reaches the row where the try
+  // body's exit jump goes: code from there on follows the statement. 3.7's optimiser drops
+  // the END_FINALLY of a handler whose last clause returns or raises, and then the exit row
+  // alone shows where the handler ends.
+  std::size_t regionEnd = blocks.size();
+  if (const auto exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt) {
+    regionEnd = restAt;
+    while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
+  }
+  auto [handler, unclosed] =
+      findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
+                              blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
+  Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
+               blocks.end());
   Target target{target::TNone{}};
   if (!handler.empty()) {
     target = match(

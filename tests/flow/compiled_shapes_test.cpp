@@ -77,6 +77,26 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
   });
 }
 
+TEST(CompiledShapes, HandlerWithoutEndFinally) {
+  // 3.7's optimiser drops the END_FINALLY after a bare clause that returns: the handler still
+  // ends where the try body's exit jump goes.
+  check({
+      {"try: y = 10 // x\nexcept: return 0\ndone(y)\nreturn y + 1",
+       "0 SETUP_EXCEPT 14; 2 LOAD_CONST 1; 4 LOAD_FAST 0; 6 BINARY_FLOOR_DIVIDE 0; 8 STORE_FAST 1; "
+       "10 POP_BLOCK 0; 12 JUMP_FORWARD 24; 14 POP_TOP 0; 16 POP_TOP 0; 18 POP_TOP 0; 20 LOAD_CONST 2; "
+       "22 RETURN_VALUE 0; 24 LOAD_GLOBAL 0; 26 LOAD_FAST 1; 28 CALL_FUNCTION 1; 30 POP_TOP 0; "
+       "32 LOAD_FAST 1; 34 LOAD_CONST 3; 36 BINARY_ADD 0; 38 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [B14], B24]"},
+      {"for i in range(3):\n    try: y = 10 // x\n    except: return 0\n    done(y)\nreturn y",
+       "0 SETUP_LOOP 50; 2 LOAD_GLOBAL 0; 4 LOAD_CONST 1; 6 CALL_FUNCTION 1; 8 GET_ITER 0; 10 FOR_ITER 48; "
+       "12 STORE_FAST 1; 14 SETUP_EXCEPT 28; 16 LOAD_CONST 2; 18 LOAD_FAST 0; 20 BINARY_FLOOR_DIVIDE 0; "
+       "22 STORE_FAST 2; 24 POP_BLOCK 0; 26 JUMP_FORWARD 38; 28 POP_TOP 0; 30 POP_TOP 0; 32 POP_TOP 0; "
+       "34 LOAD_CONST 3; 36 RETURN_VALUE 0; 38 LOAD_GLOBAL 1; 40 LOAD_FAST 2; 42 CALL_FUNCTION 1; "
+       "44 POP_TOP 0; 46 JUMP_ABSOLUTE 10; 48 POP_BLOCK 0; 50 LOAD_FAST 2; 52 RETURN_VALUE 0",
+       "[B0, B2, B10, BFor@12 [B12, BExcept@16 [B16] [B28], B38], B48, B50]"},
+  });
+}
+
 TEST(CompiledShapes, TryElseClauseEnd) {
   check({
       {"try: a()\nexcept E: b()\nelse: c()",
