@@ -66,27 +66,47 @@ RegionCut cutFor(BlockSpan blocks) {
 }
 
 // Where a try statement's else clause ends (BExcept::elseEnd), read from its basic blocks.
-// The try body leaves by a jump to the row right after the handler; with an else clause
-// there, the handlers leave by jumps past it (to the end of the statement), or by jumps back
-// to a loop head when that end was itself a jump there. A handler that jumps to the row
-// right after it, or handlers that never jump out (return, raise), mean no else clause.
-std::optional<std::int64_t> tryElseEnd(std::int64_t setupRow, const Blocks& body, const Blocks& handler) {
-  if (body.empty() || handler.empty() || handler.back().opcode() != OpCode::END_FINALLY) return std::nullopt;
-  const std::optional<std::int64_t> after = blockNextRow(handler.back());
+// HANDLEREND is the row right after the handler (after its closing END_FINALLY, or the row
+// where the try body's exit jump goes when the optimiser dropped that END_FINALLY). The try
+// body leaves by a jump there, or never goes on past its end (it returns); with an else clause
+// there, the handlers leave by jumps past it (to the end of the statement), or by jumps back to
+// a loop head when that end was itself a jump there. A handler that jumps to the row right
+// after it, or handlers that never jump out (return, raise), mean no else clause. BODYROW is
+// the row where the try body starts.
+std::optional<std::int64_t> tryElseEnd(std::int64_t bodyRow, std::optional<std::int64_t> handlerEnd,
+                                       const Blocks& body, const Blocks& handler) {
+  if (body.empty() || handler.empty() || !handlerEnd) return std::nullopt;
+  const std::int64_t after = *handlerEnd;
   const auto* bodyExit = std::get_if<target::TJump>(&body.back().target().v);
-  if (!after || bodyExit == nullptr || bodyExit->row != *after) return std::nullopt;
+  const bool bodyReturns = body.back().opcode() == OpCode::RETURN_VALUE;
+  if (!(bodyExit != nullptr && bodyExit->row == after) && !bodyReturns) return std::nullopt;
   std::optional<std::int64_t> forward;
   bool backward = false;
   for (const auto& h : handler) {
     const std::optional<std::int64_t> j = blockJumpRow(h);
     if (!j) continue;
-    if (*j == *after) return std::nullopt;
-    if (*j > *after) forward = forward ? std::min(*forward, *j) : *j;
-    if (*j < setupRow) backward = true;
+    if (*j == after) return std::nullopt;
+    if (*j > after) forward = forward ? std::min(*forward, *j) : *j;
+    if (*j < bodyRow) backward = true;
   }
   if (forward) return forward;
   if (backward) return block::BExcept::kElseToEnd;
   return std::nullopt;
+}
+
+// Whether the region's last block is the END_FINALLY that closes it (not one of a nested
+// region, in a region that nothing closed).
+bool closesRegion(const Blocks& region) {
+  std::int64_t depth = 0;
+  for (const auto& b : region) {
+    if (b.opcode() == OpCode::END_FINALLY) {
+      if (depth == 0) return &b == &region.back();
+      --depth;
+    } else if (inGroup(b.opcode(), regionSetupOps)) {
+      ++depth;
+    }
+  }
+  return false;
 }
 
 // The row a try body's exit jump leads to, when it lies past the handler row M.
@@ -107,13 +127,16 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   // the END_FINALLY of a handler whose last clause returns or raises, and then the exit row
   // alone shows where the handler ends.
   std::size_t regionEnd = blocks.size();
-  if (const auto exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt) {
+  const std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
+  if (exit) {
     regionEnd = restAt;
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
   auto [handler, unclosed] =
       findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
                               blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
+  const bool closed = closesRegion(handler);
+  const std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
   Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
                blocks.end());
   Target target{target::TNone{}};
@@ -125,12 +148,11 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
         [](const target::TNone&) -> Target { return {target::TNone{}}; });
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
-  const std::int64_t setupRow = s.row();
-  BlockP made = BlockP::onDemand([kind, n, setupRow, target, body = std::move(body), handler = std::move(handler)] {
+  BlockP made = BlockP::onDemand([kind, n, handlerEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
     Blocks nestedHandler = buildNested(handler);
     Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler),
-                                                                    tryElseEnd(setupRow, body, handler)})
+                                                                    tryElseEnd(n, handlerEnd, body, handler)})
                                              : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });

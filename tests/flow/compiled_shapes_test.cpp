@@ -125,6 +125,31 @@ TEST(CompiledShapes, TryElseClauseEnd) {
        "24 POP_TOP 0; 26 LOAD_CONST 1; 28 RETURN_VALUE 0; 30 END_FINALLY 0; 32 LOAD_GLOBAL 2; 34 CALL_FUNCTION 0; "
        "36 POP_TOP 0; 38 LOAD_CONST 0; 40 RETURN_VALUE 0",
        "[B0, BExcept@2 [B2] [BIf@12 False (CBlock B12) [B20] [], B30], B32]"},
+      {"n = 0\nwhile 1:\n    n += 1\n    try: a(next(it))\n    except KeyError: pass\n    else: break\nreturn n",
+       "0 LOAD_GLOBAL 0; 2 LOAD_FAST 0; 4 CALL_FUNCTION 1; 6 STORE_FAST 1; 8 LOAD_CONST 1; 10 STORE_FAST 2; "
+       "12 SETUP_LOOP 66; 14 LOAD_FAST 2; 16 LOAD_CONST 2; 18 INPLACE_ADD 0; 20 STORE_FAST 2; "
+       "22 SETUP_EXCEPT 40; 24 LOAD_GLOBAL 1; 26 LOAD_GLOBAL 2; 28 LOAD_FAST 1; 30 CALL_FUNCTION 1; "
+       "32 CALL_FUNCTION 1; 34 POP_TOP 0; 36 POP_BLOCK 0; 38 JUMP_FORWARD 60; 40 DUP_TOP 0; "
+       "42 LOAD_GLOBAL 3; 44 COMPARE_OP 10; 46 POP_JUMP_IF_FALSE 58; 48 POP_TOP 0; 50 POP_TOP 0; "
+       "52 POP_TOP 0; 54 POP_EXCEPT 0; 56 JUMP_ABSOLUTE 14; 58 END_FINALLY 0; 60 BREAK_LOOP 0; "
+       "62 JUMP_ABSOLUTE 14; 64 POP_BLOCK 0; 66 LOAD_FAST 2; 68 RETURN_VALUE 0",
+       "[B0, BWhile@14 CTrue [B14, BExcept@24 [B24] [BIf@40 False (CBlock B40) [B48] [B58]] else to end, B60], B66]"},
+      {"try: return a(v)\nexcept KeyError: pass\nelse: b()\nc()\n(the try body returns: no exit jump)",
+       "0 SETUP_EXCEPT 10; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 RETURN_VALUE 0; "
+       "10 DUP_TOP 0; 12 LOAD_GLOBAL 1; 14 COMPARE_OP 10; 16 POP_JUMP_IF_FALSE 28; 18 POP_TOP 0; "
+       "20 POP_TOP 0; 22 POP_TOP 0; 24 POP_EXCEPT 0; 26 JUMP_FORWARD 36; 28 END_FINALLY 0; "
+       "30 LOAD_GLOBAL 2; 32 CALL_FUNCTION 0; 34 POP_TOP 0; 36 LOAD_GLOBAL 3; 38 CALL_FUNCTION 0; "
+       "40 POP_TOP 0; 42 LOAD_CONST 0; 44 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@10 False (CBlock B10) [B18] [B28]] else to 36, B30, B36]"},
+      {"try: a(v)\nexcept KeyError: pass\nexcept: return 'bare'\nelse: b()\nc()\n(no END_FINALLY: the bare clause "
+       "returns)",
+       "0 SETUP_EXCEPT 14; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 POP_TOP 0; 10 POP_BLOCK 0; "
+       "12 JUMP_FORWARD 42; 14 DUP_TOP 0; 16 LOAD_GLOBAL 1; 18 COMPARE_OP 10; 20 POP_JUMP_IF_FALSE 32; "
+       "22 POP_TOP 0; 24 POP_TOP 0; 26 POP_TOP 0; 28 POP_EXCEPT 0; 30 JUMP_FORWARD 48; 32 POP_TOP 0; "
+       "34 POP_TOP 0; 36 POP_TOP 0; 38 LOAD_CONST 1; 40 RETURN_VALUE 0; 42 LOAD_GLOBAL 2; "
+       "44 CALL_FUNCTION 0; 46 POP_TOP 0; 48 LOAD_GLOBAL 3; 50 CALL_FUNCTION 0; 52 POP_TOP 0; "
+       "54 LOAD_CONST 0; 56 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@14 False (CBlock B14) [B22] [B32]] else to 48, B42, B48]"},
   });
 }
 
