@@ -51,6 +51,7 @@ BlockRecord madeRecord(std::int64_t row, Block contents, Target target) {
 struct RegionCut {
   BlockP made;
   std::size_t next;
+  std::optional<std::int64_t> elseEnd = std::nullopt;  // a try statement's else clause ends there
 };
 
 RegionCut cutFor(BlockSpan blocks) {
@@ -148,15 +149,17 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
         [](const target::TNone&) -> Target { return {target::TNone{}}; });
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
-  BlockP made = BlockP::onDemand([kind, n, handlerEnd, target, body = std::move(body), handler = std::move(handler)] {
+  const std::optional<std::int64_t> elseEnd =
+      kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler) : std::nullopt;
+  BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
     Blocks nestedHandler = buildNested(handler);
-    Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler),
-                                                                    tryElseEnd(n, handlerEnd, body, handler)})
-                                             : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
+    Block contents = kind == TryKind::Except
+                         ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler), elseEnd})
+                         : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), blocks.size() - after.size()};
+  return {std::move(made), blocks.size() - after.size(), elseEnd};
 }
 
 RegionCut cutWith(BlockSpan blocks) {
@@ -173,6 +176,48 @@ RegionCut cutWith(BlockSpan blocks) {
     return madeRecord(n, block::BWith{buildNested(body)}, Target{target::TNext{closing}});
   });
   return {std::move(made), e + 1};
+}
+
+// The block at position K made an explicit continue that falls through to the next row, when
+// it ends the else clause of the statement that starts at row STATEMENT and leaves it by a
+// jump back to the head of an enclosing loop. The code after the statement is then reached by
+// no path through the else clause (only by break, or by the handlers' exits), and without this
+// the graph would never reach it; after a continue it is never run on that path either.
+void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
+  const BlockP& b = blocks[k];
+  const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (jump == nullptr || jump->row >= statement || basic == nullptr || basic->instructions.empty() ||
+      basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE || k + 1 >= blocks.size()) {
+    return;
+  }
+  std::vector<Instruction> instructions = basic->instructions;
+  instructions.back().opcode = OpCode::CONTINUE_LOOP;
+  blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
+                          Target{target::TNext{blocks[k + 1].row()}}, true};
+}
+
+// The position of the block that ends right before row END, when a block starts at END.
+std::optional<std::size_t> blockBefore(const Blocks& blocks, std::size_t from, std::int64_t end) {
+  auto at = std::lower_bound(blocks.begin() + static_cast<std::ptrdiff_t>(from), blocks.end(), end,
+                             [](const BlockP& b, std::int64_t row) { return b.row() < row; });
+  if (at == blocks.end() || at->row() != end || at == blocks.begin() + static_cast<std::ptrdiff_t>(from)) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(at - blocks.begin()) - 1;
+}
+
+// Every loop's else clause (the code between the loop's end and the exit row of its
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
+Blocks loopElseContinues(const Blocks& blocks) {
+  Blocks out = blocks;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
+    const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
+    if (!exit) continue;
+    if (const auto before = blockBefore(out, k + 1, *exit)) continueAtElseEnd(out, *before, out[k].row());
+  }
+  return out;
 }
 
 // The setup block, its synthesised block, then the regions of what follows.
@@ -208,7 +253,8 @@ Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, 
 
 Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
 
-Blocks buildSetupBlocks(const Blocks& blocks) {
+Blocks buildSetupBlocks(const Blocks& given) {
+  Blocks blocks = loopElseContinues(given);
   Blocks out;
   std::size_t k = 0;
   while (k < blocks.size()) {
@@ -232,6 +278,9 @@ Blocks buildSetupBlocks(const Blocks& blocks) {
     }
     out.push_back(cut->made);
     k += cut->next;
+    if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
+      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) continueAtElseEnd(blocks, *before, s.row());
+    }
   }
   return out;
 }

@@ -97,6 +97,36 @@ TEST(CompiledShapes, HandlerWithoutEndFinally) {
   });
 }
 
+TEST(CompiledShapes, LoopElseEndingInContinue) {
+  // The inner loop's else clause is a continue of the outer loop (a jump back to its FOR_ITER):
+  // it becomes an explicit continue, and the code after the inner loop, which only break
+  // reaches, follows it.
+  check({
+      {"for i in range(3):\n    for j in range(3):\n        if j: break\n    else: continue\n    r.append(i)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 0; 4 SETUP_LOOP 58; 6 LOAD_GLOBAL 0; 8 LOAD_CONST 1; "
+       "10 CALL_FUNCTION 1; 12 GET_ITER 0; 14 FOR_ITER 56; 16 STORE_FAST 1; 18 SETUP_LOOP 44; "
+       "20 LOAD_GLOBAL 0; 22 LOAD_CONST 1; 24 CALL_FUNCTION 1; 26 GET_ITER 0; 28 FOR_ITER 40; "
+       "30 STORE_FAST 2; 32 LOAD_FAST 2; 34 POP_JUMP_IF_FALSE 28; 36 BREAK_LOOP 0; 38 JUMP_ABSOLUTE 28; "
+       "40 POP_BLOCK 0; 42 JUMP_ABSOLUTE 14; 44 LOAD_FAST 0; 46 LOAD_METHOD 1; 48 LOAD_FAST 1; "
+       "50 CALL_METHOD 1; 52 POP_TOP 0; 54 JUMP_ABSOLUTE 14; 56 POP_BLOCK 0; 58 LOAD_FAST 0; "
+       "60 RETURN_VALUE 0",
+       "[B0, B6, B14, BFor@16 [B16, B20, B28, BFor@30 [BIf@30 False (CBlock B30) [B36] []], B40~continue, B44], B56, "
+       "B58]"},
+      {"for row in rows:\n    i = 0\n    while i < len(row):\n        if row[i] < 0: break\n        i += 1\n"
+       "    else: continue\n    out.append(i)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 1; 4 SETUP_LOOP 74; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 72; "
+       "12 STORE_FAST 2; 14 LOAD_CONST 1; 16 STORE_FAST 3; 18 SETUP_LOOP 60; 20 LOAD_FAST 3; "
+       "22 LOAD_GLOBAL 0; 24 LOAD_FAST 2; 26 CALL_FUNCTION 1; 28 COMPARE_OP 0; 30 POP_JUMP_IF_FALSE 56; "
+       "32 LOAD_FAST 2; 34 LOAD_FAST 3; 36 BINARY_SUBSCR 0; 38 LOAD_CONST 1; 40 COMPARE_OP 0; "
+       "42 POP_JUMP_IF_FALSE 46; 44 BREAK_LOOP 0; 46 LOAD_FAST 3; 48 LOAD_CONST 2; 50 INPLACE_ADD 0; "
+       "52 STORE_FAST 3; 54 JUMP_ABSOLUTE 20; 56 POP_BLOCK 0; 58 JUMP_ABSOLUTE 10; 60 LOAD_FAST 1; "
+       "62 LOAD_METHOD 1; 64 LOAD_FAST 3; 66 CALL_METHOD 1; 68 POP_TOP 0; 70 JUMP_ABSOLUTE 10; "
+       "72 POP_BLOCK 0; 74 LOAD_FAST 1; 76 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BWhile@20 (CBlock B20) [BIf@32 False (CBlock B32) [B44] [], B46], B56~continue, "
+       "B60], B72, B74]"},
+  });
+}
+
 TEST(CompiledShapes, TryElseClauseEnd) {
   check({
       {"try: a()\nexcept E: b()\nelse: c()",
@@ -150,6 +180,20 @@ TEST(CompiledShapes, TryElseClauseEnd) {
        "44 CALL_FUNCTION 0; 46 POP_TOP 0; 48 LOAD_GLOBAL 3; 50 CALL_FUNCTION 0; 52 POP_TOP 0; "
        "54 LOAD_CONST 0; 56 RETURN_VALUE 0",
        "[B0, BExcept@2 [B2] [BIf@14 False (CBlock B14) [B22] [B32]] else to 48, B42, B48]"},
+      {"for v in vals:\n    try: x = 10 // v\n    except ZeroDivisionError: out.append('zero')\n"
+       "    else:\n        out.append(x)\n        continue\n    out.append('after')\n(only the handler reaches the "
+       "code after the statement)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 1; 4 SETUP_LOOP 84; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 82; "
+       "12 STORE_FAST 2; 14 SETUP_EXCEPT 28; 16 LOAD_CONST 1; 18 LOAD_FAST 2; 20 BINARY_FLOOR_DIVIDE 0; "
+       "22 STORE_FAST 3; 24 POP_BLOCK 0; 26 JUMP_FORWARD 58; 28 DUP_TOP 0; 30 LOAD_GLOBAL 0; "
+       "32 COMPARE_OP 10; 34 POP_JUMP_IF_FALSE 56; 36 POP_TOP 0; 38 POP_TOP 0; 40 POP_TOP 0; "
+       "42 LOAD_FAST 1; 44 LOAD_METHOD 1; 46 LOAD_CONST 2; 48 CALL_METHOD 1; 50 POP_TOP 0; 52 POP_EXCEPT 0; "
+       "54 JUMP_FORWARD 70; 56 END_FINALLY 0; 58 LOAD_FAST 1; 60 LOAD_METHOD 1; 62 LOAD_FAST 3; "
+       "64 CALL_METHOD 1; 66 POP_TOP 0; 68 JUMP_ABSOLUTE 10; 70 LOAD_FAST 1; 72 LOAD_METHOD 1; "
+       "74 LOAD_CONST 3; 76 CALL_METHOD 1; 78 POP_TOP 0; 80 JUMP_ABSOLUTE 10; 82 POP_BLOCK 0; "
+       "84 LOAD_FAST 1; 86 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B56]] else to 70, "
+       "B58~continue, B70], B82, B84]"},
   });
 }
 
