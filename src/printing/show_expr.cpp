@@ -10,6 +10,7 @@
 #include "printing/comprehension_clause.h"
 #include "printing/items.h"
 #include "printing/joined_string.h"
+#include "printing/markers.h"
 #include "printing/nested_code.h"
 #include "printing/numeric_literal.h"
 #include "printing/operators.h"
@@ -99,7 +100,7 @@ std::string inParentheses(std::string text) {
 }
 
 // Builder markers have no Python syntax.
-std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
+std::string constructorForm(const Expr& e) { return markedForm(packText(showsPrecExpr(0, e))); }
 
 }  // namespace
 
