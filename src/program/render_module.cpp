@@ -2,6 +2,7 @@
 
 #include "printing/show_statement.h"
 #include "statements/decompile.h"
+#include "statements/definition_body.h"
 #include "tree/clean_ast.h"
 
 namespace quorvex {
@@ -10,7 +11,7 @@ UnmarkedText renderModule(const Ref<Code>& module) {
   // The printer decompiles unnamed nested code objects again: one scope serves the whole run.
   DecompileScope scope;
   MarkerScope markers;
-  return takeMarkers(showStatements(0, cleanAST(decompile(module))));
+  return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
 }
 
 }  // namespace quorvex

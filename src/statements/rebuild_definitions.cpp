@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "statements/decompile.h"
+#include "statements/definition_body.h"
 #include "statements/rebuild_nested_expr.h"
 #include "tree/rewrite.h"
 
@@ -25,7 +25,7 @@ std::optional<FunctionStore> functionStore(const Statement& s) {
 }
 
 Statement defOf(const FunctionStore& store) {
-  return stmt::Def{store.name, store.function.code, store.function.parameters, decompile(store.function.code)};
+  return stmt::Def{store.name, store.function.code, store.function.parameters, functionBody(store.function.code)};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Statement rebuildClass(const Statement& s) {
   const auto* body = first != nullptr ? getIf<expr::TFunction>(first->value) : nullptr;
   if (body == nullptr) return s;
   std::vector<Item> bases(build->arguments.begin() + 2, build->arguments.end());
-  return stmt::Class{store->target, body->code, std::move(bases), decompile(body->code)};
+  return stmt::Class{store->target, body->code, std::move(bases), classBody(body->code)};
 }
 
 Statement rebuildDecorator(const Statement& s) {

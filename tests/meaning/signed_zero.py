@@ -33,3 +33,14 @@ def negative_zero_default(x=-0.0, y=-2j):
 
 
 assert negative_zero_default() == (-1.0, (-1.0, -0.0, -1.0, -2.0))
+
+
+def parts(value):
+    return math.copysign(1, value.real), math.copysign(1, value.imag)
+
+
+w = 0j
+assert parts(-0.0 + 1j) == (1.0, 1.0)
+assert parts(w) == (1.0, 1.0)
+assert parts(-(0j)) == (-1.0, -1.0)
+assert repr(e) == '-0.0'

@@ -225,7 +225,7 @@ TEST(ShowExpr, MarkersPrintInConstructorSyntax) {
       {Expr(expr::TEmptyStack{}), "TEmptyStack"},
       {Expr(expr::TTuple{3}), "TTuple 3"},
       {Expr(expr::TTuple{3}), "TTuple 3", 18},
-      {Expr(expr::TModule{"os.path"}), R"(TModule "os.path")"},
+      {Expr(expr::TModule{"os.path", false}), R"(TModule "os.path" False)"},
       {call(f, {it(Expr(expr::TDummy{}))}), "f(TDummy)"},
   });
 }
