@@ -1,4 +1,3 @@
-# xfail: issue 16: item 3, a bare except whose body returns takes the code after the try
 # A bare `except:` whose body returns ends there: the code after the `try` runs on the normal
 # path only.
 done_calls = []

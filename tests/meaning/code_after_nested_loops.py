@@ -1,4 +1,3 @@
-# xfail: issue 16: item 7, code after a nested loop whose else continues is lost
 # Code after a nested loop whose `else` continues the outer loop is kept.
 
 

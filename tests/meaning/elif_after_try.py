@@ -1,4 +1,3 @@
-# xfail: issue 16: item 6, the rest of the chain is copied into an inner branch
 # An if/elif chain in a loop whose branch ends in try/except, in a function long enough that
 # the branch's exit jump needs an EXTENDED_ARG prefix and is itself a jump target. The rest of
 # the chain must not be copied into an inner branch (where '%%' would no longer become '%').

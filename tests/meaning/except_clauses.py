@@ -1,4 +1,3 @@
-# xfail: issue 16: item 2, a typed clause after one that returns prints as 'if TDummy exception match'
 # Typed `except` clauses after a clause that returns or raises stay clauses of their `try`.
 
 

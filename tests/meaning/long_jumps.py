@@ -1,4 +1,3 @@
-# xfail: issue 16: item 1, jumps onto an EXTENDED_ARG prefix land one block late
 # Functions longer than 256 bytes of code, so that jumps carry EXTENDED_ARG prefixes: a
 # `while True` loop with `if ...: break / else: ...`, and an `if/elif/else` chain after it.
 

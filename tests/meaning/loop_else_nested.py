@@ -1,4 +1,3 @@
-# xfail: issue 16: item 5, both else clauses of nested loops are dropped
 # `else` on `for` and `while` with nested loops, `break` and `continue`.
 
 

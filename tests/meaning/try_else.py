@@ -1,4 +1,3 @@
-# xfail: issue 16: item 4, the else of try/except runs on the handled path
 # `try/except/else`: the `else` runs only when the `try` body ended normally, never on the
 # handled path, also when the body leaves by `return` or the loop by `break`.
 log = []

@@ -142,9 +142,14 @@ TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
   };
   std::vector<Case> cases = {
       {{}, ""},
-      {{it(x), mapping(int_("1"), y), mapping(name("k"), name("z"))}, "x, k = z, **{1: y}"},
+      {{it(x), mapping(int_("1"), y), mapping(name("k"), name("z"))}, "x, **{1: y, k: z}"},
+      {{it(x), mapping(str("'j'"), y), mapping(name("k"), name("z"))}, "x, j = y, **{k: z}"},
       {{mapping(int_("1"), y), mapping(attr(a, "b"), x)}, "**{1: y, a.b: x}"},
-      {{dstar(name("d")), mapping(name("k"), name("v"))}, "**d, k = v"},
+      {{dstar(name("d")), mapping(str("'k'"), name("v"))}, "**d, k = v"},
+      // Only identifiers that are no keywords, each once, can be keyword arguments.
+      {{mapping(str("'a-b'"), x), mapping(str("'if'"), y), mapping(str("'k'"), a), mapping(str("'k'"), b)},
+       "k = a, **{'a-b': x, 'if': y, 'k': b}"},
+      {{mapping(str("\"it's\""), x)}, "**{\"it's\": x}"},
       {{mapping(str("'k'"), x), it(y), star(a)}, "k = x, y, *a"},
       {{mapping(literal(BasicType::Bytes, "b'k'"), x), it(y)}, "y, **{b'k': x}"},
   };
