@@ -9,6 +9,8 @@
 #include "printing/collection.h"
 #include "printing/comprehension_clause.h"
 #include "printing/items.h"
+#include "printing/joined_string.h"
+#include "printing/markers.h"
 #include "printing/nested_code.h"
 #include "printing/numeric_literal.h"
 #include "printing/operators.h"
@@ -98,7 +100,7 @@ std::string inParentheses(std::string text) {
 }
 
 // Builder markers have no Python syntax.
-std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
+std::string constructorForm(const Expr& e) { return markedForm(packText(showsPrecExpr(0, e))); }
 
 }  // namespace
 
@@ -149,18 +151,8 @@ std::string showExpr(int level, const Expr& e) {
       [](const expr::Yield& y) { return inParentheses(prefixed(litYieldSpace, y.value)); },
       [](const expr::YieldFrom& y) { return inParentheses(prefixed(litYieldFromSpace, y.value)); },
       // A field outside a joined string is an f-string of that one field.
-      [&](const expr::Format&) {
-        std::string out(litFQuote);
-        out += showFormat(e);
-        out += litQuote;
-        return out;
-      },
-      [](const expr::String& s) {
-        std::string out(litFQuote);
-        for (const auto& part : s.parts) out += showFormat(part);
-        out += litQuote;
-        return out;
-      },
+      [&](const expr::Format&) { return showJoinedString(level, {e}); },
+      [&](const expr::String& s) { return showJoinedString(level, s.parts); },
       [](const expr::TFunction& f) { return showNestedCode(f.code); },
       [&](const expr::TBuildClass&) { return constructorForm(e); },
       [&](const expr::TDummy&) { return constructorForm(e); },

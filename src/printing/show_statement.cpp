@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "printing/collection.h"
+#include "printing/markers.h"
 #include "printing/names.h"
 #include "printing/operators.h"
 #include "printing/parameters.h"
@@ -73,7 +74,7 @@ std::string showImport(const stmt::Import& i) {
 }
 
 // The form of a statement that has no Python syntax of its own here.
-std::string constructorSyntax(const Statement& s) { return packText(showsPrecStatement(0, s)); }
+std::string constructorSyntax(const Statement& s) { return markedForm(packText(showsPrecStatement(0, s))); }
 
 // "\n" in front of a definition form unless a decorator line stands directly above it.
 std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText : litNewline; }

@@ -7,10 +7,11 @@
 
 namespace quorvex {
 
-std::string renderModule(const Ref<Code>& module) {
+UnmarkedText renderModule(const Ref<Code>& module) {
   // The printer decompiles unnamed nested code objects again: one scope serves the whole run.
   DecompileScope scope;
-  return showStatements(0, cleanAST(moduleBody(module)));
+  MarkerScope markers;
+  return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
 }
 
 }  // namespace quorvex

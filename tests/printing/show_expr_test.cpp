@@ -176,7 +176,7 @@ TEST(ShowExpr, YieldsAndJoinedStrings) {
       {fstring({str("'a'"), format(x), str("'b'")}), "f'a{x}b'"},
       {fstring({}), "f''"},
       {fstring({str("''")}), "f''"},
-      {fstring({str("\"it's {\\n}\"")}), "f'it's {\\n}'"},
+      {fstring({str("\"it's {\\n}\"")}), "f\"it's {{\\n}}\""},
       {fstring({format(bin(BinOp::Add, x, int_("1"))), str("' and '"), format(y)}), "f'{x + 1} and {y}'"},
       {fstring({format(cond(c, a, b))}), "f'{a if c else b}'"},
   });
