@@ -1,4 +1,3 @@
-# xfail: issue 15: item 9, a class's own __module__ and the call in 'if launch(): pass' are lost
 # A class body's own `__module__` assignment is kept, and a condition whose body is empty still
 # evaluates its condition.
 launched = []

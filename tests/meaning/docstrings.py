@@ -1,4 +1,3 @@
-# xfail: issue 15: item 1, function docstrings are lost
 """Module documentation."""
 # Docstrings of the module, of functions and of classes stay docstrings; a function without one
 # keeps None, and a string later in the body is not a docstring.

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 3, quotes and braces in f-strings print invalid or with another value
 # f-strings: literal pieces with quotes and braces, replacement fields with quotes inside, a set
 # display as the field, conversions and format specifications.
 n = 3

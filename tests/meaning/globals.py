@@ -1,4 +1,3 @@
-# xfail: issue 15: item 8, global declarations are lost where the store was rewritten
 # Global declarations: defs, imports, classes and tuple unpacking inside functions bound to
 # globals, and a class body's global.
 
@@ -53,3 +52,39 @@ class Holder:
 
 assert from_class == 'set'
 assert not hasattr(Holder, 'from_class')
+
+
+def loops_and_handlers():
+    global item, handle, caught, gone
+    for item in range(3):
+        pass
+    with open(__file__) as handle:
+        pass
+    try:
+        raise KeyError('k')
+    except KeyError as caught:
+        pass
+    gone = 1
+    del gone
+
+
+loops_and_handlers()
+assert item == 2
+assert handle.closed
+# An except target is deleted at the end of its clause, the global one too.
+assert 'caught' not in globals()
+assert 'gone' not in globals()
+
+
+class Counter:
+    """Counts."""
+    global class_counter, Nested
+    class_counter = 10
+
+    class Nested:
+        pass
+
+
+assert class_counter == 10 and Nested.__name__ == 'Nested'
+assert not hasattr(Counter, 'Nested')
+assert Counter.__doc__ == 'Counts.'

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 2, import aliases are lost or bind the submodule
 # Imports with aliases, at module level and inside a function: every name must be bound to
 # what the statement as written binds (a module, a submodule, or an attribute of a module).
 import os as _os
@@ -31,3 +30,26 @@ json_module, decoder, tree = local_imports()
 assert json_module.dumps([1]) == '[1]'
 assert decoder.__name__ == 'JSONDecoder'
 assert isinstance(tree, type)
+
+# Several names in one from-import, a star import, a dotted module bound by its first name.
+from os import path as p, sep
+from collections import OrderedDict, defaultdict as dd
+from os.path import *
+import xml.etree.ElementTree as ET2
+import xml.dom
+
+assert p is _os.path and sep == _os.sep
+assert OrderedDict.__name__ == 'OrderedDict' and dd.__name__ == 'defaultdict'
+assert join is _os.path.join
+assert ET2 is ET
+assert xml.dom.__name__ == 'xml.dom'
+
+
+class Imports:
+    # Imports in a class body bind class attributes.
+    import json as j
+    from os import sep as s
+
+
+assert Imports.j.dumps(2) == '2'
+assert Imports.s == _os.sep

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 7, **{k: v} with a variable key prints k = v
 # `**{k: v}` with a key that is not a constant identifier stays a mapping.
 
 
