@@ -214,10 +214,15 @@ struct String {
   auto fields() const { return std::tie(parts); }
   bool operator==(const String&) const = default;
 };
+// A function object. qualifiedName is the qualified name MAKE_FUNCTION gave it (the text of its
+// string constant, such as "C.__m", "f.<locals>.<lambda>" or a class's bare name), empty for a
+// code object as it was loaded: the code object itself does not carry its name here. It is
+// compared like a field but kept out of the constructor syntax, which names code and parameters.
 struct TFunction {
   static constexpr std::string_view kName = "TFunction";
   Ref<Code> code;
   ParamData parameters;
+  std::string qualifiedName;
   auto fields() const { return std::tie(code, parameters); }
   bool operator==(const TFunction&) const = default;
 };

@@ -127,6 +127,26 @@ TEST(CompiledShapes, LoopElseEndingInContinue) {
   });
 }
 
+TEST(CompiledShapes, LoopWithoutBackEdge) {
+  // No path of the body goes back to the head: the SETUP_LOOP alone says there is a loop.
+  check({
+      {"while a:\n    if b: break\n    return y\nreturn 'after'",
+       "0 SETUP_LOOP 18; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 16; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 12; "
+       "10 BREAK_LOOP 0; 12 LOAD_FAST 2; 14 RETURN_VALUE 0; 16 POP_BLOCK 0; 18 LOAD_CONST 1; "
+       "20 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CBlock B6) [B10] [], B12], B16, B18]"},
+      {"while True:\n    if b: break\n    return y\nreturn 'after'\n(no test, no POP_BLOCK)",
+       "0 SETUP_LOOP 12; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 8; 6 BREAK_LOOP 0; 8 LOAD_FAST 1; "
+       "10 RETURN_VALUE 0; 12 LOAD_CONST 1; 14 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8], B12]"},
+      {"while a and b:\n    return y\nelse:\n    y = 2\nreturn 'after'",
+       "0 SETUP_LOOP 20; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 14; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 14; "
+       "10 LOAD_FAST 2; 12 RETURN_VALUE 0; 14 POP_BLOCK 0; 16 LOAD_CONST 1; 18 STORE_FAST 2; "
+       "20 LOAD_CONST 2; 22 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CAnd (CBlock B2) (CBlock B6)) [B10], B14, B20]"},
+  });
+}
+
 TEST(CompiledShapes, TryElseClauseEnd) {
   check({
       {"try: a()\nexcept E: b()\nelse: c()",

@@ -1,4 +1,3 @@
-# xfail: issue 18: item 3, a loop without a back edge prints as an if
 # Loops whose body never reaches the loop's end (no back edge) stay loops.
 
 
