@@ -90,7 +90,16 @@ Graph buildGraph(std::int64_t start, const RowPath& path, SharedBlocks segment, 
                                   jumpGraph(start, here, segment, from, t.jump)};
           }
           if (b.opcode() == OpCode::SETUP_LOOP) {
-            return graph::GCons{graph::GBlock{b, jumpGraph(start, here, segment, from, t.jump)}, fall};
+            LazyFlag forLoop([segment, from, exit = t.jump] {
+              for (std::size_t k = from + 1; k < segment->size() && (*segment)[k].row() < exit; ++k) {
+                const OpCode op = (*segment)[k].opcode();
+                if (op == OpCode::FOR_ITER) return true;
+                if (op == OpCode::SETUP_LOOP) return false;
+              }
+              return false;
+            });
+            graph::LoopSetup loop{jumpGraph(start, here, segment, from, t.jump), std::move(forLoop)};
+            return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};
         },

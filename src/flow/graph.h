@@ -57,14 +57,21 @@ struct GRevisit {
   std::int64_t row;
   auto fields() const { return std::tie(row); }
 };
-// One block. A block ending in SETUP_LOOP also carries the graph from the loop's exit row
-// on, along its path: a loop without an exit test is left only by break, which jumps there,
-// and the graph reaches that row by no other edge. Loop forming reads it for such a loop
-// alone; it is no field of the node.
+// What a block ending in SETUP_LOOP says of the loop after it: the graph from the loop's exit
+// row on, along its path (a loop without an exit test is left only by break, which jumps
+// there, and the graph reaches that row by no other edge), and whether it is a for loop (a
+// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds.
+struct LoopSetup {
+  Graph exit;
+  LazyFlag forLoop;
+};
+
+// One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;
+// it is no field of the node.
 struct GBlock {
   static constexpr std::string_view kName = "GBlock";
   BlockP block;
-  std::optional<Graph> loopExit = std::nullopt;
+  std::optional<LoopSetup> loop = std::nullopt;
   auto fields() const { return std::tie(block); }
 };
 // The first part, then the rest.

@@ -93,7 +93,12 @@ Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& conditio
     statements.push_back(stmt::Return{expr::Conditianal{x.value, r->value, r2->value}});
     return {std::move(statements), rest};
   }
-  if (emptyStatements(t) && emptyStatements(e)) {
+  // Two empty arms that leave the stack as they found it are `if c: pass`: the condition is
+  // evaluated for its effects and its truth value, and stays a statement.
+  const auto untouched = [&](const Build& arm) {
+    return arm.stack.size() == rest.stack.size() && topOf(arm).identity() == topOf(rest).identity();
+  };
+  if (emptyStatements(t) && emptyStatements(e) && !(untouched(fall.state) && untouched(jump.state))) {
     return {std::move(statements), push(rest, expr::Conditianal{x.value, y, z})};
   }
   statements.push_back(stmt::If{x.value, t});

@@ -215,10 +215,14 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
        {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
       {"F2: b if a else c", false, cblock(A), {load(B)}, {load(C)}, {r}, {"Pass"},
        {"Conditianal (Name \"a\") (Name \"b\") (Name \"c\")", "Name \"r\""}},
-      {"F2: both arms without blocks take the top of R", false, cblock(A), {}, {}, {r}, {"Pass"},
-       {"Conditianal (Name \"a\") (Name \"r\") (Name \"r\")", "Name \"r\""}},
-      {"F2: both arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass"},
-       {"Conditianal (Name \"a\") TEmptyStack TEmptyStack"}},
+      // Arms that leave the stack as they found it make no value: `if a: pass`, whose
+      // condition is evaluated for its effects.
+      {"F2: both arms without blocks are an if with empty arms", false, cblock(A), {}, {}, {r},
+       {"Pass", "If (Name \"a\") []", "Else []"}, {"Name \"r\""}},
+      {"F2: both arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"},
+       {}},
+      {"F2: one arm that pushes makes a value", false, cblock(A), {}, {load(C)}, {r}, {"Pass"},
+       {"Conditianal (Name \"a\") (Name \"r\") (Name \"c\")", "Name \"r\""}},
       {"F1: return of a conditional expression", false, cblock(A), {returnOf(B)}, {returnOf(C)}, {r},
        {"Pass", "Return (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"}, {"Name \"r\""}},
       {"F3: return in one arm, nothing in the other", false, cblock(A), {returnOf(B)}, {}, {},
