@@ -8,6 +8,12 @@ std::vector<Expr> globalTargets(const Statement& s) {
   return match(
       s,
       [](const stmt::Assign& a) { return a.globalStore ? std::vector<Expr>{a.target} : std::vector<Expr>{}; },
+      [](const stmt::MultiAssign& a) {
+        std::vector<Expr> targets;
+        for (const auto& [global, target] : a.targets)
+          if (global) targets.push_back(target);
+        return targets;
+      },
       [&](const stmt::If& x) { return inBody(x); }, [&](const stmt::Else& x) { return inBody(x); },
       [&](const stmt::While& x) { return inBody(x); }, [&](const stmt::For& x) { return inBody(x); },
       [&](const stmt::Try& x) { return inBody(x); }, [&](const stmt::Except& x) { return inBody(x); },
