@@ -39,23 +39,33 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   return {c, t, e};
 }
 
-Graph mergeConditions(const Graph& g) {
-  return Graph::later([g]() -> Graph {
-    return match(
+namespace {
+
+// mergeConditions, a part that several paths share merged once (see NodeMemo).
+Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  return Graph::later([memo, g]() -> Graph {
+    if (auto done = memo->find(g)) return *done;
+    Graph merged = match(
         g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
         [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
-        [](const graph::GCons& c) -> Graph { return graph::GCons{mergeConditions(c.first), mergeConditions(c.rest)}; },
-        [](const graph::GBranch& b) -> Graph {
+        [&](const graph::GCons& c) -> Graph { return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)}; },
+        [&](const graph::GBranch& b) -> Graph {
           // The fold on the arms as built, then (on the merged arms) the second fold.
-          OnDemand<BranchParts> parts([b] {
+          OnDemand<BranchParts> parts([memo, b] {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-            return foldBranchCondition(first.condition, mergeConditions(first.fall), mergeConditions(first.jump));
+            return foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
           });
           return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
                                 Graph::later([parts] { return parts.get().fall; }),
                                 Graph::later([parts] { return parts.get().jump; })};
         });
+    memo->keep(g, merged);
+    return merged;
   });
 }
+
+}  // namespace
+
+Graph mergeConditions(const Graph& g) { return mergeShared(std::make_shared<NodeMemo>(), g); }
 
 }  // namespace quorvex

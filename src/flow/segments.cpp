@@ -96,9 +96,14 @@ Blocks graphToBlocks(const Graph& g) {
 
 Blocks structureGraph(const Segment& segment) {
   if (segment.empty()) return {};
-  Graph g1 = buildGraph(segment);
+  const bool loops = jumpsBack(segment);
+  Graph g1 = loops ? buildGraph(segment) : buildSharedGraph(segment);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
+  // Without a back edge there is no loop to form. Loop forming reads every path of the graph
+  // on its own, and the tests of `(a and b) or (c and d) or …` lie on a number of paths
+  // exponential in their number.
+  if (!loops) return graphToBlocks(g3);
   LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
   return graphToBlocks(g4.graph);
 }

@@ -27,8 +27,10 @@ Body joinList(const Body& body) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     const auto* first = getIf<stmt::Assign>(body[i]);
     // Placeholders are copied by DUP_TOP too (the exception type of a handler), but they are
-    // never a value the source assigned twice.
-    if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value)) {
+    // never a value the source assigned twice; every pop of an empty stack yields one shared
+    // marker node.
+    if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
+        is<expr::TEmptyStack>(first->value)) {
       out.push_back(body[i]);
       continue;
     }

@@ -1,6 +1,7 @@
 #include "statements/rebuild_nested_expr.h"
 
 #include "statements/decompile.h"
+#include "statements/if_statement.h"
 
 namespace quorvex {
 
@@ -58,21 +59,12 @@ Expr rebuildComprehension(const Expr& e) {
 Expr rebuildLambda(const Expr& e) {
   const auto* function = getIf<expr::TFunction>(e);
   if (function == nullptr) return e;
-  Body body = decompile(function->code);
-  if (body.size() == 1) {
-    if (const auto* only = getIf<stmt::Return>(body[0])) return expr::Lambda{function->code, function->parameters, only->value};
-    return e;
-  }
-  if (body.size() != 3) return e;
-  const auto* test = getIf<stmt::If>(body[0]);
-  const auto* otherwise = getIf<stmt::Else>(body[1]);
-  const auto* last = getIf<stmt::Return>(body[2]);
-  if (test == nullptr || otherwise == nullptr || last == nullptr) return e;
-  if (test->body.size() != 1 || !otherwise->body.empty()) return e;
-  const auto* first = getIf<stmt::Return>(test->body[0]);
-  if (first == nullptr) return e;
-  return expr::Lambda{function->code, function->parameters,
-                      expr::Conditianal{test->condition, first->value, last->value}};
+  // A lambda's body is one returned expression; where it holds conditional expressions the
+  // compiler returns from each arm, and the body comes back as if/else statements around
+  // returns, in any nesting.
+  auto body = returnedValue(decompile(function->code));
+  if (!body) return e;
+  return expr::Lambda{function->code, function->parameters, *body};
 }
 
 Expr rebuildNestedExpr(const Expr& e) { return rebuildLambda(rebuildComprehension(e)); }

@@ -18,8 +18,8 @@ Expr rebuildNestedExpr(const Expr& e);
 // = (k, i, ps) -> Comprehension k i (CPFor t x : ps); anything else unchanged.
 Expr rebuildComprehension(const Expr& e);
 
-// TFunction c p whose body is [Return r] -> Lambda c p r; whose body is
-// [If cond [Return a], Else [], Return b] -> Lambda c p (Conditianal cond a b); else unchanged.
+// TFunction c p whose body returns one expression (returnedValue: a lone Return r, or if/else
+// statements around returns, which are conditional expressions) -> Lambda c p r; else unchanged.
 Expr rebuildLambda(const Expr& e);
 
 // The kind, element and clauses (outermost first) of a comprehension body, or nothing.
