@@ -6,8 +6,10 @@
 namespace quorvex {
 namespace {
 
-// The iterable binds at least as tightly as `or`.
+// The iterable binds at least as tightly as `or`; so does the condition of an if clause,
+// where a conditional expression or lambda stands only in parentheses.
 constexpr int kContextIterable = 2;
+constexpr int kContextCondition = 2;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ std::string showComprehension(const CompPart& clause) {
       },
       [](const comp::CPIf& c) {
         std::string out(litSpacedIf);
-        out += showExpr(kContextTop, c.condition);
+        out += showExpr(kContextCondition, c.condition);
         return out;
       });
 }

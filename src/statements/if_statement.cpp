@@ -22,10 +22,18 @@ bool isPass(const Statement& s) { return is<stmt::Pass>(s); }
 // A list holding only Pass statements (or none) counts as empty.
 bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.end(), isPass); }
 
+// A dropped placeholder (the copy a chained comparison kept, see keepBranch) stands for no
+// source text either.
+bool isFiller(const Statement& s) {
+  if (isPass(s)) return true;
+  const auto* e = getIf<stmt::Expr>(s);
+  return e != nullptr && is<expr::TDummy>(e->value);
+}
+
 Body withoutPass(std::span<const Statement> body) {
   Body out;
   for (const auto& s : body)
-    if (!isPass(s)) out.push_back(s);
+    if (!isFiller(s)) out.push_back(s);
   return out;
 }
 
@@ -290,16 +298,18 @@ Built<Body> keepBranch(const Build& state, const Cond& condition, const Blocks& 
     }
   }
 
+  // The and/or of the tested value and the fall-through arm's value, in the jump's sense.
+  auto joined = [&](const Expr& v) { return compound ? combine(t.holds, v) : boolJoin(op, t.value, v); };
   auto v = armValue(fall, rest.stack);
   if (!v) {
-    // No value form: what the arms hold is not known to be an expression.
+    // No value form: what the arm holds is not known to be an expression.
     if (const auto* r = finalReturn(fall.statements)) {
-      statements.push_back(stmt::Return{combine(t.holds, r->value)});
+      statements.push_back(stmt::Return{joined(r->value)});
       return {std::move(statements), rest};
     }
-    return valueResult(std::move(statements), rest, combine(t.holds, topOf(fall.state)));
+    return valueResult(std::move(statements), rest, joined(topOf(fall.state)));
   }
-  Expr value = compound ? combine(t.holds, v->value) : boolJoin(op, t.value, v->value);
+  Expr value = joined(v->value);
   if (v->returns && !emptyStatements(jump.statements)) {
     statements.push_back(stmt::Return{value});
     return {std::move(statements), rest};

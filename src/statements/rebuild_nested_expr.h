@@ -22,7 +22,10 @@ Expr rebuildComprehension(const Expr& e);
 // statements around returns, which are conditional expressions) -> Lambda c p r; else unchanged.
 Expr rebuildLambda(const Expr& e);
 
-// The kind, element and clauses (outermost first) of a comprehension body, or nothing.
+// The kind, element and clauses (outermost first) of a comprehension body, or nothing. An
+// if statement whose else arm is empty is one if clause; one whose arms both take the element
+// through if clauses only is one if clause with a conditional expression (never a clause
+// that would drop what the else arm takes).
 struct ComprehensionParts {
   Collection kind;
   Item element;

@@ -168,7 +168,8 @@ TEST(Clauses, ComprehensionFormatAndSliceParts) {
   std::vector<Case> cases = {
       {showComprehension(cpFor(x, y)), " for x in y"},
       {showComprehension(cpIf(c)), " if c"},
-      {showComprehension(cpIf(cond(c, a, b))), " if a if c else b"},
+      // "[x for x in y if a if c else b]" is a syntax error: the condition takes parentheses.
+      {showComprehension(cpIf(cond(c, a, b))), " if (a if c else b)"},
       {showComprehension(cpFor(x, cond(c, a, b))), " for x in (a if c else b)"},
       {showComprehension(cpFor(x, bin(BinOp::BoolOr, a, b))), " for x in a or b"},
       {showComprehension(cpFor(coll(Collection::Tuple, {it(a), it(b)}), y)), " for (a, b) in y"},

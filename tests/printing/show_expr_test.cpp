@@ -181,8 +181,12 @@ TEST(ShowExpr, Comprehensions) {
       {comprehension(C::List, it(x), {cpFor(x, bin(BinOp::BoolOr, a, b))}), "[x for x in a or b]"},
       {comprehension(C::List, it(x), {cpFor(x, noParameterLambda(a))}), "[x for x in (lambda : a)]"},
       {comprehension(C::List, it(a), {cpFor(coll(C::Tuple, {it(a), it(b)}), c)}), "[a for (a, b) in c]"},
+      // An if clause takes a conditional expression or lambda only in parentheses.
       {comprehension(C::List, it(x), {cpFor(x, y), cpFor(y, z), cpIf(cond(a, b, c))}),
-       "[x for x in y for y in z if b if a else c]"},
+       "[x for x in y for y in z if (b if a else c)]"},
+      {comprehension(C::List, it(x), {cpFor(x, y), cpIf(noParameterLambda(a))}), "[x for x in y if (lambda : a)]"},
+      {comprehension(C::List, it(x), {cpFor(x, y), cpIf(bin(BinOp::BoolOr, a, un(UnOp::Not, b)))}),
+       "[x for x in y if a or not b]"},
       {comprehension(C::List, star(x), {cpFor(x, y)}), "[*x for x in y]"},
   });
 }
