@@ -257,7 +257,32 @@ std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
 
 // ---- The two kinds of branch.
 
+// `if a < b < c:` where a later operand of the chain holds a branch of its own (a conditional
+// expression, an and/or) comes here unfolded: the structuring could not fold the tests, so the
+// fall-through arm is the if statement of the second comparison, which takes the copy of b, and
+// the jump arm drops that copy (an expression statement of it), then goes where that if
+// statement's else arm goes. Read apart, b would be evaluated twice.
+std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
+  if (t.onTrue || t.below.stack.empty()) return std::nullopt;
+  const Expr& middle = t.below.stack.top();
+  Body inner = withoutPass(fall.statements);
+  Body dropped = withoutPass(jump.statements);
+  if (inner.size() != 2 || dropped.empty()) return std::nullopt;
+  const auto* test = getIf<stmt::If>(inner[0]);
+  const auto* otherwise = getIf<stmt::Else>(inner[1]);
+  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  if (Body(dropped.begin() + 1, dropped.end()) != withoutPass(otherwise->body)) return std::nullopt;
+  auto chain = linkedChain(t.value, middle, test->condition);
+  if (!chain) return std::nullopt;
+  return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
+}
+
 Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, const Arm& jump) {
+  if (auto chain = chainStatement(t, fall, jump)) {
+    statements.insert(statements.end(), chain->begin(), chain->end());
+    return {std::move(statements), Build{t.below.stack.rest(), t.below.code}};
+  }
   statements.push_back(stmt::If{t.holds, fall.statements});
   statements.push_back(stmt::Else{jump.statements});
   return {std::move(statements), t.below};

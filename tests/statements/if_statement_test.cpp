@@ -185,6 +185,24 @@ TEST(IfStatement, ChainedComparisonValues) {
   });
 }
 
+TEST(IfStatement, ChainedComparisonTheStructuringCouldNotFold) {
+  using enum OpCode;
+  // if a < b < c: return r, where the second comparison's test stands in the fall-through arm
+  // (a branch in c kept the tests apart) and the jump arm drops the copy of b.
+  const BlockP second = branchAt(8, false, testAt(8, POP_JUMP_IF_FALSE, {{LOAD_NAME, C}, {COMPARE_OP, 0}}),
+                                 {returnAt(12, R)}, {});
+  const std::string chain = "CompareChain (" + a + ") [(Less," + b + "),(Less," + c + ")]";
+  runRows({
+      {"one if statement, b evaluated once", false, testAt(0, POP_JUMP_IF_FALSE, link(A, B, 0)), {second},
+       {basicAt(16, {{POP_TOP, 0}})}, {"If (" + chain + ") [Pass,Return (" + r + ")]", "Else []"}, {r}},
+      {"a jump arm doing more than dropping the copy is no chain's", false, testAt(0, POP_JUMP_IF_FALSE, link(A, B, 0)),
+       {second}, {basicAt(16, {{POP_TOP, 0}, {LOAD_NAME, D}, {POP_TOP, 0}})},
+       {"If (" + bin("Less", a, b) + ") [Pass,Pass,If (" + bin("Less", b, c) + ") [Pass,Return (" + r + ")],Else []]",
+        "Else [Expr (" + b + "),Pass,Expr (" + d + ")]"},
+       {b, r}},
+  });
+}
+
 TEST(Conditions, ChainsAndNegations) {
   using enum OpCode;
   struct CondRow {
