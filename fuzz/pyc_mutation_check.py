@@ -23,6 +23,7 @@ import importlib.util
 import io
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -215,6 +216,10 @@ def check_program(quorvex, interpreter, path, seconds):
     if run.returncode != 1:
         return 'exit status %d; standard error %r' % (run.returncode, err[-2000:])
     if run.stdout:
+        # A text that holds forms that are not Python is written, then reported.
+        marked = re.escape(os.path.basename(quorvex)) + r': the output holds \d+ forms that are not Python, the first at line \d+\n'
+        if run.stdout.endswith(b'\n') and re.fullmatch(marked, err):
+            return None
         return 'exit 1 with standard output %r' % run.stdout[:200]
     for marker in ('Sanitizer', 'runtime error:'):
         if marker in err:

@@ -1,7 +1,9 @@
 #include "expressions/build_calls.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "common/textual_form.h"
 #include "expressions/build_expression.h"
@@ -13,15 +15,55 @@ constexpr CheckSite kKeywordNamesSite{kBuildExpressionModule, 178, 12};
 // The keyword pairing admits plain name items only; any other item is a pattern failure.
 constexpr std::string_view kKeywordPairingPattern = ":191:29-60: Non-exhaustive patterns in lambda";
 
-// The items a value spreads into an argument list: a collection's own items, or the one
-// item that wraps anything else.
-template <class Wrap>
-std::vector<Item> spreadItems(const Expr& value) {
+// The items a value spreads into the positional arguments: a collection's own items, or the
+// one starred item that wraps anything else.
+std::vector<Item> positionalItems(const Expr& value) {
   if (const auto* c = getIf<expr::Collection>(value)) return c->elements;
-  return {Wrap{value}};
+  return {item::ItemUnpack{value}};
+}
+
+// The keywords of Python 3.7 (async and await among them).
+constexpr std::array<std::string_view, 35> kKeywords = {
+    "False", "None",   "True",    "and",      "as",   "assert", "async",  "await", "break",
+    "class", "continue", "def",   "del",      "elif", "else",   "except", "finally", "for",
+    "from",  "global", "if",      "import",   "in",   "is",     "lambda", "nonlocal", "not",
+    "or",    "pass",   "raise",   "return",   "try",  "while",  "with",   "yield"};
+
+bool isAsciiIdentifier(std::string_view s) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (s.empty() || !letter(s.front())) return false;
+  return std::all_of(s.begin(), s.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
 }  // namespace
+
+std::optional<std::string> keywordArgumentName(const Expr& key) {
+  const auto* v = getIf<expr::Value>(key);
+  if (v == nullptr || v->kind != BasicType::Str) return std::nullopt;
+  // An ASCII identifier needs no escape, so its constant is printed as the name in quotes.
+  const std::string& literal = v->literal;
+  if (literal.size() < 3 || literal.front() != '\'' || literal.back() != '\'') return std::nullopt;
+  std::string name = literal.substr(1, literal.size() - 2);
+  if (!isAsciiIdentifier(name) || std::find(kKeywords.begin(), kKeywords.end(), name) != kKeywords.end())
+    return std::nullopt;
+  return name;
+}
+
+std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) {
+  const auto* c = getIf<expr::Collection>(value);
+  if (c == nullptr) return {item::MappingUnpack{value}};
+  if (c->kind != Collection::Dict) return c->elements;
+  std::set<std::string> names;
+  for (const auto& element : c->elements) {
+    if (is<item::MappingUnpack>(element)) continue;
+    const auto* m = getIf<item::Mapping>(element);
+    auto name = m ? keywordArgumentName(m->key) : std::nullopt;
+    if (!name || taken.contains(*name) || !names.insert(*name).second) return {item::MappingUnpack{value}};
+  }
+  taken.merge(names);
+  return c->elements;
+}
 
 Build onCallFunction(const Build& state, std::int64_t count) {
   auto values = popN(state, count, pop);
@@ -69,7 +111,7 @@ Build onCallFunctionKw(const Build& state, std::int64_t count) {
 Build callFunctionEx(const Build& state, const std::vector<Item>& keywordItems) {
   auto positional = pop(state);
   auto f = pop(positional.state);
-  std::vector<Item> args = spreadItems<item::ItemUnpack>(positional.value);
+  std::vector<Item> args = positionalItems(positional.value);
   args.insert(args.end(), keywordItems.begin(), keywordItems.end());
   return push(f.state, expr::Call{f.value, std::move(args)});
 }
@@ -77,7 +119,8 @@ Build callFunctionEx(const Build& state, const std::vector<Item>& keywordItems) 
 Build onCallFunctionEx(const Build& state, std::int64_t flags) {
   if ((flags & 0x01) == 0) return callFunctionEx(state, {});
   auto keywords = pop(state);
-  return callFunctionEx(keywords.state, spreadItems<item::MappingUnpack>(keywords.value));
+  std::set<std::string> taken;
+  return callFunctionEx(keywords.state, keywordItems(keywords.value, taken));
 }
 
 }  // namespace quorvex

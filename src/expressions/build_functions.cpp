@@ -24,6 +24,17 @@ Built<std::optional<std::vector<Item>>> popOptionalItems(const Build& state, std
   return {c->elements, operand.state};
 }
 
+// The characters of a string constant whose literal needs no escapes ('name' or "name"), as
+// qualified names are; empty for anything else.
+std::string plainStringText(const Expr& e) {
+  const auto* v = getIf<expr::Value>(e);
+  if (v == nullptr || v->kind != BasicType::Str || v->literal.size() < 2) return {};
+  const std::string& s = v->literal;
+  if ((s.front() != '\'' && s.front() != '"') || s.back() != s.front()) return {};
+  if (s.find('\\') != std::string::npos) return {};
+  return s.substr(1, s.size() - 2);
+}
+
 }  // namespace
 
 Build onMakeFunction(const Build& state, std::int64_t flags) {
@@ -36,8 +47,9 @@ Build onMakeFunction(const Build& state, std::int64_t flags) {
   auto annotations = popOptionalItems(rest, flags, 0x04, "annotations");
   auto defaultKW = popOptionalItems(annotations.state, flags, 0x02, "defaultKW");
   auto defaultPos = popOptionalItems(defaultKW.state, flags, 0x01, "defaultPos");
-  return push(defaultPos.state,
-              expr::TFunction{function->code, ParamData{defaultPos.value, defaultKW.value, annotations.value}});
+  return push(defaultPos.state, expr::TFunction{function->code,
+                                                ParamData{defaultPos.value, defaultKW.value, annotations.value},
+                                                plainStringText(qualifiedName.value)});
 }
 
 }  // namespace quorvex

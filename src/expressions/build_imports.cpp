@@ -29,7 +29,8 @@ Build onImportName(const Build& state, std::int64_t index) {
   auto level = pop(fromList.state);
   std::string module = getName(state, index);
   module.insert(0, relativeDots(level.value), '.');
-  return push(level.state, expr::TModule{std::move(module)});
+  const bool named = !is<expr::None>(fromList.value);
+  return push(level.state, expr::TModule{std::move(module), named});
 }
 
 Build onImportFrom(const Build& state, std::int64_t index) {

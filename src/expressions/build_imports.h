@@ -7,9 +7,10 @@
 
 namespace quorvex {
 
-// Pops the from-list (unexamined) and the level operand (what there is of them); pushes
-// TModule (getName i), the name led by one "." per level of a relative import (the level an
-// integer constant above 0), so `from ..a import b` keeps its "..a".
+// Pops the from-list and the level operand (what there is of them); pushes TModule (getName
+// i), the name led by one "." per level of a relative import (the level an integer constant
+// above 0), so `from ..a import b` keeps its "..a", with whether the from-list was other than
+// None (a from-import).
 Build onImportName(const Build& state, std::int64_t index);
 // Reads the top x without removing it (TEmptyStack is put back on an empty stack); pushes
 // Attr x (getName i). x is not required to be a module.

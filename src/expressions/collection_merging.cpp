@@ -1,9 +1,11 @@
 #include "expressions/collection_merging.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/textual_form.h"
+#include "expressions/build_calls.h"
 #include "expressions/build_expression.h"
 
 namespace quorvex {
@@ -20,9 +22,12 @@ Item unpackItem(Collection kind, const Expr& e) {
 
 // Folds the pieces in push order into one collection of the kind, as mergeCollections
 // would one by one, but appending to one item list: the fold stays linear in the items.
+// A dictionary display among the keyword pieces gives its items only where they can stand as
+// keyword arguments (keywordItems); otherwise it stays whole behind "**".
 Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
   auto pieces = popN(state, count, pop);
   std::vector<Item> items;
+  std::set<std::string> keywordsTaken;
   for (auto it = pieces.value.rbegin(); it != pieces.value.rend(); ++it) {
     const auto* piece = getIf<expr::Collection>(*it);
     if (piece == nullptr) {
@@ -33,6 +38,11 @@ Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
       fail("mergeCollections: Trying to merge a " + std::string(showName(kind)) + " and a " +
                std::string(showName(piece->kind)),
            kKindMismatchSite);
+    }
+    if (kind == Collection::Dict) {
+      std::vector<Item> contributed = keywordItems(*it, keywordsTaken);
+      items.insert(items.end(), contributed.begin(), contributed.end());
+      continue;
     }
     items.insert(items.end(), piece->elements.begin(), piece->elements.end());
   }

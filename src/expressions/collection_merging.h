@@ -1,7 +1,10 @@
 #pragma once
 // Merging the pieces of unpacked call arguments into one positional or one keyword
 // collection: a collection piece contributes its items, any other piece one starred
-// (ItemUnpack) or double-starred (MappingUnpack) item.
+// (ItemUnpack) or double-starred (MappingUnpack) item. A dictionary display among the keyword
+// pieces contributes its items only where each can stand as a keyword argument (a string
+// constant naming an identifier, no name twice in the call); otherwise it stays one
+// MappingUnpack of the display.
 #include <cstdint>
 
 #include "expressions/build_state.h"
@@ -19,7 +22,7 @@ Expr unpackInto(Collection kind, const Expr& e);
 Expr mergeCollections(const Expr& a, const Expr& b);
 
 // BUILD_TUPLE_UNPACK_WITH_CALL and BUILD_MAP_UNPACK_WITH_CALL: n pieces merged in push
-// order into an empty tuple (resp. dictionary).
+// order into an empty tuple (resp. dictionary), dictionary displays as above.
 Build onBuildTupleUnpackWithCall(const Build& state, std::int64_t count);
 Build onBuildMapUnpackWithCall(const Build& state, std::int64_t count);
 

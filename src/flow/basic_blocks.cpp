@@ -44,23 +44,42 @@ std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int6
   return chunks;
 }
 
-std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk) {
+std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instructions) {
+  std::vector<Instruction> out = instructions;
+  for (auto& i : out) {
+    if (!inGroup(i.opcode, jumpOps)) continue;
+    // The first instruction at or after the target; the target lies in the prefixes before it
+    // when the instruction before that one starts below the target.
+    auto at = std::lower_bound(instructions.begin(), instructions.end(), i.argument,
+                               [](const Instruction& x, std::int64_t row) { return x.row < row; });
+    if (at != instructions.end() && at != instructions.begin() && at->row != i.argument) i.argument = at->row;
+  }
+  return out;
+}
+
+std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
   const Instruction& first = chunk.front();
   const Instruction& last = chunk.back();
-  Target target = inGroup(last.opcode, branchOps) ? Target{target::TBranch{last.row + 2, last.argument}}
+  const std::int64_t fall = following.value_or(last.row + 2);
+  Target target = inGroup(last.opcode, branchOps) ? Target{target::TBranch{fall, last.argument}}
                   : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
                       ? Target{target::TJump{last.argument}}
-                      : Target{target::TNext{last.row + 2}};
+                      : Target{target::TNext{fall}};
   bool hasStmt = std::any_of(chunk.begin(), chunk.end(),
                              [](const Instruction& i) { return inGroup(i.opcode, statementOps); });
   return BlockP(BlockRecord{first.row, block::BBasic{chunk}, last.opcode, std::move(target), hasStmt});
 }
 
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
+  const std::vector<Instruction> onRows = onInstructionRows(instructions);
   Blocks blocks;
-  for (const auto& chunk : splitAtTargets(sortedJumpTargets(instructions), instructions)) {
-    if (auto b = makeBasicBlock(chunk)) blocks.push_back(std::move(*b));
+  std::size_t seen = 0;  // instructions in the chunks so far
+  for (const auto& chunk : splitAtTargets(sortedJumpTargets(onRows), onRows)) {
+    seen += chunk.size();
+    std::optional<std::int64_t> following;
+    if (seen < onRows.size()) following = onRows[seen].row;
+    if (auto b = makeBasicBlock(chunk, following)) blocks.push_back(std::move(*b));
   }
   return blocks;
 }

@@ -20,7 +20,14 @@ std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& inst
 // block ends.
 std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int64_t>& sortedTargets,
                                                      const std::vector<Instruction>& instructions);
-// The record of one chunk; none for an empty chunk.
-std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk);
+// The instructions with every jump argument that names a folded EXTENDED_ARG prefix (a row
+// between two instructions' rows) turned into the row of the instruction the prefix belongs
+// to: a jump there runs that instruction, and the block must start at it.
+std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instructions);
+// The record of one chunk; none for an empty chunk. FOLLOWING is the row of the instruction
+// after the chunk, where falling through goes (the last row + 2 when there is none, or when
+// it is not given); it is more than the last row + 2 when that instruction has prefixes.
+std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk,
+                                     std::optional<std::int64_t> following = std::nullopt);
 
 }  // namespace quorvex

@@ -63,7 +63,7 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
         [&](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
         [&](const graph::GBranch& b) -> Graph {
           JoinSplit s = splitAtJoin(joinShared(memo, b.fall), joinShared(memo, b.jump));
-          return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump}, s.continuation};
+          return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
         [&](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });
     memo->keep(g, joined);

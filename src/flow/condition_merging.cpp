@@ -99,19 +99,30 @@ Graph pastPassage(Graph g, Passage passage) {
 }
 
 // A nested branch that may be absorbed: it keeps no value and its condition has no statement.
+// A jump the passage allows before it is passed over.
 const graph::GBranch* plainTest(const Graph& g, Passage passage) {
   const auto* b = getIf<graph::GBranch>(pastPassage(g, {passage.jump, false}));
-  if (b == nullptr || b->flag.get() || condHasStmt(b->condition.get())) return nullptr;
-  return b;
+  if (b == nullptr || b->flag.get()) return nullptr;
+  const bool hasStmt = b->facts.conditionHasStmt ? *b->facts.conditionHasStmt : condHasStmt(b->condition.get());
+  return hasStmt ? nullptr : b;
 }
 
-// The outer arm is walked before the nested one. The nested arm may pass the jump after a
-// chain that the outer or the nested condition ends, but no dropping block: the nested
-// branch's arms are kept.
-bool sameStart(const Graph& outer, Passage passage, const Graph& nested, const graph::GBranch& n) {
+// Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
+// before the nested one, and an outer arm that starts at or before N's test cannot start where
+// N's arms do when those only hold later rows: N's arms (and the merging below them) are then
+// not worked out. Each arm passes what the passage allows: the nested arm the jump after a
+// chain that the outer or the nested condition ends, but no dropping block (the nested
+// branch's arms are kept).
+bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, const Graph& arm) {
   const GraphStart first = graphFirstRow(pastPassage(outer, passage));
+  const auto* row = std::get_if<std::int64_t>(&first);
+  if (row != nullptr && n.facts.laterArms && n.facts.conditionRow && *row <= *n.facts.conditionRow) return false;
+  if (first == graphFirstRow(arm)) return true;
+  // Only an arm that leads with a jump-only block may start elsewhere once passed.
+  const Graph past = pastPassage(arm, {true, false});
+  if (past.sharedNode() == arm.sharedNode()) return false;
   const bool jump = passage.jump || passageOf(n.condition.get()).jump;
-  return first == graphFirstRow(pastPassage(nested, {jump, false}));
+  return jump && first == graphFirstRow(past);
 }
 
 }  // namespace
@@ -120,18 +131,18 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   const Passage p = passageOf(c);
   if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row.
-    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, n->fall, *n)) {
+    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, n->jump, *n)) {
+    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
       return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
     }
   }
   if (getIf<graph::GBranch>(pastPassage(e, {p.jump, false})) != nullptr) {
-    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, n->fall, *n)) {
+    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->fall)) {
       return {cond::COr{c, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, n->jump, *n)) {
+    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
@@ -154,9 +165,12 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
             return foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
           });
+          graph::BranchFacts facts = b.facts;
+          if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
+          if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition.get());
           return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
                                 Graph::later([parts] { return parts.get().fall; }),
-                                Graph::later([parts] { return parts.get().jump; })};
+                                Graph::later([parts] { return parts.get().jump; }), facts};
         });
     memo->keep(g, merged);
     return merged;

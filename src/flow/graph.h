@@ -61,14 +61,21 @@ struct GRevisit {
   std::int64_t row;
   auto fields() const { return std::tie(row); }
 };
-// One block. A block ending in SETUP_LOOP also carries the graph from the loop's exit row
-// on, along its path: a loop without an exit test is left only by break, which jumps there,
-// and the graph reaches that row by no other edge. Loop forming reads it for such a loop
-// alone; it is no field of the node.
+// What a block ending in SETUP_LOOP says of the loop after it: the graph from the loop's exit
+// row on, along its path (a loop without an exit test is left only by break, which jumps
+// there, and the graph reaches that row by no other edge), and whether it is a for loop (a
+// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds.
+struct LoopSetup {
+  Graph exit;
+  LazyFlag forLoop;
+};
+
+// One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;
+// it is no field of the node.
 struct GBlock {
   static constexpr std::string_view kName = "GBlock";
   BlockP block;
-  std::optional<Graph> loopExit = std::nullopt;
+  std::optional<LoopSetup> loop = std::nullopt;
   auto fields() const { return std::tie(block); }
 };
 // The first part, then the rest.
@@ -78,6 +85,17 @@ struct GCons {
   Graph rest;
   auto fields() const { return std::tie(first, rest); }
 };
+// What is known of a branch before its condition and arms are worked out. Every fold of
+// condition merging keeps the outer test leftmost and absorbs only a test without statements,
+// so the row and the statement flag of a merged condition are those of its first test; and in
+// a segment whose jumps back all meet back edges (SegmentShape), the arms of a branch never
+// start at a row at or before its test.
+struct BranchFacts {
+  std::optional<std::int64_t> conditionRow = std::nullopt;    // condFirstRow of the condition
+  std::optional<bool> conditionHasStmt = std::nullopt;        // condHasStmt of the condition
+  bool laterArms = false;  // no arm, merged or not, starts at a row at or before conditionRow
+};
+
 // A two-way branch: the fall-through arm runs when the condition holds, the jump arm
 // otherwise. The flag marks a branch made from a jump that keeps the tested value.
 struct GBranch {
@@ -86,6 +104,10 @@ struct GBranch {
   LazyCond condition;
   Graph fall;
   Graph jump;
+  // What is known of the branch without working its condition and arms out (no field of the
+  // node): condition merging keeps it, so asking about a merged branch does not merge the
+  // branches below it.
+  BranchFacts facts = {};
   auto fields() const { return std::tuple<bool, const Cond&, const Graph&, const Graph&>(flag.get(), condition.get(), fall, jump); }
 };
 // A loop whose body runs while the condition holds.
@@ -181,20 +203,27 @@ class RowPath {
   std::shared_ptr<const Cell> head_;
 };
 
-// Whether a block of the segment jumps back to a row of it at or before its own: only then can
-// a path come back to a block already on it (a jump to a row before the start ends its path).
-bool jumpsBack(const Blocks& segment);
-
 // The graph of the blocks from position FROM of SEGMENT on, along the current PATH; START is
 // the segment's first row. Nothing is examined until the result is read.
 Graph buildGraph(std::int64_t start, const RowPath& path, std::shared_ptr<const Blocks> segment, std::size_t from);
 // The graph of a whole non-empty segment (start row its first block's row, empty path).
 Graph buildGraph(const Blocks& segment);
-// The same graph for a segment that does not jump back (see jumpsBack). No path can come back
-// to a block on it there, so the graph from a block does not depend on the path that reached
-// it: every path shares one graph from each block, and the tree is one only in what it says,
-// not in what it holds. (Code that two paths reach is otherwise held once per path: the tests
-// of `(a and b) or (c and d) or …` lie on a number of paths exponential in their number.)
-Graph buildSharedGraph(const Blocks& segment);
+// What the walk over a segment may rely on, found from all its blocks at once (cutting the
+// segments examined them all already). Without a jump back no path ever comes back to a
+// block, and the path is not kept. When every jump back goes to a block that every walk to
+// the jump passes first (true of the structured code a compiler makes), a path that jumps
+// back always meets a back edge: every branch's arms, merged or not, only hold rows past its
+// test or start at a back edge (BranchFacts::laterArms). The default assumes neither.
+struct SegmentShape {
+  bool jumpsBack = true;
+  bool laterArms = false;
+};
+SegmentShape segmentShape(const Blocks& segment);
+// The graph of a segment whose shape is known. Without a jump back, the graph from a block
+// does not depend on the path that reached it: every path then shares one graph from each
+// block, and the tree is one only in what it says, not in what it holds. (Code that two paths
+// reach is otherwise held once per path: the tests of `(a and b) or (c and d) or …` lie on a
+// number of paths exponential in their number.)
+Graph buildGraph(const Blocks& segment, SegmentShape shape);
 
 }  // namespace quorvex

@@ -17,7 +17,7 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   LoopsFormed t = mergeLoopsP(b.fall);
   LoopsFormed e = mergeLoopsP(b.jump);
   auto rc = [&] { return condFirstRow(b.condition.get()); };
-  auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph}); };
+  auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph, b.facts}); };
   if (t.pending && e.pending && *t.pending == *e.pending) {
     if (rc() == t.pending) return {std::nullopt, graph::GLoop{kTrue, stays()}};
     return {t.pending, stays()};
@@ -34,17 +34,88 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   conflictingLoops();
 }
 
-// The rest after a SETUP_LOOP block, once its loops are formed: when that is a loop without an
-// exit test, nothing in the graph follows it, since only break (BREAK_LOOP) leaves it and
-// break jumps to the exit row by no edge of the graph. The code from that row on, put
-// through the same steps as the segment, then follows the loop.
-LoopsFormed afterEndlessLoop(const Graph& setup, LoopsFormed rest) {
+// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
+// while loop's body, where its test jumps when it fails.
+bool startsAtPopBlock(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  if (c == nullptr) return false;
+  if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
+  const auto* b = getIf<graph::GBlock>(c->first);
+  if (b == nullptr) return false;
+  const auto* basic = getIf<block::BBasic>(b->block.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+}
+
+// Whether the graph's first element is a loop (sequences nest in their first parts where a
+// branch became a loop followed by its exit arm).
+bool startsWithLoop(const Graph& g) {
+  const Graph* x = &g;
+  while (const auto* c = getIf<graph::GCons>(*x)) x = &c->first;
+  return is<graph::GLoop>(x->node());
+}
+
+// The graph up to the first element at row END or later, on every path.
+Graph before(const Graph& g, std::int64_t end) {
+  return Graph::later([g, end]() -> Graph {
+    auto past = [end](const Graph& x) {
+      const GraphStart start = graphFirstRow(x);
+      const auto* row = std::get_if<std::int64_t>(&start);
+      return row != nullptr && *row >= end;
+    };
+    return match(
+        g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
+        [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
+        [&](const graph::GCons& c) -> Graph {
+          if (past(c.first)) return graph::GNone{};
+          return graph::GCons{before(c.first, end), before(c.rest, end)};
+        },
+        [&](const graph::GBranch& b) -> Graph {
+          return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
+                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
+        });
+  });
+}
+
+// The code from the loop's exit row on, put through the same steps as the segment.
+LoopsFormed exitGraph(const graph::LoopSetup& loop) {
+  return mergeLoopsP(joinBranches(mergeConditions(loop.exit)));
+}
+
+// The rest after a SETUP_LOOP block, once its loops are formed. A SETUP_LOOP says a loop starts
+// right after it, whatever its back edges:
+// - a loop without an exit test (CTrue) is followed by nothing in the graph, since only break
+//   (BREAK_LOOP) leaves it and break jumps to the exit row by no edge of the graph; the code
+//   from that row on then follows the loop;
+// - a while loop whose body never goes back to its head (every path returns, raises or
+//   breaks) has no back edge, and no loop formed: its head is the loop's test when the test's
+//   failing side starts at the POP_BLOCK that ends the loop, and the loop is that test over the
+//   branch's own true part, followed by the rest; otherwise it is a loop without an exit test
+//   over the whole rest, followed by the code at the exit row.
+// A for loop is its own record (its region), and its SETUP_LOOP is left as it is.
+LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   const auto* s = getIf<graph::GBlock>(setup);
-  if (rest.pending || s == nullptr || !s->loopExit) return rest;
-  const auto* loop = getIf<graph::GLoop>(rest.graph);
-  if (loop == nullptr || !is<cond::CTrue>(loop->condition.get())) return rest;
-  LoopsFormed exit = mergeLoopsP(joinBranches(mergeConditions(*s->loopExit)));
-  return {exit.pending, graph::GCons{rest.graph, exit.graph}};
+  if (rest.pending || s == nullptr || !s->loop) return rest;
+  const graph::LoopSetup& loop = *s->loop;
+  const Graph& g = rest.graph;
+  if (const auto* formed = getIf<graph::GLoop>(g); formed != nullptr && is<cond::CTrue>(formed->condition.get())) {
+    LoopsFormed exit = exitGraph(loop);
+    return {exit.pending, graph::GCons{g, exit.graph}};
+  }
+  if (is<graph::GNone>(g.node()) || startsWithLoop(g) || loop.forLoop.get()) return rest;
+  const auto* seq = getIf<graph::GCons>(g);
+  const Graph& head = seq != nullptr ? seq->first : g;
+  if (const auto* test = getIf<graph::GBranch>(head)) {
+    const Graph after = seq != nullptr ? seq->rest : Graph(graph::GNone{});
+    const Graph exitSide = is<graph::GNone>(test->jump.node()) ? after : test->jump;
+    if (startsAtPopBlock(exitSide)) {
+      return {std::nullopt, graph::GCons{graph::GLoop{test->condition, test->fall}, graph::GCons{test->jump, after}}};
+    }
+  }
+  // The body's paths end in return or raise, after which the graph falls through to the code
+  // at the exit row: that code follows the loop once, not inside it.
+  const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
+  LoopsFormed exit = exitGraph(loop);
+  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? before(g, *exitRow) : g}, exit.graph}};
 }
 
 }  // namespace
@@ -58,7 +129,7 @@ LoopsFormed mergeLoopsP(const Graph& g) {
       [](const graph::GCons& c) {
         LoopsFormed a = mergeLoopsP(c.first);
         if (a.pending) return a;  // the rest is GNone here: a branch keeping a back edge ends its arm
-        LoopsFormed b = afterEndlessLoop(c.first, mergeLoopsP(c.rest));
+        LoopsFormed b = afterLoopSetup(c.first, mergeLoopsP(c.rest));
         Graph seq = graph::GCons{a.graph, b.graph};
         if (!b.pending) return LoopsFormed{std::nullopt, seq};
         if (graphFirstRow(c.first) == GraphStart{*b.pending}) return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};

@@ -51,6 +51,7 @@ BlockRecord madeRecord(std::int64_t row, Block contents, Target target) {
 struct RegionCut {
   BlockP made;
   std::size_t next;
+  std::optional<std::int64_t> elseEnd = std::nullopt;  // a try statement's else clause ends there
 };
 
 RegionCut cutFor(BlockSpan blocks) {
@@ -66,27 +67,55 @@ RegionCut cutFor(BlockSpan blocks) {
 }
 
 // Where a try statement's else clause ends (BExcept::elseEnd), read from its basic blocks.
-// The try body leaves by a jump to the row right after the handler; with an else clause
-// there, the handlers leave by jumps past it (to the end of the statement), or by jumps back
-// to a loop head when that end was itself a jump there. A handler that jumps to the row
-// right after it, or handlers that never jump out (return, raise), mean no else clause.
-std::optional<std::int64_t> tryElseEnd(std::int64_t setupRow, const Blocks& body, const Blocks& handler) {
-  if (body.empty() || handler.empty() || handler.back().opcode() != OpCode::END_FINALLY) return std::nullopt;
-  const std::optional<std::int64_t> after = blockNextRow(handler.back());
+// HANDLEREND is the row right after the handler (after its closing END_FINALLY, or the row
+// where the try body's exit jump goes when the optimiser dropped that END_FINALLY). The try
+// body leaves by a jump there, or never goes on past its end (it returns); with an else clause
+// there, the handlers leave by jumps past it (to the end of the statement), or by jumps back to
+// a loop head when that end was itself a jump there. A handler that jumps to the row right
+// after it, or handlers that never jump out (return, raise), mean no else clause. BODYROW is
+// the row where the try body starts.
+std::optional<std::int64_t> tryElseEnd(std::int64_t bodyRow, std::optional<std::int64_t> handlerEnd,
+                                       const Blocks& body, const Blocks& handler) {
+  if (body.empty() || handler.empty() || !handlerEnd) return std::nullopt;
+  const std::int64_t after = *handlerEnd;
   const auto* bodyExit = std::get_if<target::TJump>(&body.back().target().v);
-  if (!after || bodyExit == nullptr || bodyExit->row != *after) return std::nullopt;
+  const bool bodyReturns = body.back().opcode() == OpCode::RETURN_VALUE;
+  if (!(bodyExit != nullptr && bodyExit->row == after) && !bodyReturns) return std::nullopt;
   std::optional<std::int64_t> forward;
   bool backward = false;
   for (const auto& h : handler) {
     const std::optional<std::int64_t> j = blockJumpRow(h);
     if (!j) continue;
-    if (*j == *after) return std::nullopt;
-    if (*j > *after) forward = forward ? std::min(*forward, *j) : *j;
-    if (*j < setupRow) backward = true;
+    if (*j == after) return std::nullopt;
+    if (*j > after) forward = forward ? std::min(*forward, *j) : *j;
+    if (*j < bodyRow) backward = true;
   }
   if (forward) return forward;
   if (backward) return block::BExcept::kElseToEnd;
   return std::nullopt;
+}
+
+// Whether the region's last block is the END_FINALLY that closes it (not one of a nested
+// region, in a region that nothing closed).
+bool closesRegion(const Blocks& region) {
+  std::int64_t depth = 0;
+  for (const auto& b : region) {
+    if (b.opcode() == OpCode::END_FINALLY) {
+      if (depth == 0) return &b == &region.back();
+      --depth;
+    } else if (inGroup(b.opcode(), regionSetupOps)) {
+      ++depth;
+    }
+  }
+  return false;
+}
+
+// The row a try body's exit jump leads to, when it lies past the handler row M.
+std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
+  if (body.empty()) return std::nullopt;
+  const auto* exit = std::get_if<target::TJump>(&body.back().target().v);
+  if (exit == nullptr || exit->row <= m) return std::nullopt;
+  return exit->row;
 }
 
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
@@ -94,7 +123,23 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
   auto [body, restAt] = splitAtJumpRow(blocks, m);
-  auto [handler, after] = findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt), blocks.end()));
+  // The handler ends at its closing END_FINALLY, and never reaches the row where the try
+  // body's exit jump goes: code from there on follows the statement. 3.7's optimiser drops
+  // the END_FINALLY of a handler whose last clause returns or raises, and then the exit row
+  // alone shows where the handler ends.
+  std::size_t regionEnd = blocks.size();
+  const std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
+  if (exit) {
+    regionEnd = restAt;
+    while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
+  }
+  auto [handler, unclosed] =
+      findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
+                              blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
+  const bool closed = closesRegion(handler);
+  const std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
+  Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
+               blocks.end());
   Target target{target::TNone{}};
   if (!handler.empty()) {
     target = match(
@@ -104,16 +149,17 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
         [](const target::TNone&) -> Target { return {target::TNone{}}; });
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
-  const std::int64_t setupRow = s.row();
-  BlockP made = BlockP::onDemand([kind, n, setupRow, target, body = std::move(body), handler = std::move(handler)] {
+  const std::optional<std::int64_t> elseEnd =
+      kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler) : std::nullopt;
+  BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
     Blocks nestedHandler = buildNested(handler);
-    Block contents = kind == TryKind::Except ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler),
-                                                                    tryElseEnd(setupRow, body, handler)})
-                                             : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
+    Block contents = kind == TryKind::Except
+                         ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler), elseEnd})
+                         : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), blocks.size() - after.size()};
+  return {std::move(made), blocks.size() - after.size(), elseEnd};
 }
 
 RegionCut cutWith(BlockSpan blocks) {
@@ -130,6 +176,48 @@ RegionCut cutWith(BlockSpan blocks) {
     return madeRecord(n, block::BWith{buildNested(body)}, Target{target::TNext{closing}});
   });
   return {std::move(made), e + 1};
+}
+
+// The block at position K made an explicit continue that falls through to the next row, when
+// it ends the else clause of the statement that starts at row STATEMENT and leaves it by a
+// jump back to the head of an enclosing loop. The code after the statement is then reached by
+// no path through the else clause (only by break, or by the handlers' exits), and without this
+// the graph would never reach it; after a continue it is never run on that path either.
+void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
+  const BlockP& b = blocks[k];
+  const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (jump == nullptr || jump->row >= statement || basic == nullptr || basic->instructions.empty() ||
+      basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE || k + 1 >= blocks.size()) {
+    return;
+  }
+  std::vector<Instruction> instructions = basic->instructions;
+  instructions.back().opcode = OpCode::CONTINUE_LOOP;
+  blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
+                          Target{target::TNext{blocks[k + 1].row()}}, true};
+}
+
+// The position of the block that ends right before row END, when a block starts at END.
+std::optional<std::size_t> blockBefore(const Blocks& blocks, std::size_t from, std::int64_t end) {
+  auto at = std::lower_bound(blocks.begin() + static_cast<std::ptrdiff_t>(from), blocks.end(), end,
+                             [](const BlockP& b, std::int64_t row) { return b.row() < row; });
+  if (at == blocks.end() || at->row() != end || at == blocks.begin() + static_cast<std::ptrdiff_t>(from)) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(at - blocks.begin()) - 1;
+}
+
+// Every loop's else clause (the code between the loop's end and the exit row of its
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
+Blocks loopElseContinues(const Blocks& blocks) {
+  Blocks out = blocks;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
+    const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
+    if (!exit) continue;
+    if (const auto before = blockBefore(out, k + 1, *exit)) continueAtElseEnd(out, *before, out[k].row());
+  }
+  return out;
 }
 
 // The setup block, its synthesised block, then the regions of what follows.
@@ -165,7 +253,8 @@ Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, 
 
 Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
 
-Blocks buildSetupBlocks(const Blocks& blocks) {
+Blocks buildSetupBlocks(const Blocks& given) {
+  Blocks blocks = loopElseContinues(given);
   Blocks out;
   std::size_t k = 0;
   while (k < blocks.size()) {
@@ -189,6 +278,9 @@ Blocks buildSetupBlocks(const Blocks& blocks) {
     }
     out.push_back(cut->made);
     k += cut->next;
+    if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
+      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) continueAtElseEnd(blocks, *before, s.row());
+    }
   }
   return out;
 }

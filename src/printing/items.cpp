@@ -1,5 +1,8 @@
 #include "printing/items.h"
 
+#include <set>
+
+#include "expressions/build_calls.h"
 #include "printing/collection.h"
 #include "printing/names.h"
 #include "printing/show_expr.h"
@@ -12,12 +15,6 @@ std::string prefixed(std::string_view prefix, const Expr& e) {
   std::string out(prefix);
   out += showExpr(kContextStarred, e);
   return out;
-}
-
-bool writableAsKeyword(const Expr& key) {
-  if (is<expr::Name>(key)) return true;
-  const auto* v = getIf<expr::Value>(key);
-  return v && v->kind == BasicType::Str;
 }
 
 }  // namespace
@@ -41,9 +38,15 @@ std::string showArgItem(const Item& item) { return showNameValue(true, litSpaced
 
 std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vector<Item>& items) {
   std::pair<std::vector<Item>, std::vector<Item>> split;
+  std::set<std::string> taken;
   for (const auto& item : items) {
     const auto* m = getIf<item::Mapping>(item);
-    (m && !writableAsKeyword(m->key) ? split.second : split.first).push_back(item);
+    bool keyword = true;
+    if (m) {
+      auto name = keywordArgumentName(m->key);
+      keyword = name && taken.insert(*name).second;
+    }
+    (keyword ? split.first : split.second).push_back(item);
   }
   return split;
 }

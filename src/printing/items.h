@@ -20,8 +20,9 @@ std::string showDictItem(const Item& item);
 // A call argument: keys are keyword names, separated by " = ".
 std::string showArgItem(const Item& item);
 
-// The items in their order, split into the regular ones and the `Mapping`s whose key is
-// neither a `Name` nor a `Str` constant (which cannot be written as keyword arguments).
+// The items in their order, split into the regular ones and the `Mapping`s that cannot be
+// written as keyword arguments: a key other than a string constant naming an identifier
+// (keywordArgumentName; a `Name` key is a variable, not a keyword), or a name already used.
 std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vector<Item>& items);
 
 // A call's argument list without parentheses: the regular items in order, then, if any, one

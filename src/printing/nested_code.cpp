@@ -1,5 +1,6 @@
 #include "printing/nested_code.h"
 
+#include "printing/markers.h"
 #include "printing/show_statement.h"
 #include "printing/text.h"
 #include "statements/decompile.h"
@@ -14,7 +15,7 @@ std::string showNestedCode(const Ref<Code>& code) {
   std::string out(litCodeOpen);
   out += intercalateMap(litNewline, showBodyStatement, body);
   out += litCodeClose;
-  return out;
+  return markedForm(std::move(out));
 }
 
 }  // namespace quorvex

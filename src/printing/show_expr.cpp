@@ -9,7 +9,10 @@
 #include "printing/collection.h"
 #include "printing/comprehension_clause.h"
 #include "printing/items.h"
+#include "printing/joined_string.h"
+#include "printing/markers.h"
 #include "printing/nested_code.h"
+#include "printing/numeric_literal.h"
 #include "printing/operators.h"
 #include "printing/parameters.h"
 #include "printing/string_part.h"
@@ -22,9 +25,6 @@ namespace {
 // than a conditional; the value if false may be one.
 constexpr int kContextConditionalInner = 2;
 constexpr int kContextConditionalElse = 1;
-// Own levels of numeric literals that need parentheses in some positions.
-constexpr int kOwnNegativeLiteral = 14;
-constexpr int kOwnIntegerLiteral = 16;
 
 std::string showCollectionDisplay(const expr::Collection& c) {
   if (c.kind == Collection::Tuple && c.elements.empty()) return emptyTupleText();
@@ -68,6 +68,9 @@ std::string showBinary(int level, const expr::Binary& b) {
   out += showBinOp(b.op);
   out += litSpace;
   out += right;
+  // The exception test of an except clause and a compare operation of no known kind have
+  // symbols but no Python syntax.
+  if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) out = markedForm(std::move(out));
   return parenthesize(level, p.own, std::move(out));
 }
 
@@ -101,56 +104,12 @@ std::string prefixed(std::string_view prefix, const Expr& e) {
   return out;
 }
 
-// The interpreter prints an infinite float as inf and a not-a-number as nan, texts that Python
-// reads as names. An infinity is written 1e999, a literal that overflows to it ("-inf" gives
-// "-1e999", "(inf+1j)" gives "(1e999+1j)"); a literal that holds a nan is parsed from its own
-// text at run time: float('nan'), complex('(1+nanj)'). Every other literal keeps its text.
-struct SpelledLiteral {
-  std::string text;
-  bool call;  // float(...) or complex(...): binds like a call
-};
-
-std::optional<SpelledLiteral> spelledNonFinite(const expr::Value& v) {
-  std::string_view builder;
-  if (v.kind == BasicType::Float) builder = "float";
-  if (v.kind == BasicType::Complex) builder = "complex";
-  if (builder.empty()) return std::nullopt;
-  const std::string& literal = v.literal;
-  if (literal.find("nan") != std::string::npos) {
-    std::string call(builder);
-    call += "('";
-    call += packText(literal);
-    call += "')";
-    return SpelledLiteral{std::move(call), true};
-  }
-  if (literal.find("inf") == std::string::npos) return std::nullopt;
-  std::string text;
-  for (std::size_t at = 0; at < literal.size();) {
-    if (literal.compare(at, 3, "inf") == 0) {
-      text += "1e999";
-      at += 3;
-    } else {
-      text += literal[at++];
-    }
-  }
-  return SpelledLiteral{std::move(text), false};
-}
-
-// A numeric literal that begins with "-" reads as a negation, so it binds like unary minus
-// ("(-1) ** y", not "-1 ** y"); an integer literal cannot carry a trailer bare ("1.real" reads
-// as a malformed float), so it is parenthesised as the object of one. Other literals have no
-// own level.
+// Numbers print as a text of the same value (numeric_literal.h) with the parentheses their
+// own level asks for; every other literal keeps its text and has no own level.
 std::string showLiteral(int level, const expr::Value& v) {
-  if (auto spelled = spelledNonFinite(v)) {
-    if (spelled->call) return parenthesize(level, kOwnTrailer, std::move(spelled->text));
-    if (spelled->text.starts_with('-')) return parenthesize(level, kOwnNegativeLiteral, std::move(spelled->text));
-    return spelled->text;
-  }
-  std::string text = packText(v.literal);
-  bool numeric = v.kind == BasicType::Int || v.kind == BasicType::Float || v.kind == BasicType::Complex;
-  if (numeric && !v.literal.empty() && v.literal.front() == '-') return parenthesize(level, kOwnNegativeLiteral, std::move(text));
-  if (v.kind == BasicType::Int) return parenthesize(level, kOwnIntegerLiteral, std::move(text));
-  return text;
+  NumberText number = spellNumber(v.kind, v.literal);
+  if (!number.own) return std::move(number.text);
+  return parenthesize(level, *number.own, std::move(number.text));
 }
 
 std::string inParentheses(std::string text) {
@@ -161,7 +120,7 @@ std::string inParentheses(std::string text) {
 }
 
 // Builder markers have no Python syntax.
-std::string constructorForm(const Expr& e) { return packText(showsPrecExpr(0, e)); }
+std::string constructorForm(const Expr& e) { return markedForm(packText(showsPrecExpr(0, e))); }
 
 }  // namespace
 
@@ -213,18 +172,8 @@ std::string showExpr(int level, const Expr& e) {
       [](const expr::Yield& y) { return inParentheses(prefixed(litYieldSpace, y.value)); },
       [](const expr::YieldFrom& y) { return inParentheses(prefixed(litYieldFromSpace, y.value)); },
       // A field outside a joined string is an f-string of that one field.
-      [&](const expr::Format&) {
-        std::string out(litFQuote);
-        out += showFormat(e);
-        out += litQuote;
-        return out;
-      },
-      [](const expr::String& s) {
-        std::string out(litFQuote);
-        for (const auto& part : s.parts) out += showFormat(part);
-        out += litQuote;
-        return out;
-      },
+      [&](const expr::Format&) { return showJoinedString(level, {e}); },
+      [&](const expr::String& s) { return showJoinedString(level, s.parts); },
       [](const expr::TFunction& f) { return showNestedCode(f.code); },
       [&](const expr::TBuildClass&) { return constructorForm(e); },
       [&](const expr::TDummy&) { return constructorForm(e); },

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "printing/collection.h"
+#include "printing/markers.h"
 #include "printing/names.h"
 #include "printing/operators.h"
 #include "printing/parameters.h"
 #include "printing/show_expr.h"
 #include "printing/text.h"
+#include "statements/definition_body.h"
 
 namespace quorvex {
 
@@ -19,9 +21,10 @@ namespace {
 
 std::string top(const Expr& e) { return showExpr(kContextTop, e); }
 
-// The fixed texts of the two statements that the printers' text table does not hold.
+// The fixed texts of the statements that the printers' text table does not hold.
 constexpr std::string_view litNonlocalSpace = "nonlocal ";
 constexpr std::string_view litSpacedFrom = " from ";
+constexpr std::string_view litAsyncDefSpace = "async def ";
 
 // Concatenates the pieces in order into one new text.
 template <class... Pieces>
@@ -72,26 +75,17 @@ std::string showMultiAssign(const stmt::MultiAssign& a) {
   return out;
 }
 
-// True when the module name ends with "." followed by the whole imported name: the statement
-// then came from `import a.b as x`, whose bound name is all that is left to print. A relative
-// module (leading ".") only comes from a `from` import, which `import` cannot write.
-bool importsSubmoduleAs(std::string_view module, std::string_view name) {
-  return module.size() > name.size() && module.ends_with(name) && module[module.size() - name.size() - 1] == '.' &&
-         !module.starts_with('.');
-}
-
+// `import m`, or the from form with its names; a module made only of the dots of a relative
+// import is written as it stands (`from . import x`), an empty one as ".".
 std::string showImport(const stmt::Import& i) {
   if (i.names.empty()) return concat(litImportSpace, packText(i.module));
-  if (i.names.size() == 1 && importsSubmoduleAs(i.module, i.names.front().first)) {
-    return concat(litImportSpace, packText(i.module), litSpacedAs, packText(i.names.front().second));
-  }
   std::string module = i.module.empty() ? std::string(litDot) : packText(i.module);
   std::string names = intercalateMap(litCommaSpace, showImportPair, i.names);
   return concat(litFromSpace, module, litSpacedImport, names);
 }
 
 // The form of a statement that has no Python syntax of its own here.
-std::string constructorSyntax(const Statement& s) { return packText(showsPrecStatement(0, s)); }
+std::string constructorSyntax(const Statement& s) { return markedForm(packText(showsPrecStatement(0, s))); }
 
 // "\n" in front of a definition form unless a decorator line stands directly above it.
 std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText : litNewline; }
@@ -106,8 +100,9 @@ std::string showDef(std::int64_t level, bool decorated, const stmt::Def& d) {
   if (d.parameters.annotations) {
     if (auto annotation = returnAnnotation(*d.parameters.annotations)) returns = concat(litSpacedArrow, *annotation);
   }
-  return concat(definitionPrefix(decorated), indent(level, litDefSpace), name, parameters, returns, litColonNewline,
-                body);
+  // A coroutine or asynchronous generator says so only in its flags when it holds no await.
+  std::string_view keyword = isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
+  return concat(definitionPrefix(decorated), indent(level, keyword), name, parameters, returns, litColonNewline, body);
 }
 
 std::string showDecorator(std::int64_t level, bool decorated, const stmt::Decorator& d) {
@@ -178,6 +173,9 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
       [](const stmt::RaiseFrom& s) {
         std::string exception = top(s.exception);
         return concat(litRaiseSpace, exception, litSpacedFrom, top(s.cause));
+      },
+      [](const stmt::ImportAs& s) {
+        return concat(litImportSpace, packText(s.module), litSpacedAs, packText(s.name));
       });
 }
 

@@ -2,14 +2,16 @@
 
 #include "printing/show_statement.h"
 #include "statements/decompile.h"
+#include "statements/definition_body.h"
 #include "tree/clean_ast.h"
 
 namespace quorvex {
 
-std::string renderModule(const Ref<Code>& module) {
+UnmarkedText renderModule(const Ref<Code>& module) {
   // The printer decompiles unnamed nested code objects again: one scope serves the whole run.
   DecompileScope scope;
-  return showStatements(0, cleanAST(decompile(module)));
+  MarkerScope markers;
+  return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
 }
 
 }  // namespace quorvex

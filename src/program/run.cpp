@@ -41,10 +41,15 @@ int run(int argc, char** argv) {
     std::optional<std::string> interpreter = safeIndex(
         1, arguments, [](const std::string& argument) { return std::optional<std::string>(argument); },
         [] { return std::optional<std::string>(); });
-    std::string text = renderModule(loadCodeObject(interpreter, pycPath));
-    text += '\n';
-    writeAll(STDOUT_FILENO, text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
-    return 0;
+    UnmarkedText rendered = renderModule(loadCodeObject(interpreter, pycPath));
+    rendered.text += '\n';
+    writeAll(STDOUT_FILENO, rendered.text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
+    if (rendered.markers == 0) return 0;
+    // The text is written for a reader to use, but it is no program: the run has failed.
+    report(name, Failure("the output holds " + std::to_string(rendered.markers) +
+                             " forms that are not Python, the first at line " + std::to_string(rendered.firstLine),
+                         std::nullopt));
+    return 1;
   } catch (const Failure& failure) {
     report(name, failure);
   } catch (const std::bad_alloc&) {

@@ -1,53 +1,65 @@
 #include "statements/add_globals.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "loading/instruction_normaliser.h"
+#include "statements/definition_body.h"
+
 namespace quorvex {
 
-std::vector<Expr> globalTargets(const Statement& s) {
-  const auto inBody = [](const auto& compound) { return bodyGlobalTargets(compound.body); };
-  const auto none = [](const auto&) { return std::vector<Expr>{}; };
-  return match(
-      s,
-      [](const stmt::Assign& a) { return a.globalStore ? std::vector<Expr>{a.target} : std::vector<Expr>{}; },
-      [](const stmt::MultiAssign& a) {
-        std::vector<Expr> targets;
-        for (const auto& [global, target] : a.targets)
-          if (global) targets.push_back(target);
-        return targets;
-      },
-      [&](const stmt::If& x) { return inBody(x); }, [&](const stmt::Else& x) { return inBody(x); },
-      [&](const stmt::While& x) { return inBody(x); }, [&](const stmt::For& x) { return inBody(x); },
-      [&](const stmt::Try& x) { return inBody(x); }, [&](const stmt::Except& x) { return inBody(x); },
-      [&](const stmt::Finally& x) { return inBody(x); }, [&](const stmt::With& x) { return inBody(x); },
-      // Scopes of their own, and the statements that hold no store.
-      [&](const stmt::Def& x) { return none(x); }, [&](const stmt::Decorator& x) { return none(x); },
-      [&](const stmt::Class& x) { return none(x); }, [&](const stmt::Elif& x) { return none(x); },
-      [&](const stmt::Pass& x) { return none(x); }, [&](const stmt::Expr& x) { return none(x); },
-      [&](const stmt::Return& x) { return none(x); }, [&](const stmt::Raise& x) { return none(x); },
-      [&](const stmt::Break& x) { return none(x); }, [&](const stmt::Continue& x) { return none(x); },
-      [&](const stmt::Del& x) { return none(x); }, [&](const stmt::Global& x) { return none(x); },
-      [&](const stmt::Import& x) { return none(x); }, [&](const stmt::TAppend& x) { return none(x); },
-      [&](const stmt::Nonlocal& x) { return none(x); }, [&](const stmt::RaiseFrom& x) { return none(x); });
+namespace {
+
+bool storesGlobal(OpCode opcode) { return opcode == OpCode::STORE_GLOBAL || opcode == OpCode::DELETE_GLOBAL; }
+
+bool contains(const std::vector<Expr>& names, const Expr& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<Expr> bodyGlobalTargets(const Body& body) {
-  std::vector<Expr> targets;
+// The names that the body's own Global statements declare (nested bodies are not searched).
+std::vector<Expr> declared(const Body& body) {
+  std::vector<Expr> names;
   for (const auto& s : body) {
-    auto more = globalTargets(s);
-    targets.insert(targets.end(), more.begin(), more.end());
+    if (const auto* g = getIf<stmt::Global>(s)) names.insert(names.end(), g->names.begin(), g->names.end());
+  }
+  return names;
+}
+
+bool isFutureImport(const Statement& s) {
+  const auto* import = getIf<stmt::Import>(s);
+  return import != nullptr && import->module == "__future__" && !import->names.empty();
+}
+
+}  // namespace
+
+std::vector<Expr> globalTargets(const Code& code) {
+  std::vector<Expr> targets;
+  for (const auto& instruction : cleanInstructions(code.insts.get())) {
+    if (!storesGlobal(instruction.opcode)) continue;
+    if (instruction.argument < 0 || static_cast<std::size_t>(instruction.argument) >= code.names.size()) continue;
+    Expr target = expr::Name{code.names[static_cast<std::size_t>(instruction.argument)]};
+    if (!contains(targets, target)) targets.push_back(std::move(target));
   }
   return targets;
 }
 
-Statement addGlobals(const Statement& s) {
-  const auto* def = getIf<stmt::Def>(s);
-  if (def == nullptr) return s;
-  auto targets = bodyGlobalTargets(def->body);
-  if (targets.empty()) return s;
-  Body body;
-  body.reserve(def->body.size() + 1);
-  body.push_back(stmt::Global{std::move(targets)});
-  body.insert(body.end(), def->body.begin(), def->body.end());
-  return stmt::Def{def->name, def->code, def->parameters, std::move(body)};
+Body addGlobals(const Code& code, const Body& body) {
+  const std::vector<Expr> already = declared(body);
+  std::vector<Expr> targets;
+  for (auto& target : globalTargets(code)) {
+    if (!contains(already, target)) targets.push_back(std::move(target));
+  }
+  if (targets.empty()) return body;
+  auto at = body.begin();
+  if (at != body.end() && isDocstring(*at)) ++at;
+  while (at != body.end() && isFutureImport(*at)) ++at;
+  Body out(body.begin(), at);
+  out.reserve(body.size() + 1);
+  out.push_back(stmt::Global{std::move(targets)});
+  out.insert(out.end(), at, body.end());
+  return out;
 }
 
 }  // namespace quorvex

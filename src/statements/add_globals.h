@@ -1,21 +1,25 @@
 #pragma once
-// Part of pass 7: every function definition whose body stores global names gets a `global`
-// statement listing them at its head. It reads the global flag that the opcode builder sets
-// on stores to global names, so it must run on statements whose stores are still
-// assignments. It is not idempotent: each visit of a definition adds one more Global.
+// The `global` declaration of a scope. A function or class body stores or deletes a global
+// name (STORE_GLOBAL, DELETE_GLOBAL) only where the source declared it global, and so does a
+// module that declared it; without the declaration the printed body would bind a local name
+// instead. The stores are read from the code object's instructions rather than from the tree,
+// so stores that the rewrite passes turned into definitions, imports, loop, with and except
+// targets, tuple elements or augmented assignments are declared as well.
+#include <vector>
+
+#include "loading/code.h"
 #include "tree/ast.h"
 
 namespace quorvex {
 
-// A Def whose body holds global stores (outside nested definitions and classes) gets
-// [Global targets] in front of its body; every other statement is unchanged.
-Statement addGlobals(const Statement& s);
+// The global names that the code object's instructions store or delete, as Names, each once,
+// in the order of their first store. An index past the name table is skipped.
+std::vector<Expr> globalTargets(const Code& code);
 
-// The targets of the global stores in a statement, depth first in store order; the bodies
-// of Def, Decorator and Class are scopes of their own and are not searched.
-std::vector<Expr> globalTargets(const Statement& s);
-
-// globalTargets of each statement, joined in order; repeats are kept.
-std::vector<Expr> bodyGlobalTargets(const Body& body);
+// The body with one [Global targets] placed after its leading statements that must stay first
+// (a docstring; for a module also its `from __future__` imports), for the targets that no
+// Global statement of the body itself already declares; unchanged when there are none. A
+// second application therefore changes nothing.
+Body addGlobals(const Code& code, const Body& body);
 
 }  // namespace quorvex

@@ -1,14 +1,78 @@
 #include "statements/rebuild_definitions.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "statements/decompile.h"
+#include "statements/definition_body.h"
 #include "statements/rebuild_nested_expr.h"
 #include "tree/rewrite.h"
 
 namespace quorvex {
 
 namespace {
+
+std::vector<std::string> components(const std::string& qualifiedName) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t dot = qualifiedName.find('.'); dot != std::string::npos; dot = qualifiedName.find('.', start)) {
+    parts.push_back(qualifiedName.substr(start, dot - start));
+    start = dot + 1;
+  }
+  parts.push_back(qualifiedName.substr(start));
+  return parts;
+}
+
+constexpr std::string_view kLocals = "<locals>";
+
+// The innermost class around the last component: a component that no "<locals>" follows is a
+// class (a function's inner names come after its "<locals>").
+std::optional<std::string> enclosingClass(const std::vector<std::string>& parts) {
+  for (std::size_t i = parts.size() - 1; i-- > 0;) {
+    if (parts[i] != kLocals && parts[i + 1] != kLocals) return parts[i];
+  }
+  return std::nullopt;
+}
+
+// A private name `__x` written inside class C is stored as `_C__x`.
+std::string mangled(const std::string& owner, const std::string& name) {
+  if (!name.starts_with("__") || name.ends_with("__")) return name;
+  std::size_t first = owner.find_first_not_of('_');
+  if (first == std::string::npos) return name;
+  return "_" + owner.substr(first) + name;
+}
+
+// The name a def or class statement binds as the source wrote it: the target itself, or the
+// private name the compiler mangled into it (`def __m` in class C stores `_C__m`).
+Expr writtenName(const Expr& target, const std::string& qualifiedName) {
+  const auto* stored = getIf<expr::Name>(target);
+  if (stored == nullptr || qualifiedName.empty()) return target;
+  std::vector<std::string> parts = components(qualifiedName);
+  const std::string& last = parts.back();
+  if (last == stored->name) return target;
+  auto owner = enclosingClass(parts);
+  if (owner && mangled(*owner, last) == stored->name) return expr::Name{last};
+  return target;
+}
+
+// The same for a class, whose function object has the class's bare name: a class statement
+// stores under that name or its mangled form `_Owner__name`.
+Expr writtenClassName(const Expr& target, const std::string& className) {
+  const auto* stored = getIf<expr::Name>(target);
+  if (stored == nullptr || className.empty() || className == stored->name) return target;
+  const std::string& s = stored->name;
+  bool mangledForm = s.size() > className.size() + 1 && s.front() == '_' && s[1] != '_' && s.ends_with(className) &&
+                     mangled(s.substr(1, s.size() - className.size() - 1), className) == s;
+  return mangledForm ? Expr(expr::Name{className}) : target;
+}
+
+// A function object made from a lambda expression that the lambda rule can write back as one:
+// a def of that name would give it another name.
+bool isLambda(const expr::TFunction& function) {
+  if (components(function.qualifiedName).back() != "<lambda>") return false;
+  return is<expr::Lambda>(rebuildLambda(expr::TFunction{function}));
+}
 
 // The function object a store puts into a plain name: the name and the TFunction.
 struct FunctionStore {
@@ -20,12 +84,13 @@ std::optional<FunctionStore> functionStore(const Statement& s) {
   const auto* store = getIf<stmt::Assign>(s);
   if (store == nullptr || !is<expr::Name>(store->target)) return std::nullopt;
   const auto* function = getIf<expr::TFunction>(store->value);
-  if (function == nullptr) return std::nullopt;
+  if (function == nullptr || isLambda(*function)) return std::nullopt;
   return FunctionStore{store->target, *function};
 }
 
 Statement defOf(const FunctionStore& store) {
-  return stmt::Def{store.name, store.function.code, store.function.parameters, decompile(store.function.code)};
+  return stmt::Def{writtenName(store.name, store.function.qualifiedName), store.function.code,
+                   store.function.parameters, functionBody(store.function.code)};
 }
 
 }  // namespace
@@ -55,7 +120,8 @@ Statement rebuildClass(const Statement& s) {
   const auto* body = first != nullptr ? getIf<expr::TFunction>(first->value) : nullptr;
   if (body == nullptr) return s;
   std::vector<Item> bases(build->arguments.begin() + 2, build->arguments.end());
-  return stmt::Class{store->target, body->code, std::move(bases), decompile(body->code)};
+  return stmt::Class{writtenClassName(store->target, body->qualifiedName), body->code, std::move(bases),
+                     classBody(body->code)};
 }
 
 Statement rebuildDecorator(const Statement& s) {

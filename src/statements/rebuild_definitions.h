@@ -15,10 +15,10 @@ Body rebuildDefinitions(const Body& body);
 // The statement rule of pass 1: rebuildDecorator, then rebuildClass, then rebuildFunction.
 Statement rebuildNestedStatement(const Statement& s);
 
-// Assign _ (Name n) (TFunction c p) -> Def n c p (decompile c).
+// Assign _ (Name n) (TFunction c p) -> Def n c p (functionBody c).
 Statement rebuildFunction(const Statement& s);
 
-// Assign _ t (Call TBuildClass [Item (TFunction c _), name, bases...]) -> Class t c bases (decompile c).
+// Assign _ t (Call TBuildClass [Item (TFunction c _), name, bases...]) -> Class t c bases (classBody c).
 Statement rebuildClass(const Statement& s);
 
 // Assign _ t (Call f [Item x]) where the store of x into t is (after unwrapping further

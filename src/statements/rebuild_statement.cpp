@@ -1,6 +1,5 @@
 #include "statements/rebuild_statement.h"
 
-#include "statements/add_globals.h"
 #include "statements/rebuild_except_as.h"
 #include "statements/rebuild_import.h"
 #include "statements/rebuild_targets.h"
@@ -11,12 +10,10 @@ namespace quorvex {
 Statement rebuildStatement(const Statement& s) {
   static const BodyRule targets = rebuildTargets;
   static const StatementRule exceptAs = rebuildExceptAs;
-  static const StatementRule globals = addGlobals;
   static const StatementRule imports = rebuildImport;
   Statement withTargets = rewriteStatement(identityExprRule, identityStatementRule, targets, s);
   Statement withClauses = rewriteStatement(identityExprRule, exceptAs, identityBodyRule, withTargets);
-  Statement withGlobals = rewriteStatement(identityExprRule, globals, identityBodyRule, withClauses);
-  return rewriteStatement(identityExprRule, imports, identityBodyRule, withGlobals);
+  return rewriteStatement(identityExprRule, imports, identityBodyRule, withClauses);
 }
 
 }  // namespace quorvex

@@ -18,13 +18,30 @@ std::optional<Expr> testedType(const Expr& condition) {
 
 }  // namespace
 
+bool leavesAbruptly(const Body& body) {
+  if (body.empty()) return false;
+  const Statement& last = body.back();
+  if (is<stmt::Return>(last) || is<stmt::Raise>(last) || is<stmt::RaiseFrom>(last) || is<stmt::Break>(last) ||
+      is<stmt::Continue>(last)) {
+    return true;
+  }
+  if (body.size() < 2) return false;
+  const Statement& before = body[body.size() - 2];
+  // try: ... return / finally: ...: the finally code runs, then the return goes on.
+  if (const auto* t = getIf<stmt::Try>(before); t != nullptr && is<stmt::Finally>(last)) return leavesAbruptly(t->body);
+  if (const auto* i = getIf<stmt::If>(before); i != nullptr) {
+    if (const auto* e = getIf<stmt::Else>(last)) return leavesAbruptly(i->body) && leavesAbruptly(e->body);
+  }
+  return false;
+}
+
 Body exceptClauses(const Body& handler) {
   Body clauses;
   std::vector<Body> levels;  // the statements after each level's Else, outermost level first
-  const Body* current = &handler;
+  Body current = handler;
   // Walk down the else-bodies of the chain; each level contributes one typed clause.
   while (true) {
-    const Body& l = *current;
+    const Body l = std::move(current);
     if (l.empty()) break;
     const auto* test = getIf<stmt::If>(l[0]);
     const stmt::Else* otherwise = l.size() >= 2 ? getIf<stmt::Else>(l[1]) : nullptr;
@@ -34,8 +51,14 @@ Body exceptClauses(const Body& handler) {
       break;
     }
     clauses.push_back(stmt::Except{std::make_pair(*type, std::optional<Expr>{}), test->body});
-    levels.emplace_back(l.begin() + 2, l.end());
-    current = &otherwise->body;
+    current = otherwise->body;
+    if (leavesAbruptly(test->body)) {
+      // The code after the test runs only when the type did not match (the clause's body
+      // never goes on past its end): it is the rest of the handler, later clauses included.
+      current.insert(current.end(), l.begin() + 2, l.end());
+    } else {
+      levels.emplace_back(l.begin() + 2, l.end());
+    }
   }
   // The statements after each Else follow the clauses, the innermost level's first.
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {

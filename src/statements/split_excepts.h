@@ -17,8 +17,15 @@ Statement splitExceptsNested(const Statement& s);
 // The clauses one bare handler body stands for: the chain of type tests (If of an
 // exception match of the handler's placeholder, then Else) as typed clauses in test order,
 // the innermost non-empty else-body as a final bare clause, then the statements that
-// followed the tests. A body that does not start with a type test stays one bare clause;
+// followed the tests. The statements after a test whose clause body never goes on past its
+// end (it returns, raises, breaks or continues) run only when the type did not match: they
+// are the rest of that level's handler, later clauses included. A body that does not start with a type test stays one bare clause;
 // an empty body gives no clause.
 Body exceptClauses(const Body& handler);
+
+// Whether control never goes on past the end of the statement list: it ends in return,
+// raise, break or continue, in a try/finally whose body does, or in an if/else both of whose
+// bodies do.
+bool leavesAbruptly(const Body& body);
 
 }  // namespace quorvex

@@ -150,6 +150,7 @@ const std::unordered_map<OpCode, Step>& statementSteps() {
       {OpCode::STORE_ATTR, storeAttr},
       {OpCode::DELETE_ATTR, deleteAttr},
       {OpCode::STORE_GLOBAL, storeName<nameLookUp, true>},
+      {OpCode::DELETE_GLOBAL, deleteName<nameLookUp>},
       {OpCode::CONTINUE_LOOP, continueLoop},
       {OpCode::STORE_FAST, storeName<varLookUp, false>},
       {OpCode::DELETE_FAST, deleteName<varLookUp>},

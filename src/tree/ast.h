@@ -224,10 +224,15 @@ struct String {
   auto fields() const { return std::tie(parts); }
   bool operator==(const String&) const = default;
 };
+// A function object. qualifiedName is the qualified name MAKE_FUNCTION gave it (the text of its
+// string constant, such as "C.__m", "f.<locals>.<lambda>" or a class's bare name), empty for a
+// code object as it was loaded: the code object itself does not carry its name here. It is
+// compared like a field but kept out of the constructor syntax, which names code and parameters.
 struct TFunction {
   static constexpr std::string_view kName = "TFunction";
   Ref<Code> code;
   ParamData parameters;
+  std::string qualifiedName;
   auto fields() const { return std::tie(code, parameters); }
   bool operator==(const TFunction&) const = default;
 };
@@ -252,10 +257,14 @@ struct TTuple {
   auto fields() const { return std::tie(count); }
   bool operator==(const TTuple&) const = default;
 };
+// The module an IMPORT_NAME produced. fromList is true when the import named a from-list
+// (`from m import ...`), false for a plain `import m` (whose from-list is None): the same
+// IMPORT_FROM then takes a submodule (`import a.b as n`) or an attribute (`from a import b`).
 struct TModule {
   static constexpr std::string_view kName = "TModule";
   std::string module;
-  auto fields() const { return std::tie(module); }
+  bool fromList;
+  auto fields() const { return std::tie(module, fromList); }
   bool operator==(const TModule&) const = default;
 };
 struct TEmptyStack {
@@ -319,6 +328,9 @@ struct Global {
   auto fields() const { return std::tie(names); }
   bool operator==(const Global&) const = default;
 };
+// `import module` (no names: binds the first component of the module's name) or
+// `from module import name as alias, ...` (each pair the name taken and the name bound; the
+// one pair ("*", "*") is a star import). A relative module keeps its leading dots.
 struct Import {
   static constexpr std::string_view kName = "Import";
   std::string module;
@@ -436,6 +448,15 @@ struct MultiAssign {
   auto fields() const { return std::tie(targets, value); }
   bool operator==(const MultiAssign&) const = default;
 };
+// `import module as name`: name bound to the module itself (for a dotted module, the
+// submodule), where Import with no names binds the first component of the module's name.
+struct ImportAs {
+  static constexpr std::string_view kName = "ImportAs";
+  std::string module;
+  std::string name;
+  auto fields() const { return std::tie(module, name); }
+  bool operator==(const ImportAs&) const = default;
+};
 // `raise exception from cause`.
 struct RaiseFrom {
   static constexpr std::string_view kName = "RaiseFrom";
@@ -512,7 +533,8 @@ struct StatementNode {
       stmt::With,
       stmt::TAppend,
       stmt::Nonlocal,
-      stmt::RaiseFrom>
+      stmt::RaiseFrom,
+      stmt::ImportAs>
       v;
   bool operator==(const StatementNode&) const = default;
 };

@@ -27,7 +27,9 @@ Body cleanBranches(const Body& body) {
       Body elseBody = followingElse->body;
       if (x->body.empty()) {
         dropFront(2);
-        if (!elseBody.empty()) out.push_back(stmt::If{expr::Unary{UnOp::Not, x->condition}, std::move(elseBody)});
+        // With both arms empty the condition stays, for its effects: `if c: pass`.
+        if (elseBody.empty()) out.push_back(stmt::If{x->condition, {}});
+        else out.push_back(stmt::If{expr::Unary{UnOp::Not, x->condition}, std::move(elseBody)});
         continue;
       }
       if (is<stmt::Return>(x->body.back())) {

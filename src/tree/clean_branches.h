@@ -4,8 +4,8 @@
 
 namespace quorvex {
 
-// The branch rules applied to this one list (nested bodies are left as they are): empty
-// if/else pairs and empty else blocks go, an if with only an else branch is negated, the else
+// The branch rules applied to this one list (nested bodies are left as they are): an empty
+// if/else pair keeps only its condition as an empty if, empty else blocks go, an if with only an else branch is negated, the else
 // body after an if ending in return is hoisted, an else holding exactly an if/else pair
 // becomes an elif (flat chains for nested pairs), an empty finally after an except goes.
 Body cleanBranches(const Body& body);

@@ -16,11 +16,6 @@ bool isTemporaryExpr(const Expr& e) {
 bool keepStatement(const Statement& s) {
   if (is<stmt::Pass>(s)) return false;
   if (const auto* x = getIf<stmt::Expr>(s)) return !isTemporaryExpr(x->value);
-  if (const auto* x = getIf<stmt::Assign>(s)) {
-    const auto* target = getIf<expr::Name>(x->target);
-    return target == nullptr ||
-           std::find(implicitClassNames.begin(), implicitClassNames.end(), target->name) == implicitClassNames.end();
-  }
   return true;
 }
 

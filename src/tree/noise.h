@@ -1,21 +1,15 @@
 #pragma once
 // Noise statements: what the compiler and the builders leave in a statement list that has no
 // place in the printed source.
-#include <array>
-#include <string_view>
-
 #include "tree/ast.h"
 
 namespace quorvex {
 
-// The names a class body binds implicitly; assignments to them are dropped.
-inline constexpr std::array<std::string_view, 4> implicitClassNames = {"__module__", "__qualname__", "__classcell__",
-                                                                      "__class__"};
-
 // True for TDummy, TModule and any chain of attribute accesses starting at one of them.
 bool isTemporaryExpr(const Expr& e);
-// False for noise: Pass, an expression statement of a temporary expression, an assignment to
-// a plain name among implicitClassNames.
+// False for noise: Pass and an expression statement of a temporary expression. Assignments
+// are never noise: the compiler's own class-body stores are dropped where the class body is
+// built (definition_body.h), and a user's store to __module__ or __qualname__ stays.
 bool keepStatement(const Statement& s);
 // The statements of this one list that are not noise, in order.
 Body filterNoise(const Body& body);

@@ -282,7 +282,7 @@ class StatementRewriter {
           auto names = ex_.exprs(x.names);
           return names ? Statement(stmt::Global{std::move(*names)}) : r;
         },
-        [&](const stmt::Import&) { return r; },
+        [&](const stmt::Import&) { return r; }, [&](const stmt::ImportAs&) { return r; },
         [&](const stmt::Def& x) -> Statement {
           Expr n = expr(x.name);
           auto p = ex_.params(x.parameters);

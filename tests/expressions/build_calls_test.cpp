@@ -1,4 +1,6 @@
 // Calls of every kind and function objects.
+#include "expressions/build_calls.h"
+
 #include <gtest/gtest.h>
 
 #include "expression_test_support.h"
@@ -43,6 +45,44 @@ TEST(StackSimulation, CallsOnHandMadeStacks) {
        {collection(Collection::Tuple, {it(x)}), collection(Collection::Dict, {kv(nm("k"), v1)}), f},
        {R"(Call (Name "f") [Mapping (Name "k") (Name "v1"),Item (Name "x")])"}},
   });
+}
+
+// CALL_FUNCTION_EX spreads a dictionary display into keyword arguments only where every key
+// can be written as one: f(**{k: v}) keeps its display.
+TEST(StackSimulation, CallFunctionExSpreadsOnlyKeywordDisplays) {
+  const Expr f = nm("f"), k = nm("k"), v = nm("v"), w = nm("w"), none = collection(Collection::Tuple, {});
+  const auto dict = [](std::vector<Item> items) { return collection(Collection::Dict, std::move(items)); };
+  expectStackRows(makeCode({}), {
+      {{{OpCode::CALL_FUNCTION_EX, 1}}, {dict({kv(k, v)}), none, f},
+       {R"(Call (Name "f") [MappingUnpack (Collection Dict [Mapping (Name "k") (Name "v")])])"}},
+      {{{OpCode::CALL_FUNCTION_EX, 1}}, {dict({kv(str("'a'"), v), kv(str("'b'"), w)}), none, f},
+       {R"(Call (Name "f") [Mapping (Value Str "'a'") (Name "v"),Mapping (Value Str "'b'") (Name "w")])"}},
+      {{{OpCode::CALL_FUNCTION_EX, 1}}, {dict({kv(str("'a'"), v), kv(str("'a'"), w)}), none, f},
+       {R"(Call (Name "f") [MappingUnpack (Collection Dict [Mapping (Value Str "'a'") (Name "v"),Mapping (Value Str "'a'") (Name "w")])])"}},
+      {{{OpCode::CALL_FUNCTION_EX, 1}}, {dict({kv(str("'None'"), v)}), none, f},
+       {R"(Call (Name "f") [MappingUnpack (Collection Dict [Mapping (Value Str "'None'") (Name "v")])])"}},
+  });
+}
+
+TEST(KeywordArguments, OnlyStringConstantsNamingIdentifiersAreKeywords) {
+  const std::vector<std::pair<Expr, std::optional<std::string>>> rows = {
+      {str("'a'"), "a"},
+      {str("'_x9'"), "_x9"},
+      {str("'print'"), "print"},
+      {nm("a"), std::nullopt},
+      {str("\"a'b\""), std::nullopt},
+      {str("''"), std::nullopt},
+      {str("'9a'"), std::nullopt},
+      {str("'a b'"), std::nullopt},
+      {str("'lambda'"), std::nullopt},
+      {str("'await'"), std::nullopt},
+      {str("'True'"), std::nullopt},
+      {str("'\u00e9t\u00e9'"), std::nullopt},
+      {str("'\xe9t\xe9'"), std::nullopt},
+      {expr::Value{BasicType::Bytes, "b'a'"}, std::nullopt},
+      {expr::Value{BasicType::Int, "1"}, std::nullopt},
+  };
+  for (const auto& [key, name] : rows) EXPECT_EQ(keywordArgumentName(key), name) << show(key);
 }
 
 // Sequences the compiler made for calls.py (after LOAD_METHOD and CALL_METHOD are renamed).

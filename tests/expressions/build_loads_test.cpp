@@ -49,9 +49,9 @@ TEST(StackSimulation, LoadsAttributesImportsAndComparisons) {
                         .vars = {"self"},
                         .cell = {"a", "b"},
                         .free = {"c"},
-                        .consts = {vInt("1"), vTuple({vInt("1"), vNone()}), vInt("0")}});
+                        .consts = {vInt("1"), vTuple({vInt("1"), vNone()}), vInt("0"), vNone()}});
   const Expr x = nm("x"), y = nm("y"), z = nm("z");
-  const Expr module = expr::TModule{"os"};
+  const Expr module = expr::TModule{"os", false};
   struct Row {
     std::vector<Op> ops;
     std::vector<Expr> before;
@@ -67,11 +67,15 @@ TEST(StackSimulation, LoadsAttributesImportsAndComparisons) {
       {{{OpCode::LOAD_DEREF, 2}}, {}, {R"(Name "c")"}},
       {{{OpCode::LOAD_ATTR, 1}}, {}, {R"(Attr TEmptyStack "path")"}},
       {{{OpCode::LOAD_ATTR, 1}}, {x, y}, {R"(Attr (Name "x") "path")", R"(Name "y")"}},
-      {{{OpCode::IMPORT_NAME, 0}}, {x, y, z}, {R"(TModule "os")", R"(Name "z")"}},
-      {{{OpCode::IMPORT_NAME, 0}}, {x}, {R"(TModule "os")"}},
-      {{{OpCode::IMPORT_NAME, 0}}, {}, {R"(TModule "os")"}},
-      {{{OpCode::IMPORT_NAME, 0}}, {empty(), empty()}, {R"(TModule "os")"}},
-      {{{OpCode::IMPORT_FROM, 1}}, {module, z}, {R"(Attr (TModule "os") "path")", R"(TModule "os")", R"(Name "z")"}},
+      // Whatever is no None in the from-list's place counts as a from-list.
+      {{{OpCode::IMPORT_NAME, 0}}, {x, y, z}, {R"(TModule "os" True)", R"(Name "z")"}},
+      {{{OpCode::IMPORT_NAME, 0}}, {x}, {R"(TModule "os" True)"}},
+      {{{OpCode::IMPORT_NAME, 0}}, {}, {R"(TModule "os" True)"}},
+      {{{OpCode::IMPORT_NAME, 0}}, {empty(), empty()}, {R"(TModule "os" True)"}},
+      {{{OpCode::IMPORT_NAME, 0}}, {Expr(expr::None{}), y}, {R"(TModule "os" False)"}},
+      {{{OpCode::IMPORT_FROM, 1}},
+       {module, z},
+       {R"(Attr (TModule "os" False) "path")", R"(TModule "os" False)", R"(Name "z")"}},
       {{{OpCode::IMPORT_FROM, 1}}, {}, {R"(Attr TEmptyStack "path")", "TEmptyStack"}},
       {{{OpCode::COMPARE_OP, 2}}, {x, y}, {R"(Binary False Equal (Name "y") (Name "x"))"}},
       {{{OpCode::COMPARE_OP, 2}}, {x}, {R"(Binary False Equal TEmptyStack (Name "x"))"}},
@@ -81,11 +85,13 @@ TEST(StackSimulation, LoadsAttributesImportsAndComparisons) {
       // from os import join: LOAD_CONST 0 (the level), LOAD_CONST ('join',), IMPORT_NAME, IMPORT_FROM
       {{{OpCode::LOAD_CONST, 2}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 0}, {OpCode::IMPORT_FROM, 2}},
        {},
-       {R"(Attr (TModule "os") "join")", R"(TModule "os")"}},
+       {R"(Attr (TModule "os" True) "join")", R"(TModule "os" True)"}},
+      // import os: the from-list None
+      {{{OpCode::LOAD_CONST, 2}, {OpCode::LOAD_CONST, 3}, {OpCode::IMPORT_NAME, 0}}, {}, {R"(TModule "os" False)"}},
       // from .os import join: the level 1
       {{{OpCode::LOAD_CONST, 0}, {OpCode::LOAD_CONST, 1}, {OpCode::IMPORT_NAME, 0}, {OpCode::IMPORT_FROM, 2}},
        {},
-       {R"(Attr (TModule ".os") "join")", R"(TModule ".os")"}},
+       {R"(Attr (TModule ".os" True) "join")", R"(TModule ".os" True)"}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(shownStack(runOps(code, rows[i].ops, rows[i].before)), rows[i].after) << "row " << i;
@@ -103,6 +109,7 @@ TEST(StackSimulation, ImportNameKeepsTheRelativeLevel) {
     Op op;
     std::vector<Expr> before;
     std::string module;
+    bool fromList = true;
   };
   const std::vector<Row> rows = {
       {"from .pkg import thing", {OpCode::IMPORT_NAME, 0}, {fromList, level("1")}, ".pkg"},
@@ -115,10 +122,11 @@ TEST(StackSimulation, ImportNameKeepsTheRelativeLevel) {
       {"a negative level", {OpCode::IMPORT_NAME, 0}, {fromList, level("-1")}, "pkg"},
       {"an outsized level", {OpCode::IMPORT_NAME, 0}, {fromList, level("123456789012345678901234567890")}, "pkg"},
       {"no level on the stack", {OpCode::IMPORT_NAME, 0}, {fromList}, "pkg"},
+      {"import pkg: the from-list None", {OpCode::IMPORT_NAME, 0}, {Expr(expr::None{}), level("0")}, "pkg", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(shownStack(runOps(code, {row.op}, row.before)), std::vector<std::string>{show(Expr(expr::TModule{row.module}))});
+    EXPECT_EQ(shownStack(runOps(code, {row.op}, row.before)), std::vector<std::string>{show(Expr(expr::TModule{row.module, row.fromList}))});
   }
 }
 

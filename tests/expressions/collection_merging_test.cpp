@@ -59,8 +59,8 @@ TEST(StackSimulation, UnpackingForCallsMergesThePiecesInSourceOrder) {
       {{OpCode::BUILD_MAP_UNPACK_WITH_CALL, 0}, {x}, {"Collection Dict []", R"(Name "x")"}},
       {{OpCode::BUILD_TUPLE_UNPACK_WITH_CALL, 2}, {b, collection(Collection::Tuple, {it(a)}), x},
        {R"(Collection Tuple [Item (Name "a"),ItemUnpack (Name "b")])", R"(Name "x")"}},
-      {{OpCode::BUILD_MAP_UNPACK_WITH_CALL, 2}, {d, collection(Collection::Dict, {kv(k, v)}), x},
-       {R"(Collection Dict [Mapping (Name "k") (Name "v"),MappingUnpack (Name "d")])", R"(Name "x")"}},
+      {{OpCode::BUILD_MAP_UNPACK_WITH_CALL, 2}, {d, collection(Collection::Dict, {kv(str("'k'"), v)}), x},
+       {R"(Collection Dict [Mapping (Value Str "'k'") (Name "v"),MappingUnpack (Name "d")])", R"(Name "x")"}},
       {{OpCode::BUILD_TUPLE_UNPACK_WITH_CALL, 2}, {c, b, x},
        {R"(Collection Tuple [ItemUnpack (Name "b"),ItemUnpack (Name "c")])", R"(Name "x")"}},
       {{OpCode::BUILD_TUPLE_UNPACK_WITH_CALL, 2}, {b},
@@ -74,6 +74,47 @@ TEST(StackSimulation, UnpackingForCallsMergesThePiecesInSourceOrder) {
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(shownStack(runOps(makeCode({}), {rows[i].op}, rows[i].before)), rows[i].after) << "row " << i;
+  }
+}
+
+// A dictionary display among the keyword pieces gives its items only where each can be
+// written as a keyword argument; any other display stays whole, so f(**{k: v}) keeps its key
+// an expression instead of becoming the keyword k.
+TEST(StackSimulation, UnpackingForCallsKeepsDisplaysWhoseKeysAreNoKeywords) {
+  const Expr d = nm("d"), k = nm("k"), v = nm("v"), w = nm("w");
+  const Expr a = str("'a'"), b = str("'b'");
+  const auto dict = [](std::vector<Item> items) { return collection(Collection::Dict, std::move(items)); };
+  struct Row {
+    std::vector<Expr> before;  // the pieces, top first
+    std::string after;
+  };
+  const std::vector<Row> rows = {
+      // f(**{k: v}, b=w)
+      {{dict({kv(b, w)}), dict({kv(k, v)})},
+       R"(Collection Dict [MappingUnpack (Collection Dict [Mapping (Name "k") (Name "v")]),Mapping (Value Str "'b'") (Name "w")])"},
+      // f(**{'a-b': v, 'a': w}, **d): one key in the display is no identifier.
+      {{d, dict({kv(str("'a-b'"), v), kv(a, w)})},
+       R"(Collection Dict [MappingUnpack (Collection Dict [Mapping (Value Str "'a-b'") (Name "v"),Mapping (Value Str "'a'") (Name "w")]),MappingUnpack (Name "d")])"},
+      // Keywords and names beyond ASCII stay keys of a display.
+      {{dict({kv(str("'if'"), v)}), dict({kv(str("'async'"), w)})},
+       R"(Collection Dict [MappingUnpack (Collection Dict [Mapping (Value Str "'async'") (Name "w")]),MappingUnpack (Collection Dict [Mapping (Value Str "'if'") (Name "v")])])"},
+      {{dict({kv(str("'\u00e9'"), v)}), d},
+       R"(Collection Dict [MappingUnpack (Name "d"),MappingUnpack (Collection Dict [Mapping (Value Str "'\233'") (Name "v")])])"},
+      // f(a=v, **{'a': w}) fails at run time; f(a=v, a=w) would not compile.
+      {{dict({kv(a, w)}), dict({kv(a, v)})},
+       R"(Collection Dict [Mapping (Value Str "'a'") (Name "v"),MappingUnpack (Collection Dict [Mapping (Value Str "'a'") (Name "w")])])"},
+      // A display that repeats a key within itself.
+      {{dict({kv(a, v), kv(a, w)}), dict({kv(b, v)})},
+       R"(Collection Dict [Mapping (Value Str "'b'") (Name "v"),MappingUnpack (Collection Dict [Mapping (Value Str "'a'") (Name "v"),Mapping (Value Str "'a'") (Name "w")])])"},
+      // Identifiers spread: f(a=v, b=w, **d) and f(_a1=v).
+      {{d, dict({kv(a, v), kv(b, w)})},
+       R"(Collection Dict [Mapping (Value Str "'a'") (Name "v"),Mapping (Value Str "'b'") (Name "w"),MappingUnpack (Name "d")])"},
+      {{dict({kv(str("'_a1'"), v)}), dict({})}, R"(Collection Dict [Mapping (Value Str "'_a1'") (Name "v")])"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Op op{OpCode::BUILD_MAP_UNPACK_WITH_CALL, static_cast<std::int64_t>(rows[i].before.size())};
+    EXPECT_EQ(shownStack(runOps(makeCode({}), {op}, rows[i].before)), std::vector<std::string>{rows[i].after})
+        << "row " << i;
   }
 }
 

@@ -43,6 +43,8 @@ inline Value vCode(Ref<Code> c) { return value::VCode{std::move(c)}; }
 
 // Expressions that stand for stack contents.
 inline Expr nm(std::string n) { return expr::Name{std::move(n)}; }
+// A string constant, its text as the interpreter prints it (quotes included).
+inline Expr str(std::string text) { return expr::Value{BasicType::Str, std::move(text)}; }
 inline Expr empty() { return expr::TEmptyStack{}; }
 inline Expr collection(Collection kind, std::vector<Item> items) { return expr::Collection{kind, std::move(items)}; }
 inline Item it(Expr e) { return item::Item{std::move(e)}; }

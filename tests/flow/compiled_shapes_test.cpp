@@ -43,6 +43,30 @@ TEST(CompiledShapes, JumpToAnInstructionThatEndsABlock) {
   });
 }
 
+TEST(CompiledShapes, JumpToAPrefixedInstruction) {
+  // Past 256 bytes of code, jump arguments need EXTENDED_ARG prefixes; a jump names the row of
+  // the prefix, which folding removed. The rows below are those of a function whose filler
+  // assignments take rows 0 to 563.
+  check({
+      {"while True:\n    n += 1\n    if n > a: break\n    else: n += 1\n(the arm's JUMP_FORWARD lands on the "
+       "prefix of the JUMP_ABSOLUTE that closes the loop)",
+       "564 SETUP_LOOP 602; 566 LOAD_FAST 72; 568 LOAD_CONST 2; 570 INPLACE_ADD 0; 572 STORE_FAST 72; "
+       "574 LOAD_FAST 72; 576 LOAD_FAST 0; 578 COMPARE_OP 4; 582 POP_JUMP_IF_FALSE 588; 584 BREAK_LOOP 0; "
+       "586 JUMP_FORWARD 596; 588 LOAD_FAST 72; 590 LOAD_CONST 2; 592 INPLACE_ADD 0; 594 STORE_FAST 72; "
+       "598 JUMP_ABSOLUTE 566; 600 POP_BLOCK 0; 602 LOAD_CONST 0; 604 RETURN_VALUE 0",
+       "[B564, BWhile@566 CTrue [BIf@566 False (CBlock B566) [B584] [B588], B598], B602]"},
+      {"if a == 1:\n    r = 1\n    if b: r = 2\nelif a == 2: (long)\nelse: r = 3\n(the inner if's jump lands on the "
+       "prefix of the JUMP_FORWARD that ends the first arm)",
+       "4 LOAD_FAST 0; 6 LOAD_CONST 2; 8 COMPARE_OP 2; 10 POP_JUMP_IF_FALSE 28; 12 LOAD_CONST 3; 14 STORE_FAST 2; "
+       "16 LOAD_FAST 1; 18 POP_JUMP_IF_FALSE 24; 20 LOAD_CONST 4; 22 STORE_FAST 2; 26 JUMP_FORWARD 384; "
+       "28 LOAD_FAST 0; 30 LOAD_CONST 5; 32 COMPARE_OP 2; 36 POP_JUMP_IF_FALSE 380; 38 LOAD_CONST 6; "
+       "40 STORE_FAST 2; 42 JUMP_FORWARD 384; 380 LOAD_CONST 7; 382 STORE_FAST 2; 384 LOAD_FAST 2; "
+       "386 RETURN_VALUE 0",
+       "[BIf@4 False (CBlock B4) [BIf@12 False (CBlock B12) [B20] [], B26] "
+       "[BIf@28 False (CBlock B28) [B38] [B380]], B384]"},
+  });
+}
+
 TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
   check({
       {"while True:\n    if f(): break\n    g()\nh()",
@@ -50,6 +74,76 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
        "12 CALL_FUNCTION 0; 14 POP_TOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; 20 LOAD_NAME 2; 22 CALL_FUNCTION 0; "
        "24 POP_TOP 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B8] [], B10], B20]"},
+  });
+}
+
+TEST(CompiledShapes, HandlerWithoutEndFinally) {
+  // 3.7's optimiser drops the END_FINALLY after a bare clause that returns: the handler still
+  // ends where the try body's exit jump goes.
+  check({
+      {"try: y = 10 // x\nexcept: return 0\ndone(y)\nreturn y + 1",
+       "0 SETUP_EXCEPT 14; 2 LOAD_CONST 1; 4 LOAD_FAST 0; 6 BINARY_FLOOR_DIVIDE 0; 8 STORE_FAST 1; "
+       "10 POP_BLOCK 0; 12 JUMP_FORWARD 24; 14 POP_TOP 0; 16 POP_TOP 0; 18 POP_TOP 0; 20 LOAD_CONST 2; "
+       "22 RETURN_VALUE 0; 24 LOAD_GLOBAL 0; 26 LOAD_FAST 1; 28 CALL_FUNCTION 1; 30 POP_TOP 0; "
+       "32 LOAD_FAST 1; 34 LOAD_CONST 3; 36 BINARY_ADD 0; 38 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [B14], B24]"},
+      {"for i in range(3):\n    try: y = 10 // x\n    except: return 0\n    done(y)\nreturn y",
+       "0 SETUP_LOOP 50; 2 LOAD_GLOBAL 0; 4 LOAD_CONST 1; 6 CALL_FUNCTION 1; 8 GET_ITER 0; 10 FOR_ITER 48; "
+       "12 STORE_FAST 1; 14 SETUP_EXCEPT 28; 16 LOAD_CONST 2; 18 LOAD_FAST 0; 20 BINARY_FLOOR_DIVIDE 0; "
+       "22 STORE_FAST 2; 24 POP_BLOCK 0; 26 JUMP_FORWARD 38; 28 POP_TOP 0; 30 POP_TOP 0; 32 POP_TOP 0; "
+       "34 LOAD_CONST 3; 36 RETURN_VALUE 0; 38 LOAD_GLOBAL 1; 40 LOAD_FAST 2; 42 CALL_FUNCTION 1; "
+       "44 POP_TOP 0; 46 JUMP_ABSOLUTE 10; 48 POP_BLOCK 0; 50 LOAD_FAST 2; 52 RETURN_VALUE 0",
+       "[B0, B2, B10, BFor@12 [B12, BExcept@16 [B16] [B28], B38], B48, B50]"},
+  });
+}
+
+TEST(CompiledShapes, LoopElseEndingInContinue) {
+  // The inner loop's else clause is a continue of the outer loop (a jump back to its FOR_ITER):
+  // it becomes an explicit continue, and the code after the inner loop, which only break
+  // reaches, follows it.
+  check({
+      {"for i in range(3):\n    for j in range(3):\n        if j: break\n    else: continue\n    r.append(i)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 0; 4 SETUP_LOOP 58; 6 LOAD_GLOBAL 0; 8 LOAD_CONST 1; "
+       "10 CALL_FUNCTION 1; 12 GET_ITER 0; 14 FOR_ITER 56; 16 STORE_FAST 1; 18 SETUP_LOOP 44; "
+       "20 LOAD_GLOBAL 0; 22 LOAD_CONST 1; 24 CALL_FUNCTION 1; 26 GET_ITER 0; 28 FOR_ITER 40; "
+       "30 STORE_FAST 2; 32 LOAD_FAST 2; 34 POP_JUMP_IF_FALSE 28; 36 BREAK_LOOP 0; 38 JUMP_ABSOLUTE 28; "
+       "40 POP_BLOCK 0; 42 JUMP_ABSOLUTE 14; 44 LOAD_FAST 0; 46 LOAD_METHOD 1; 48 LOAD_FAST 1; "
+       "50 CALL_METHOD 1; 52 POP_TOP 0; 54 JUMP_ABSOLUTE 14; 56 POP_BLOCK 0; 58 LOAD_FAST 0; "
+       "60 RETURN_VALUE 0",
+       "[B0, B6, B14, BFor@16 [B16, B20, B28, BFor@30 [BIf@30 False (CBlock B30) [B36] []], B40~continue, B44], B56, "
+       "B58]"},
+      {"for row in rows:\n    i = 0\n    while i < len(row):\n        if row[i] < 0: break\n        i += 1\n"
+       "    else: continue\n    out.append(i)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 1; 4 SETUP_LOOP 74; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 72; "
+       "12 STORE_FAST 2; 14 LOAD_CONST 1; 16 STORE_FAST 3; 18 SETUP_LOOP 60; 20 LOAD_FAST 3; "
+       "22 LOAD_GLOBAL 0; 24 LOAD_FAST 2; 26 CALL_FUNCTION 1; 28 COMPARE_OP 0; 30 POP_JUMP_IF_FALSE 56; "
+       "32 LOAD_FAST 2; 34 LOAD_FAST 3; 36 BINARY_SUBSCR 0; 38 LOAD_CONST 1; 40 COMPARE_OP 0; "
+       "42 POP_JUMP_IF_FALSE 46; 44 BREAK_LOOP 0; 46 LOAD_FAST 3; 48 LOAD_CONST 2; 50 INPLACE_ADD 0; "
+       "52 STORE_FAST 3; 54 JUMP_ABSOLUTE 20; 56 POP_BLOCK 0; 58 JUMP_ABSOLUTE 10; 60 LOAD_FAST 1; "
+       "62 LOAD_METHOD 1; 64 LOAD_FAST 3; 66 CALL_METHOD 1; 68 POP_TOP 0; 70 JUMP_ABSOLUTE 10; "
+       "72 POP_BLOCK 0; 74 LOAD_FAST 1; 76 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BWhile@20 (CBlock B20) [BIf@32 False (CBlock B32) [B44] [], B46], B56~continue, "
+       "B60], B72, B74]"},
+  });
+}
+
+TEST(CompiledShapes, LoopWithoutBackEdge) {
+  // No path of the body goes back to the head: the SETUP_LOOP alone says there is a loop.
+  check({
+      {"while a:\n    if b: break\n    return y\nreturn 'after'",
+       "0 SETUP_LOOP 18; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 16; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 12; "
+       "10 BREAK_LOOP 0; 12 LOAD_FAST 2; 14 RETURN_VALUE 0; 16 POP_BLOCK 0; 18 LOAD_CONST 1; "
+       "20 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CBlock B6) [B10] [], B12], B16, B18]"},
+      {"while True:\n    if b: break\n    return y\nreturn 'after'\n(no test, no POP_BLOCK)",
+       "0 SETUP_LOOP 12; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 8; 6 BREAK_LOOP 0; 8 LOAD_FAST 1; "
+       "10 RETURN_VALUE 0; 12 LOAD_CONST 1; 14 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8], B12]"},
+      {"while a and b:\n    return y\nelse:\n    y = 2\nreturn 'after'",
+       "0 SETUP_LOOP 20; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 14; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 14; "
+       "10 LOAD_FAST 2; 12 RETURN_VALUE 0; 14 POP_BLOCK 0; 16 LOAD_CONST 1; 18 STORE_FAST 2; "
+       "20 LOAD_CONST 2; 22 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CAnd (CBlock B2) (CBlock B6)) [B10], B14, B20]"},
   });
 }
 
@@ -81,6 +175,45 @@ TEST(CompiledShapes, TryElseClauseEnd) {
        "24 POP_TOP 0; 26 LOAD_CONST 1; 28 RETURN_VALUE 0; 30 END_FINALLY 0; 32 LOAD_GLOBAL 2; 34 CALL_FUNCTION 0; "
        "36 POP_TOP 0; 38 LOAD_CONST 0; 40 RETURN_VALUE 0",
        "[B0, BExcept@2 [B2] [BIf@12 False (CBlock B12) [B20] [], B30], B32]"},
+      {"n = 0\nwhile 1:\n    n += 1\n    try: a(next(it))\n    except KeyError: pass\n    else: break\nreturn n",
+       "0 LOAD_GLOBAL 0; 2 LOAD_FAST 0; 4 CALL_FUNCTION 1; 6 STORE_FAST 1; 8 LOAD_CONST 1; 10 STORE_FAST 2; "
+       "12 SETUP_LOOP 66; 14 LOAD_FAST 2; 16 LOAD_CONST 2; 18 INPLACE_ADD 0; 20 STORE_FAST 2; "
+       "22 SETUP_EXCEPT 40; 24 LOAD_GLOBAL 1; 26 LOAD_GLOBAL 2; 28 LOAD_FAST 1; 30 CALL_FUNCTION 1; "
+       "32 CALL_FUNCTION 1; 34 POP_TOP 0; 36 POP_BLOCK 0; 38 JUMP_FORWARD 60; 40 DUP_TOP 0; "
+       "42 LOAD_GLOBAL 3; 44 COMPARE_OP 10; 46 POP_JUMP_IF_FALSE 58; 48 POP_TOP 0; 50 POP_TOP 0; "
+       "52 POP_TOP 0; 54 POP_EXCEPT 0; 56 JUMP_ABSOLUTE 14; 58 END_FINALLY 0; 60 BREAK_LOOP 0; "
+       "62 JUMP_ABSOLUTE 14; 64 POP_BLOCK 0; 66 LOAD_FAST 2; 68 RETURN_VALUE 0",
+       "[B0, BWhile@14 CTrue [B14, BExcept@24 [B24] [BIf@40 False (CBlock B40) [B48] [B58]] else to end, B60], B66]"},
+      {"try: return a(v)\nexcept KeyError: pass\nelse: b()\nc()\n(the try body returns: no exit jump)",
+       "0 SETUP_EXCEPT 10; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 RETURN_VALUE 0; "
+       "10 DUP_TOP 0; 12 LOAD_GLOBAL 1; 14 COMPARE_OP 10; 16 POP_JUMP_IF_FALSE 28; 18 POP_TOP 0; "
+       "20 POP_TOP 0; 22 POP_TOP 0; 24 POP_EXCEPT 0; 26 JUMP_FORWARD 36; 28 END_FINALLY 0; "
+       "30 LOAD_GLOBAL 2; 32 CALL_FUNCTION 0; 34 POP_TOP 0; 36 LOAD_GLOBAL 3; 38 CALL_FUNCTION 0; "
+       "40 POP_TOP 0; 42 LOAD_CONST 0; 44 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@10 False (CBlock B10) [B18] [B28]] else to 36, B30, B36]"},
+      {"try: a(v)\nexcept KeyError: pass\nexcept: return 'bare'\nelse: b()\nc()\n(no END_FINALLY: the bare clause "
+       "returns)",
+       "0 SETUP_EXCEPT 14; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 POP_TOP 0; 10 POP_BLOCK 0; "
+       "12 JUMP_FORWARD 42; 14 DUP_TOP 0; 16 LOAD_GLOBAL 1; 18 COMPARE_OP 10; 20 POP_JUMP_IF_FALSE 32; "
+       "22 POP_TOP 0; 24 POP_TOP 0; 26 POP_TOP 0; 28 POP_EXCEPT 0; 30 JUMP_FORWARD 48; 32 POP_TOP 0; "
+       "34 POP_TOP 0; 36 POP_TOP 0; 38 LOAD_CONST 1; 40 RETURN_VALUE 0; 42 LOAD_GLOBAL 2; "
+       "44 CALL_FUNCTION 0; 46 POP_TOP 0; 48 LOAD_GLOBAL 3; 50 CALL_FUNCTION 0; 52 POP_TOP 0; "
+       "54 LOAD_CONST 0; 56 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@14 False (CBlock B14) [B22] [B32]] else to 48, B42, B48]"},
+      {"for v in vals:\n    try: x = 10 // v\n    except ZeroDivisionError: out.append('zero')\n"
+       "    else:\n        out.append(x)\n        continue\n    out.append('after')\n(only the handler reaches the "
+       "code after the statement)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 1; 4 SETUP_LOOP 84; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 82; "
+       "12 STORE_FAST 2; 14 SETUP_EXCEPT 28; 16 LOAD_CONST 1; 18 LOAD_FAST 2; 20 BINARY_FLOOR_DIVIDE 0; "
+       "22 STORE_FAST 3; 24 POP_BLOCK 0; 26 JUMP_FORWARD 58; 28 DUP_TOP 0; 30 LOAD_GLOBAL 0; "
+       "32 COMPARE_OP 10; 34 POP_JUMP_IF_FALSE 56; 36 POP_TOP 0; 38 POP_TOP 0; 40 POP_TOP 0; "
+       "42 LOAD_FAST 1; 44 LOAD_METHOD 1; 46 LOAD_CONST 2; 48 CALL_METHOD 1; 50 POP_TOP 0; 52 POP_EXCEPT 0; "
+       "54 JUMP_FORWARD 70; 56 END_FINALLY 0; 58 LOAD_FAST 1; 60 LOAD_METHOD 1; 62 LOAD_FAST 3; "
+       "64 CALL_METHOD 1; 66 POP_TOP 0; 68 JUMP_ABSOLUTE 10; 70 LOAD_FAST 1; 72 LOAD_METHOD 1; "
+       "74 LOAD_CONST 3; 76 CALL_METHOD 1; 78 POP_TOP 0; 80 JUMP_ABSOLUTE 10; 82 POP_BLOCK 0; "
+       "84 LOAD_FAST 1; 86 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B56]] else to 70, "
+       "B58~continue, B70], B82, B84]"},
   });
 }
 

@@ -96,7 +96,11 @@ inline std::string sketch(const Graph& g, bool nested) {
 inline std::string sketch(const BlockP& b, bool nested) {
   const std::string at = "@" + std::to_string(b.row());
   return match(
-      b.block(), [&](const block::BBasic&) { return "B" + std::to_string(b.row()); },
+      b.block(),
+      [&](const block::BBasic&) {
+        // A block that ends in a continue is marked: the structuring makes some of them.
+        return "B" + std::to_string(b.row()) + (b.opcode() == OpCode::CONTINUE_LOOP ? "~continue" : "");
+      },
       [&](const block::BWith& w) { return paren(nested, "BWith" + at + " " + sketch(w.body)); },
       [&](const block::BExcept& e) {
         std::string orElse;

@@ -62,6 +62,36 @@ TEST(BuildGraph, ShapesOfSmallSegments) {
   };
   for (const auto& row : rows) {
     EXPECT_EQ(sketch(buildGraph(row.segment)), row.expected) << row.name;
+    // What the segment's shape lets the walk skip changes nothing in the graph.
+    if (!row.segment.empty()) {
+      EXPECT_EQ(sketch(buildGraph(row.segment, segmentShape(row.segment))), row.expected) << row.name;
+    }
+  }
+}
+
+TEST(BuildGraph, SegmentShape) {
+  struct Row {
+    const char* name;
+    Blocks segment;
+    bool jumpsBack;
+    bool laterArms;
+  };
+  const std::vector<Row> rows = {
+      {"no jump back: no path comes back", {ifFalse(0, 4, 8), plain(4, 8), ret(8)}, false, true},
+      {"a jump before the segment's start leaves it", {plain(10, 12), jumpTo(12, 4)}, false, true},
+      {"a SETUP_LOOP's exit row is a forward edge", {blk(0, O::SETUP_LOOP, branch(2, 6)), plain(2, 6), ret(6)}, false,
+       true},
+      {"a while loop: the jump back goes to the head, which every path to it passes",
+       {blk(0, O::SETUP_LOOP, branch(2, 14)), ifFalse(2, 6, 12), jumpTo(6, 2), blk(12, O::POP_BLOCK, next(14)), ret(14)},
+       true, true},
+      {"a block jumping to its own row", {jumpTo(2, 2)}, true, true},
+      {"a backward jump into the other arm of an earlier branch (not passed on the way there)",
+       {ifFalse(0, 4, 8), jumpTo(4, 10), ret(8), jumpTo(10, 8)}, true, false},
+  };
+  for (const auto& row : rows) {
+    const SegmentShape shape = segmentShape(row.segment);
+    EXPECT_EQ(shape.jumpsBack, row.jumpsBack) << row.name;
+    EXPECT_EQ(shape.laterArms, row.laterArms) << row.name;
   }
 }
 
@@ -78,29 +108,22 @@ TEST(BuildGraph, WhileExampleFromInstructions) {
             "(GCons (GBlock B24) (GCons (GBlock B26) GNone)))");
 }
 
-TEST(BuildSharedGraph, SaysWhatBuildGraphSaysAndHoldsSharedCodeOnce) {
+TEST(BuildGraph, WithoutAJumpBackEveryPathSharesTheGraphFromABlock) {
   // (a and b) or c: B0 pops and jumps to B8 on false, B4 keeps its value and jumps to B10 on
   // true, B8 falls through to B10; B8 and B10 stand in several arms.
   Blocks segment = {ifFalse(0, 4, 8), blk(4, O::JUMP_IF_TRUE_OR_POP, branch(8, 10)), plain(8, 10), ret(10)};
-  EXPECT_FALSE(jumpsBack(segment));
-  Graph tree = buildGraph(segment), shared = buildSharedGraph(segment);
+  const SegmentShape shape = segmentShape(segment);
+  ASSERT_FALSE(shape.jumpsBack);
+  Graph tree = buildGraph(segment), shared = buildGraph(segment, shape);
   EXPECT_EQ(sketch(shared), sketch(tree));
   const auto* top = getIf<graph::GBranch>(shared);
   ASSERT_NE(top, nullptr);
   const auto* keep = getIf<graph::GBranch>(top->fall);
   ASSERT_NE(keep, nullptr);
-  // B8 reached by the jump of B0 and by the fall-through of B4: one node.
+  // B8, reached by the jump of B0 and by the fall-through of B4: one node.
   EXPECT_EQ(keep->fall.sharedNode(), top->jump.sharedNode());
   const auto* treeTop = getIf<graph::GBranch>(tree);
   EXPECT_NE(getIf<graph::GBranch>(treeTop->fall)->fall.sharedNode(), treeTop->jump.sharedNode());
-}
-
-TEST(BuildGraph, JumpsBackOnlyToARowOfTheSegmentAtOrBeforeItsOwn) {
-  EXPECT_FALSE(jumpsBack({}));
-  EXPECT_TRUE(jumpsBack({plain(0, 2), jumpTo(2, 0)}));
-  EXPECT_TRUE(jumpsBack({jumpTo(2, 2)}));
-  EXPECT_FALSE(jumpsBack({plain(10, 12), jumpTo(12, 4)})) << "before the start: the path ends";
-  EXPECT_FALSE(jumpsBack({jumpTo(0, 8), ret(4), ret(8)}));
 }
 
 TEST(BuildGraph, BuildsNothingUntilRead) {

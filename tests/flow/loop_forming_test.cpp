@@ -125,7 +125,7 @@ TEST(MergeLoops, BranchRuleTable) {
 
 TEST(MergeLoops, OnlyALoopWithoutExitTestReadsTheExitGraph) {
   Graph boom = Graph::later([]() -> Graph { failPlain("exit read"); });
-  const Graph setup = graph::GBlock{blk(0, O::SETUP_LOOP, branch(2, 12)), boom};
+  const Graph setup = graph::GBlock{blk(0, O::SETUP_LOOP, branch(2, 12)), graph::LoopSetup{boom, LazyFlag::ready(false)}};
   const Graph body = graph::GCons{graph::GBlock{plain(6, 8)}, back(2)};
   // while a: body -- left through the test's jump arm, the exit graph stays unread.
   Graph withTest = graph::GCons{setup, br(2, body, graph::GCons{graph::GBlock{plain(10, 12)}, graph::GNone{}})};
@@ -141,6 +141,42 @@ TEST(MergeLoops, OnlyALoopWithoutExitTestReadsTheExitGraph) {
   } catch (const Failure& f) {
     EXPECT_EQ(f.message(), "exit read");
   }
+}
+
+TEST(MergeLoops, LoopSetupWithoutBackEdge) {
+  // SETUP_LOOP at 0 with exit row 12; nothing jumps back to the head at row 2.
+  auto setup = [](bool forLoop, Graph exit) {
+    return Graph(graph::GBlock{blk(0, O::SETUP_LOOP, branch(2, 12)), graph::LoopSetup{exit, LazyFlag::ready(forLoop)}});
+  };
+  auto seq = [](std::initializer_list<BlockP> blocks) {
+    Graph g = graph::GNone{};
+    for (auto b = std::rbegin(blocks); b != std::rend(blocks); ++b) g = graph::GCons{graph::GBlock{*b}, g};
+    return g;
+  };
+  const BlockP popBlock = blk(10, O::POP_BLOCK, next(12));
+  const Graph exit = seq({ret(12)});
+  struct Row {
+    const char* name;
+    Graph g;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"a test whose failing side starts at POP_BLOCK is the loop's test",
+       graph::GCons{setup(false, exit), br(2, seq({ret(6)}), seq({popBlock, ret(12)}))},
+       "- | GCons (GBlock B0) (GCons (GLoop (CBlock B2) (GCons (GBlock B6) GNone)) (GCons (GCons (GBlock B10) (GCons "
+       "(GBlock B12) GNone)) GNone))"},
+      {"a test that joins its other side at POP_BLOCK (the continuation) is the loop's test",
+       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({popBlock, ret(12)})}},
+       "- | GCons (GBlock B0) (GCons (GLoop (CBlock B2) (GCons (GBlock B6) GNone)) (GCons GNone (GCons (GBlock B10) "
+       "(GCons (GBlock B12) GNone))))"},
+      {"no test: a loop without exit test up to the exit row, then the exit graph",
+       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({ret(8), ret(12)})}},
+       "- | GCons (GBlock B0) (GCons (GLoop CTrue (GCons (GBranch True (CBlock B2) (GCons (GBlock B6) GNone) GNone) "
+       "(GCons (GBlock B8) GNone))) (GCons (GBlock B12) GNone))"},
+      {"a for loop's SETUP_LOOP is left as it is", graph::GCons{setup(true, exit), seq({plain(2, 4), ret(12)})},
+       "- | GCons (GBlock B0) (GCons (GBlock B2) (GCons (GBlock B12) GNone))"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(formed(row.g), row.expected) << row.name;
 }
 
 TEST(MergeLoops, ConflictingLoops) {

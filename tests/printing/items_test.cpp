@@ -9,6 +9,7 @@
 #include "printing/comprehension_clause.h"
 #include "printing/expr_fixtures.h"
 #include "printing/items.h"
+#include "printing/joined_string.h"
 #include "printing/names.h"
 #include "printing/parenthesize.h"
 #include "printing/show_expr.h"
@@ -57,7 +58,7 @@ TEST(ShowAsName, AStringConstantWithoutItsQuotesIsAFatalError) {
     auto caught = failureOf([&] { showAsName(str(text)); });
     ASSERT_TRUE(caught);
     EXPECT_EQ(caught->module, kPrinterModule);
-    caught = failureOf([&] { showFormat(str(text)); });
+    caught = failureOf([&] { showFormat(str(text), Quote::Single); });
     ASSERT_TRUE(caught);
     EXPECT_EQ(caught->module, kPrinterModule);
   }
@@ -142,9 +143,14 @@ TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
   };
   std::vector<Case> cases = {
       {{}, ""},
-      {{it(x), mapping(int_("1"), y), mapping(name("k"), name("z"))}, "x, k = z, **{1: y}"},
+      {{it(x), mapping(int_("1"), y), mapping(name("k"), name("z"))}, "x, **{1: y, k: z}"},
+      {{it(x), mapping(str("'j'"), y), mapping(name("k"), name("z"))}, "x, j = y, **{k: z}"},
       {{mapping(int_("1"), y), mapping(attr(a, "b"), x)}, "**{1: y, a.b: x}"},
-      {{dstar(name("d")), mapping(name("k"), name("v"))}, "**d, k = v"},
+      {{dstar(name("d")), mapping(str("'k'"), name("v"))}, "**d, k = v"},
+      // Only identifiers that are no keywords, each once, can be keyword arguments.
+      {{mapping(str("'a-b'"), x), mapping(str("'if'"), y), mapping(str("'k'"), a), mapping(str("'k'"), b)},
+       "k = a, **{'a-b': x, 'if': y, 'k': b}"},
+      {{mapping(str("\"it's\""), x)}, "**{\"it's\": x}"},
       {{mapping(str("'k'"), x), it(y), star(a)}, "k = x, y, *a"},
       {{mapping(literal(BasicType::Bytes, "b'k'"), x), it(y)}, "y, **{b'k': x}"},
   };
@@ -160,7 +166,7 @@ TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
   EXPECT_EQ(gathered[1], mapping(none(), b));
 }
 
-TEST(Clauses, ComprehensionFormatAndSliceParts) {
+TEST(Clauses, ComprehensionAndSliceParts) {
   struct Case {
     std::string got;
     std::string expected;
@@ -168,31 +174,19 @@ TEST(Clauses, ComprehensionFormatAndSliceParts) {
   std::vector<Case> cases = {
       {showComprehension(cpFor(x, y)), " for x in y"},
       {showComprehension(cpIf(c)), " if c"},
-      // "[x for x in y if a if c else b]" is a syntax error: the condition takes parentheses.
+      // A conditional or lambda condition is parenthesised: "if a if c else b" is no Python.
       {showComprehension(cpIf(cond(c, a, b))), " if (a if c else b)"},
+      {showComprehension(cpIf(lambda(code(0, 0, 0, {}), ParamData{}, a))), " if (lambda : a)"},
+      {showComprehension(cpIf(bin(BinOp::BoolOr, a, b))), " if a or b"},
       {showComprehension(cpFor(x, cond(c, a, b))), " for x in (a if c else b)"},
       {showComprehension(cpFor(x, bin(BinOp::BoolOr, a, b))), " for x in a or b"},
       {showComprehension(cpFor(coll(Collection::Tuple, {it(a), it(b)}), y)), " for (a, b) in y"},
-      {showFormat(str("'abc'")), "abc"},
-      {showFormat(str("''")), ""},
-      {showFormat(str("'{{x}}\\\\'")), "{{x}}\\\\"},
-      {showFormat(format(x)), "{x}"},
-      {showFormat(format(attr(a, "b"))), "{a.b}"},
-      {showFormat(format(x, 2)), "{x!r}"},
-      {showFormat(format(x, 1, str("'>10'"))), "{x!s:>10}"},
-      {showFormat(format(x, 0, format(y, 3))), "{x:{y!a}}"},
-      {showFormatSpec(str("'>10'")), ">10"},
-      {showFormatSpec(format(y)), "{y}"},
-      {showFormatSpec(fstring({format(y), str("'.2f'")})), "{y}.2f"},
-      {showFormatSpec(fstring({})), ""},
       {showSlicePart(none()), ""},
       {showSlicePart(int_("2")), "2"},
       {showSlicePart(bin(BinOp::Add, a, b)), "a + b"},
       {showExprTop(cond(c, a, b)), "a if c else b"},
   };
   for (const auto& k : cases) EXPECT_EQ(k.got, k.expected);
-  expectShowFailure([] { showFormat(int_("1")); }, R"(showAsStringPart: Can not show expression as string part Value Int "1")");
-  expectShowFailure([] { showFormat(format(fstring({none()}))); }, "showAsStringPart: Can not show expression as string part None");
 }
 
 }  // namespace

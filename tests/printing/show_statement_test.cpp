@@ -179,16 +179,14 @@ TEST(ShowStatement, ImportForms) {
   expectRows(0, {
                     {ImportS("os", {}), "import os"},
                     {ImportS("", {}), "import "},
-                    {ImportS("os.path", {{"path", "p"}}), "import os.path as p"},
-                    {ImportS("os.path", {{"path", "path"}}), "import os.path as path"},
+                    // Names always take the from form: `from a.b import b` binds the attribute b
+                    // of a.b, which need not be the submodule `import a.b as b` binds.
+                    {ImportS("os.path", {{"path", "p"}}), "from os.path import path as p"},
+                    {ImportS("os.path", {{"path", "path"}}), "from os.path import path"},
                     {ImportS("os", {{"path", "p"}}), "from os import path as p"},
                     {ImportS("os", {{"path", "path"}}), "from os import path"},
-                    {ImportS("a.b", {{"b", "x"}}), "import a.b as x"},
-                    // The suffix must follow a dot: "xb" does not end with ".b".
-                    {ImportS("a.xb", {{"b", "x"}}), "from a.xb import b as x"},
-                    // The module must be longer than the name and a dot: "b" alone is no submodule.
+                    {ImportS("a.b", {{"b", "x"}}), "from a.b import b as x"},
                     {ImportS("b", {{"b", "x"}}), "from b import b as x"},
-                    // A relative module comes from a `from` import only ("import .b" is no Python).
                     {ImportS(".b", {{"b", "x"}}), "from .b import b as x"},
                     {ImportS(".a.b", {{"b", "b"}}), "from .a.b import b"},
                     {ImportS("..b", {{"b", "x"}}), "from ..b import b as x"},
@@ -198,6 +196,10 @@ TEST(ShowStatement, ImportForms) {
                     {ImportS("", {{"x", "x"}}), "from . import x"},
                     {ImportS("m", {{"*", "*"}}), "from m import *"},
                     {ImportS("..pkg", {{"a", "a"}, {"b", "c"}}), "from ..pkg import a, b as c"},
+                    // The module itself bound to a name: the submodule for a dotted one.
+                    {stmt::ImportAs{"os", "o"}, "import os as o"},
+                    {stmt::ImportAs{"a.b", "b"}, "import a.b as b"},
+                    {stmt::ImportAs{"a.b.c", "a"}, "import a.b.c as a"},
                 });
 }
 
@@ -207,7 +209,8 @@ TEST(ShowStatement, ImportNamesArePacked) {
   const std::string replacement = "\xEF\xBF\xBD";
   expectRows(0, {
                     {ImportS("m" + surrogate, {}), "import m" + replacement},
-                    {ImportS("a.b", {{"b", "x" + surrogate}}), "import a.b as x" + replacement},
+                    {ImportS("a.b", {{"b", "x" + surrogate}}), "from a.b import b as x" + replacement},
+                    {stmt::ImportAs{"a.b" + surrogate, "x" + surrogate}, "import a.b" + replacement + " as x" + replacement},
                     {ImportS("m" + surrogate, {{"n", "n"}}), "from m" + replacement + " import n"},
                 });
 }
@@ -338,6 +341,11 @@ TEST(ShowStatementAt, DefinitionHeaders) {
       {intReturn, "\ndef f() -> int:\n    pass"},
       {annotated, "\ndef g(a: int, b = 1) -> str:\n    pass"},
       {starred, "\ndef h(a, *args, k = 2, **kw):\n    pass"},
+      // A coroutine (0x80) or asynchronous generator (0x200) without await says so by its flags
+      // alone; a plain generator (0x20) is a def.
+      {stmt::Def{N("c"), fixtures::code(0x80 | 0x43, 1, 0, {"a"}), {}, {Pass()}}, "\nasync def c(a):\n    pass"},
+      {stmt::Def{N("g"), fixtures::code(0x200 | 0x43, 0, 0, {}), {}, {Pass()}}, "\nasync def g():\n    pass"},
+      {stmt::Def{N("g"), fixtures::code(0x20 | 0x43, 0, 0, {}), {}, {Pass()}}, "\ndef g():\n    pass"},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(showStatementAt(0, false, rows[i].first), rows[i].second) << "row " << i;

@@ -2,7 +2,8 @@
 // stand-in: standard output, standard error and exit status against golden files kept beside
 // each other under tests/program/golden/<group>/. A successful run has <name>.expected (the exact
 // standard output; standard error empty, status 0); a failing run has <name>.stderr (the exact
-// report; standard output empty, status 1). With QUORVEX_UPDATE_GOLDEN=1 the runs rewrite them.
+// report; status 1), and beside it <name>.expected when it still wrote a text (one that holds
+// forms that are not Python). With QUORVEX_UPDATE_GOLDEN=1 the runs rewrite them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,24 +86,19 @@ TEST_P(EndToEnd, MatchesGolden) {
   testing::BinaryRun run = runFixture(f);
 
   if (updating()) {
-    fs::remove(run.status == 0 ? stderrPath : expectedPath);
-    if (run.status == 0) writeFile(expectedPath, run.out);
-    else writeFile(stderrPath, run.err);
+    fs::remove(expectedPath);
+    fs::remove(stderrPath);
+    if (run.status == 0 || !run.out.empty()) writeFile(expectedPath, run.out);
+    if (run.status != 0) writeFile(stderrPath, run.err);
   }
 
-  const bool succeeds = fs::exists(expectedPath);
-  const bool fails = fs::exists(stderrPath);
-  ASSERT_NE(succeeds, fails) << "need exactly one of " << expectedPath << " and " << stderrPath
-                             << " (QUORVEX_UPDATE_GOLDEN=1 writes it)";
-  if (succeeds) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, readFile(expectedPath));
-  } else {
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, readFile(stderrPath));
-  }
+  const bool hasText = fs::exists(expectedPath);
+  const bool hasReport = fs::exists(stderrPath);
+  ASSERT_TRUE(hasText || hasReport) << "need " << expectedPath << " or " << stderrPath
+                                    << " (QUORVEX_UPDATE_GOLDEN=1 writes them)";
+  EXPECT_EQ(run.status, hasReport ? 1 : 0) << run.err;
+  EXPECT_EQ(run.out, hasText ? readFile(expectedPath) : "");
+  EXPECT_EQ(run.err, hasReport ? readFile(stderrPath) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, EndToEnd, ::testing::ValuesIn(corpusFixtures()), fixtureName);
@@ -115,7 +111,7 @@ TEST(EndToEndGolden, EveryGoldenFileHasItsModule) {
       const fs::path& p = entry.path();
       EXPECT_TRUE(p.extension() == ".expected" || p.extension() == ".stderr") << p;
       EXPECT_TRUE(fs::exists(kPycRoot / group / (p.stem().string() + ".pyc"))) << "stale golden file " << p;
-      ++goldens;
+      if (p.extension() == ".expected" || !fs::exists(fs::path(p).replace_extension(".expected"))) ++goldens;
     }
   }
   EXPECT_EQ(goldens, corpusFixtures().size());

@@ -131,6 +131,40 @@ TEST(Program, SuccessWritesTheSourceAndOneLineFeed) {
   EXPECT_NE(run.out[run.out.size() - 2], '\n');
 }
 
+// Forms that are not Python (builder markers, unnamed code objects) still reach standard
+// output for a reader, but the run fails with a report that counts them and names the line of
+// the first. The interpreters here print hand-made dumps; a string constant that spells a
+// marker's text is no marker.
+TEST(Program, OutputWithFormsThatAreNotPythonIsWrittenAndFails) {
+  TempDir dir;
+  struct Row {
+    std::string what;
+    std::string dump;  // the lines the interpreter prints
+    std::string out;
+    std::string report;
+  };
+  const std::vector<Row> rows = {
+      {"a stack marker after a string that spells markers",
+       "64 0 0 1 0 0 0 2 10 x str \"'TEmptyStack <code: TDummy'\" none 100 0 90 0 1 0 100 1 83 0",
+       "x = 'TEmptyStack <code: TDummy'\nTEmptyStack\n",
+       "quorvex: the output holds 1 forms that are not Python, the first at line 2\n"},
+      {"an unnamed code object holding a stack marker",
+       "64 0 0 0 0 0 0 2 8 code 0 0 0 0 0 0 0 1 6 none 1 0 100 0 83 0 none 100 0 1 0 100 1 83 0",
+       "<code:\nTEmptyStack\n>\n", "quorvex: the output holds 2 forms that are not Python, the first at line 1\n"},
+      {"only a string that spells markers", "64 0 0 1 0 0 0 2 8 x str \"'TDummy\\\\n<code:'\" none 100 0 90 0 100 1 83 0",
+       "x = 'TDummy\\n<code:'\n", ""},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string program = dir.script("python" + std::to_string(n++), "cat >/dev/null; printf '%s\\n' " + row.dump);
+    BinaryRun run = runBinary({{"quorvex", "m.pyc", program}});
+    EXPECT_EQ(run.status, row.report.empty() ? 0 : 1);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.report);
+  }
+}
+
 TEST(Program, EmptyModulePrintsPass) {
   BinaryRun run = runBinary({{"quorvex", kPyc + "src/empty.pyc", kStandin}});
   EXPECT_EQ(run.status, 0);

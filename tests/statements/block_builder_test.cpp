@@ -220,6 +220,8 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
       {"arms without blocks are an if statement", false, cblock(A), {}, {}, {r}, {"Pass", "If (Name \"a\") []", "Else []"},
        {"Name \"r\""}},
       {"arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"}, {}},
+      {"one arm that pushes beside an arm without blocks is no value: an if statement", false, cblock(A), {}, {load(C)},
+       {r}, {"Pass", "If (Name \"a\") []", "Else [Pass]"}, {"Name \"r\""}},
       {"F1: return of a conditional expression", false, cblock(A), {returnOf(B)}, {returnOf(C)}, {r},
        {"Pass", "Return (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"}, {"Name \"r\""}},
       {"F3: return in one arm, nothing in the other", false, cblock(A), {returnOf(B)}, {}, {},

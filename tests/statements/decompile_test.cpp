@@ -165,8 +165,8 @@ TEST(Decompile, EnclosingPassesVisitNestedBodiesAgain) {
   ASSERT_FALSE(klass->body.empty());
   const auto* method = getIf<stmt::Def>(klass->body[0]);
   ASSERT_NE(method, nullptr);
-  // One declaration from the class body's passes, one from the module's.
-  EXPECT_EQ(shown(method->body), (std::vector<std::string>{"Global [Name \"G\"]", "Global [Name \"G\"]",
+  // One declaration, from the method's own instructions, however many code objects enclose it.
+  EXPECT_EQ(shown(method->body), (std::vector<std::string>{"Global [Name \"G\"]",
                                                            "Assign True (Name \"G\") (Value Int \"1\")", "Return None"}));
   const auto* function = getIf<stmt::Def>(body[1]);
   ASSERT_NE(function, nullptr);

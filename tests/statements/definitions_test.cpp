@@ -109,6 +109,69 @@ TEST(RebuildDefinitions, DefinitionsFromStores) {
   expectListPass(rows, rebuildDefinitions);
 }
 
+// A function object with the qualified name MAKE_FUNCTION gave it.
+Expr named(const Ref<Code>& code, std::string qualifiedName) {
+  return expr::TFunction{code, ParamData{}, std::move(qualifiedName)};
+}
+
+TEST(RebuildDefinitions, NamesAsTheSourceWroteThem) {
+  const Expr deco = name("deco");
+  auto defNamed = [](const std::string& n, const Ref<Code>& code) {
+    return Statement(stmt::Def{name(n), code, ParamData{}, decompile(code)});
+  };
+  auto classBuild = [](const Ref<Code>& body, const std::string& n) {
+    return call(expr::TBuildClass{}, {itemOf(named(body, n)), itemOf(expr::Value{BasicType::Str, "'" + n + "'"})});
+  };
+  auto klass = [](const std::string& n, const Ref<Code>& body) {
+    return Statement(stmt::Class{name(n), body, {}, decompile(body)});
+  };
+  const std::vector<ListPassRow> rows = {
+      {"a lambda stored into a name stays a lambda", {assign(name("f"), named(returnsX(), "<lambda>"))},
+       {assign(name("f"), lambdaOf(returnsX(), name("x")))}},
+      {"a nested lambda too", {assign(name("f"), named(returnsX(), "g.<locals>.<lambda>"))},
+       {assign(name("f"), lambdaOf(returnsX(), name("x")))}},
+      {"a lambda passed to a one-argument call is no decorated def",
+       {assign(name("f"), call(deco, {itemOf(named(returnsX(), "<lambda>"))}))},
+       {assign(name("f"), call(deco, {itemOf(lambdaOf(returnsX(), name("x")))}))}},
+      {"a lambda body that no lambda writes stays a def", {assign(name("f"), named(twoStatements(), "<lambda>"))},
+       {defNamed("f", twoStatements())}},
+      {"a def of another name is a def", {assign(name("f"), named(returnsX(), "f"))}, {defNamed("f", returnsX())}},
+      {"a private method's mangled name", {assign(name("_C__m"), named(returnsX(), "C.__m"))},
+       {defNamed("__m", returnsX())}},
+      {"leading underscores of the class are dropped", {assign(name("_C__m"), named(returnsX(), "__C.__m"))},
+       {defNamed("__m", returnsX())}},
+      {"inside a method the class still mangles", {assign(name("_C__h"), named(returnsX(), "C.m.<locals>.__h"))},
+       {defNamed("__h", returnsX())}},
+      {"inside a function nothing is mangled", {assign(name("__h"), named(returnsX(), "f.<locals>.__h"))},
+       {defNamed("__h", returnsX())}},
+      {"a class of underscores mangles nothing", {assign(name("__m"), named(returnsX(), "_.__m"))},
+       {defNamed("__m", returnsX())}},
+      {"a name not explained by mangling is kept", {assign(name("other"), named(returnsX(), "C.__m"))},
+       {defNamed("other", returnsX())}},
+      {"a dunder name is never mangled", {assign(name("_C__m__"), named(returnsX(), "C.__m__"))},
+       {defNamed("_C__m__", returnsX())}},
+      {"a private class's mangled name", {assign(name("_C__Inner"), classBuild(returnsNone(), "__Inner"))},
+       {klass("__Inner", returnsNone())}},
+      {"a class name not explained by mangling is kept", {assign(name("_C__Inner"), classBuild(returnsNone(), "Inner"))},
+       {klass("_C__Inner", returnsNone())}},
+      {"nor by a mangled form of another class", {assign(name("__C__Inner"), classBuild(returnsNone(), "__Inner"))},
+       {klass("__C__Inner", returnsNone())}},
+  };
+  expectListPass(rows, rebuildDefinitions);
+}
+
+// MAKE_FUNCTION keeps the qualified name of its string constant for the rules above.
+TEST(RebuildDefinitions, TheQualifiedNameComesFromMakeFunction) {
+  Ref<Code> module = codeOf({{OpCode::LOAD_CONST, 0},
+                             {OpCode::LOAD_CONST, 1},
+                             {OpCode::MAKE_FUNCTION, 0},
+                             {OpCode::STORE_NAME, 0},
+                             {OpCode::LOAD_CONST, 2},
+                             {OpCode::RETURN_VALUE, 0}},
+                            {"f"}, {}, {value::VCode{returnsX()}, value::VBasic{"str", "'<lambda>'"}, value::VNone{}});
+  EXPECT_EQ(decompile(module), (Body{assign(name("f"), lambdaOf(returnsX(), name("x"))), ret(none())}));
+}
+
 TEST(RebuildNestedExpr, LambdasAndComprehensions) {
   const Expr xs = name("xs");
   struct Row {

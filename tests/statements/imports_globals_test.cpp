@@ -1,5 +1,5 @@
 // Imports from the assignments the import instructions leave, joining adjacent imports,
-// global declarations of functions, double negations, and pass 7 as a whole.
+// global declarations from the instructions, double negations, and pass 7 as a whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +22,10 @@ Statement def(const std::string& n, Body body) {
   static const Ref<Code> code = codeOf({});
   return stmt::Def{name(n), code, ParamData{}, std::move(body)};
 }
-Statement klass(const std::string& n, Body body) {
-  static const Ref<Code> code = codeOf({});
-  return stmt::Class{name(n), code, {}, std::move(body)};
-}
+
+Expr plainModule(std::string m) { return expr::TModule{std::move(m), false}; }
+Expr fromModule(std::string m) { return expr::TModule{std::move(m), true}; }
+Statement importAs(std::string m, std::string n) { return stmt::ImportAs{std::move(m), std::move(n)}; }
 
 TEST(RebuildImport, ImportAssignments) {
   struct Row {
@@ -34,17 +34,32 @@ TEST(RebuildImport, ImportAssignments) {
     Statement expected;
   };
   const std::vector<Row> rows = {
-      {"import a.b.c", assign(name("a"), module("a.b.c")), importOf("a.b.c")},
-      {"import os.path keeps no stored name", assign(name("os"), module("os.path")), importOf("os.path")},
-      {"import a.b.c as d", assign(name("d"), attr(attr(module("a.b.c"), "b"), "c")), importOf("a.b.c", {{"c", "d"}})},
-      {"from m import x as y", assign(name("y"), attr(module("m"), "x")), importOf("m", {{"x", "y"}})},
-      {"a global store of a module", assignGlobal(name("m"), module("m")), importOf("m")},
-      {"a module stored into an attribute", assign(attr(name("o"), "m"), module("m")), importOf("m")},
-      {"an attribute of a module into a non-name stays",
-       assign(attr(name("o"), "x"), attr(attr(module("m"), "a"), "b")),
-       assign(attr(name("o"), "x"), attr(attr(module("m"), "a"), "b"))},
+      {"import m", assign(name("m"), plainModule("m")), importOf("m")},
+      {"import a.b.c binds a", assign(name("a"), plainModule("a.b.c")), importOf("a.b.c")},
+      {"import m as n", assign(name("n"), plainModule("m")), importAs("m", "n")},
+      {"import m in a function, into a global", assignGlobal(name("m"), plainModule("m")), importOf("m")},
+      {"import a.b as n", assign(name("n"), attr(plainModule("a.b"), "b")), importAs("a.b", "n")},
+      {"import a.b as a", assign(name("a"), attr(plainModule("a.b"), "b")), importAs("a.b", "a")},
+      {"import a.b.c as d", assign(name("d"), attr(attr(plainModule("a.b.c"), "b"), "c")), importAs("a.b.c", "d")},
+      {"from m import x", assign(name("x"), attr(fromModule("m"), "x")), importOf("m", {{"x", "x"}})},
+      {"from m import x as y", assign(name("y"), attr(fromModule("m"), "x")), importOf("m", {{"x", "y"}})},
+      {"from a.b import b takes the attribute", assign(name("b"), attr(fromModule("a.b"), "b")),
+       importOf("a.b", {{"b", "b"}})},
+      {"from a.b.c import c as d", assign(name("d"), attr(fromModule("a.b.c"), "c")), importOf("a.b.c", {{"c", "d"}})},
+      {"from . import x", assign(name("x"), attr(fromModule("."), "x")), importOf(".", {{"x", "x"}})},
+      {"from ..p import x as y", assign(name("y"), attr(fromModule("..p"), "x")), importOf("..p", {{"x", "y"}})},
+      // Shapes no compiler writes stay assignments rather than print an import of another meaning.
+      {"a dotted module into another name than its first component", assign(name("n"), plainModule("a.b")),
+       assign(name("n"), plainModule("a.b"))},
+      {"a chain that is not the submodule path", assign(name("n"), attr(plainModule("a.b"), "c")),
+       assign(name("n"), attr(plainModule("a.b"), "c"))},
+      {"two attributes of a from-list module", assign(name("n"), attr(attr(fromModule("m"), "a"), "b")),
+       assign(name("n"), attr(attr(fromModule("m"), "a"), "b"))},
+      {"a from-list module itself", assign(name("m"), fromModule("m")), assign(name("m"), fromModule("m"))},
+      {"a module stored into an attribute", assign(attr(name("o"), "m"), plainModule("m")),
+       assign(attr(name("o"), "m"), plainModule("m"))},
       {"an attribute of something else", assign(name("y"), attr(name("m"), "x")), assign(name("y"), attr(name("m"), "x"))},
-      {"other statements", exprStmt(module("m")), exprStmt(module("m"))},
+      {"other statements", exprStmt(plainModule("m")), exprStmt(plainModule("m"))},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -54,7 +69,7 @@ TEST(RebuildImport, ImportAssignments) {
 }
 
 TEST(MergeImports, AdjacentImportsOfOneModule) {
-  const Statement pop = exprStmt(module("m"));
+  const Statement pop = exprStmt(fromModule("m"));
   const Statement starM = importOf("m", {{"*", "*"}});
   const std::vector<ListPassRow> rows = {
       {"empty", {}, {}},
@@ -76,66 +91,56 @@ TEST(MergeImports, AdjacentImportsOfOneModule) {
   expectListPass(rows, mergeImports);
 }
 
-TEST(AddGlobals, GlobalStoresOfAFunction) {
-  const Expr x = name("x"), y = name("y"), one = intValue("1");
-  struct Row {
-    std::string what;
-    Statement input;
-    Statement expected;
-  };
-  const std::vector<Row> rows = {
-      {"one global store", def("f", {assignGlobal(x, one)}), def("f", {stmt::Global{{x}}, assignGlobal(x, one)})},
-      {"the same name twice is listed twice", def("f", {assignGlobal(x, one), assignGlobal(x, one)}),
-       def("f", {stmt::Global{{x, x}}, assignGlobal(x, one), assignGlobal(x, one)})},
-      {"stores in compound bodies, in store order",
-       def("f", {stmt::While{y, {assignGlobal(x, one)}}, ifStmt(y, {}), elseStmt({assignGlobal(y, one)}),
-                 tryStmt({}), finallyStmt({assignGlobal(x, one)})}),
-       def("f", {stmt::Global{{x, y, x}}, stmt::While{y, {assignGlobal(x, one)}}, ifStmt(y, {}), elseStmt({assignGlobal(y, one)}),
-                 tryStmt({}), finallyStmt({assignGlobal(x, one)})})},
-      {"no global stores", def("f", {assign(x, one)}), def("f", {assign(x, one)})},
-      {"stores in nested definitions and classes belong to them",
-       def("f", {def("g", {assignGlobal(x, one)}), klass("C", {assignGlobal(y, one)})}),
-       def("f", {def("g", {assignGlobal(x, one)}), klass("C", {assignGlobal(y, one)})})},
-      {"a class gets none", klass("C", {assignGlobal(x, one)}), klass("C", {assignGlobal(x, one)})},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(addGlobals(row.input), row.expected);
-  }
-  // Each visit adds one more declaration: the enclosing code object's passes meet the
-  // definition again.
-  const Statement once = addGlobals(def("f", {assignGlobal(x, one)}));
-  EXPECT_EQ(addGlobals(once), def("f", {stmt::Global{{x}}, stmt::Global{{x}}, assignGlobal(x, one)}));
+// A code object whose instructions store and delete global names.
+Ref<Code> storing(const std::vector<std::pair<OpCode, std::int64_t>>& ops, std::vector<std::string> names) {
+  return codeOf(ops, std::move(names));
 }
 
-TEST(GlobalTargets, EveryKindOfStatement) {
-  const Expr x = name("x"), one = intValue("1");
-  const Body inner = {assignGlobal(x, one)};
+TEST(GlobalTargets, StoresAndDeletesInTheInstructions) {
   struct Row {
     std::string what;
-    Statement input;
-    std::size_t count;
+    Ref<Code> code;
+    std::vector<std::string> expected;
   };
+  std::vector<std::string> many(300, "n");
+  many[258] = "far";
   const std::vector<Row> rows = {
-      {"global store", assignGlobal(x, one), 1},
-      {"plain store", assign(x, one), 0},
-      {"If", ifStmt(x, inner), 1},
-      {"Else", elseStmt(inner), 1},
-      {"While", stmt::While{x, inner}, 1},
-      {"For", stmt::For{x, x, inner}, 1},
-      {"Try", tryStmt(inner), 1},
-      {"Except", bareExcept(inner), 1},
-      {"Finally", finallyStmt(inner), 1},
-      {"With", stmt::With{x, std::nullopt, inner}, 1},
-      {"Def", def("f", inner), 0},
-      {"Class", klass("C", inner), 0},
-      {"Decorator", stmt::Decorator{x, def("f", inner)}, 0},
-      {"Elif does not occur before the clean-up", stmt::Elif{x, inner}, 0},
+      {"none", storing({{OpCode::LOAD_GLOBAL, 0}, {OpCode::STORE_NAME, 0}, {OpCode::STORE_FAST, 0}}, {"x"}), {}},
+      {"a store and a delete, each once, in first-store order",
+       storing({{OpCode::DELETE_GLOBAL, 1}, {OpCode::STORE_GLOBAL, 0}, {OpCode::STORE_GLOBAL, 1}}, {"x", "y"}),
+       {"y", "x"}},
+      {"an extended argument is folded", storing({{OpCode::EXTENDED_ARG, 1}, {OpCode::STORE_GLOBAL, 2}}, many), {"far"}},
+      {"an index past the names is skipped", storing({{OpCode::STORE_GLOBAL, 5}, {OpCode::STORE_GLOBAL, 0}}, {"x"}),
+       {"x"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(globalTargets(row.input).size(), row.count);
+    std::vector<Expr> expected;
+    for (const auto& n : row.expected) expected.push_back(name(n));
+    EXPECT_EQ(globalTargets(*row.code), expected);
   }
+}
+
+TEST(AddGlobals, OneDeclarationAfterTheLeadingStatements) {
+  const Ref<Code> code = storing({{OpCode::STORE_GLOBAL, 0}, {OpCode::DELETE_GLOBAL, 1}}, {"x", "y"});
+  const Statement doc = exprStmt(expr::Value{BasicType::Str, "'doc'"});
+  const Statement future = importOf("__future__", {{"annotations", "annotations"}});
+  const Statement body = assign(name("z"), intValue("1"));
+  const Statement both = stmt::Global{{name("x"), name("y")}};
+  const std::vector<ListPassRow> rows = {
+      {"at the head", {body}, {both, body}},
+      {"an empty body", {}, {both}},
+      {"after the docstring", {doc, body}, {doc, both, body}},
+      {"after the future imports", {doc, future, future, body}, {doc, future, future, both, body}},
+      {"not after another import", {importOf("os"), body}, {both, importOf("os"), body}},
+      {"a string not first is no docstring", {body, doc}, {both, body, doc}},
+      {"only the names not declared yet", {stmt::Global{{name("y")}}, body},
+       {stmt::Global{{name("x")}}, stmt::Global{{name("y")}}, body}},
+      {"all declared already", {both, body}, {both, body}},
+  };
+  expectListPass(rows, [&](const Body& b) { return addGlobals(*code, b); });
+  const Ref<Code> none = storing({{OpCode::STORE_NAME, 0}}, {"x"});
+  EXPECT_EQ(addGlobals(*none, {body}), Body{body});
 }
 
 TEST(RemoveDoubleNot, OnlyWhereTheTruthIsUsed) {
@@ -184,17 +189,16 @@ TEST(FinishStatement, ConditionsEverywhereAndNestedImports) {
   EXPECT_EQ(finishStatement(input), expected);
 }
 
-TEST(RebuildStatement, FourTraversalsInOrder) {
+TEST(RebuildStatement, ThreeTraversalsInOrder) {
   const Expr e = name("E"), n = name("n");
   const Statement b = exprStmt(expr::Call{name("b"), {}});
   // An except clause with an as-target deep inside a function: the target moves into the
-  // clause first, then the clean-up goes; the function declares its global store; the
-  // import assignment becomes an import.
+  // clause first, then the clean-up goes; the import assignment becomes an import.
   const Statement input = def(
-      "f", {tryStmt({assignGlobal(name("g"), module("m"))}),
+      "f", {tryStmt({assignGlobal(name("m"), plainModule("m"))}),
             typedExcept(e, {exprStmt(dummy()), assign(n, dummy()), exprStmt(dummy()), tryStmt({b}),
                             finallyStmt({assign(n, none()), stmt::Del{n}})})});
-  const Statement expected = def("f", {stmt::Global{{name("g")}}, tryStmt({importOf("m")}), namedExcept(e, n, {b})});
+  const Statement expected = def("f", {tryStmt({importOf("m")}), namedExcept(e, n, {b})});
   EXPECT_EQ(rebuildStatement(input), expected);
 }
 

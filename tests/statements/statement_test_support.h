@@ -58,7 +58,8 @@ inline Expr dummy() { return expr::TDummy{}; }
 inline Expr star() { return expr::TStar{}; }
 inline Expr emptyStack() { return expr::TEmptyStack{}; }
 inline Expr none() { return expr::None{}; }
-inline Expr module(std::string m) { return expr::TModule{std::move(m)}; }
+// The module of a from-import (`from m import ...`).
+inline Expr module(std::string m) { return expr::TModule{std::move(m), true}; }
 inline Expr attr(Expr o, std::string a) { return expr::Attr{std::move(o), std::move(a)}; }
 inline Expr notOf(Expr e) { return expr::Unary{UnOp::Not, std::move(e)}; }
 inline Expr intValue(std::string text) { return expr::Value{BasicType::Int, std::move(text)}; }

@@ -45,7 +45,8 @@ TEST(AstEquality, ExpressionsCompareStructurally) {
       {Expr(expr::Yield{nm("a")}), Expr(expr::YieldFrom{nm("a")}), false},
       {none(), Expr(expr::Ellipsis{}), false},
       {nm("a"), nm("A"), false},
-      {Expr(expr::TModule{"os"}), Expr(expr::TModule{"os"}), true},
+      {Expr(expr::TModule{"os", false}), Expr(expr::TModule{"os", false}), true},
+      {Expr(expr::TModule{"os", false}), Expr(expr::TModule{"os", true}), false},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(eqExpr(r.a, r.b), r.equal) << show(r.a) << " vs " << show(r.b);
@@ -69,6 +70,10 @@ TEST(AstEquality, StatementsCompareStructurally) {
       {Statement(stmt::Raise{std::nullopt}), Statement(stmt::Raise{std::nullopt}), true},
       {Statement(stmt::Import{"m", {}}), Statement(stmt::Import{"m", {{"*", "*"}}}), false},
       {Statement(stmt::Import{"m", {{"a", "b"}}}), Statement(stmt::Import{"m", {{"a", "a"}}}), false},
+      // `import a.b as b` binds the submodule, `from a.b import b` an attribute of that name.
+      {Statement(stmt::ImportAs{"a.b", "b"}), Statement(stmt::Import{"a.b", {{"b", "b"}}}), false},
+      {Statement(stmt::ImportAs{"a.b", "b"}), Statement(stmt::ImportAs{"a.b", "b"}), true},
+      {Statement(stmt::ImportAs{"m", "n"}), Statement(stmt::ImportAs{"n", "m"}), false},
       {Statement(stmt::Global{{}}), Statement(stmt::Global{{}}), true},
       // A nonlocal declaration is not a global one, and its names are compared in order.
       {Statement(stmt::Nonlocal{{nm("a")}}), Statement(stmt::Global{{nm("a")}}), false},

@@ -55,7 +55,9 @@ std::vector<Case> cases() {
   auto assignGlobal = [](std::string n) { return Statement(stmt::Assign{true, nm(std::move(n)), strV("'x'")}); };
   return {
       // The branch rules, on one list.
-      {"cleanBranches", {ifS(c, {}), elseS({})}, {}},
+      // An empty if/else pair keeps its condition, which may have effects.
+      {"cleanBranches", {ifS(c, {}), elseS({})}, {ifS(c, {})}},
+      {"cleanBranches", {ifS(c, {}), elseS({}), s}, {ifS(c, {}), s}},
       {"cleanBranches", {ifS(c, {}), elseS({s})}, {ifS(notE(c), {s})}},
       {"cleanBranches", {ifS(notE(c), {}), elseS({s})}, {ifS(notE(notE(c)), {s})}},
       {"cleanBranches", {ifS(c, {}), t}, {ifS(c, {}), t}},
@@ -131,11 +133,9 @@ std::vector<Case> cases() {
       {"cleanAST", {pass(), ex(expr::TDummy{})}, {pass()}},
       {"cleanAST", {retV}, {pass()}},
       {"cleanAST", {retNone}, {pass()}},
-      {"cleanAST", {assign(nm("__qualname__"), strV("'C'"))}, {pass()}},
-      {"cleanAST",
-       {cls("C", {assign(nm("__module__"), nm("__name__")), assign(nm("__qualname__"), strV("'C'")),
-                  def("f", {assignGlobal("__class__"), s}), assign(nm("__classcell__"), nm("x")), retV})},
-       {cls("C", {def("f", {s})})}},
+      {"cleanAST", {assign(nm("__qualname__"), strV("'C'"))}, {assign(nm("__qualname__"), strV("'C'"))}},
+      {"cleanAST", {cls("C", {def("f", {assignGlobal("__class__"), s}), retV})},
+       {cls("C", {def("f", {assignGlobal("__class__"), s})})}},
       {"cleanAST", {assign(attr(nm("self"), "__class__"), v)}, {assign(attr(nm("self"), "__class__"), v)}},
       {"cleanAST", {assign(nm("__Module__"), v)}, {assign(nm("__Module__"), v)}},
       {"cleanAST", {assign(Expr(expr::Index{nm("__class__"), v}), v)}, {assign(Expr(expr::Index{nm("__class__"), v}), v)}},
@@ -147,22 +147,26 @@ std::vector<Case> cases() {
        {ex(expr::TEmptyStack{}), ex(expr::TStar{}), ex(expr::TTuple{2}), ex(expr::TBuildClass{})}},
       {"cleanAST", {ifS(c, {pass()}), s}, {ifS(c, {pass()}), s}},
       {"cleanAST", {ifS(c, {pass()})}, {ifS(c, {pass()})}},
-      {"cleanAST", {ifS(c, {pass()}), elseS({pass()})}, {pass()}},
-      {"cleanAST", {ifS(c, {pass()}), elseS({pass()}), s}, {s}},
+      {"cleanAST", {ifS(c, {pass()}), elseS({pass()})}, {ifS(c, {pass()})}},
+      {"cleanAST", {ifS(c, {pass()}), elseS({pass()}), s}, {ifS(c, {pass()}), s}},
       {"cleanAST", {def("f", {retNone})}, {def("f", {pass()})}},
       // A declaration is a statement of its own: it stays, and the body it heads is not empty.
       {"cleanAST", {def("f", {Statement(stmt::Nonlocal{{v}}), retNone})}, {def("f", {Statement(stmt::Nonlocal{{v}})})}},
       {"cleanAST",
-       {cls("C", {Statement(stmt::Nonlocal{{v}}), assign(nm("__module__"), nm("__name__")), assign(v, c), retV})},
+       {cls("C", {Statement(stmt::Nonlocal{{v}}), assign(v, c), retV})},
        {cls("C", {Statement(stmt::Nonlocal{{v}}), assign(v, c)})}},
       {"cleanAST", {Statement(stmt::RaiseFrom{Expr(expr::TDummy{}), v})}, {Statement(stmt::RaiseFrom{Expr(expr::TDummy{}), v})}},
       {"cleanAST",
        {Statement(stmt::For{nm("x"), nm("xs"), {ex(expr::TDummy{}), pass()}}), tryS({pass()}), exceptE, finallyS({pass()})},
        {Statement(stmt::For{nm("x"), nm("xs"), {pass()}}), tryS({pass()}), exceptE}},
       {"cleanAST", {def("f", {ifS(c, {retV}), elseS({retNone})}), retV}, {def("f", {ifS(c, {retV})})}},
+      // A store to a name the compiler also uses in class bodies is the user's: the compiler's
+      // own are dropped where the class body is built.
       {"cleanAST",
        {Statement(stmt::Decorator{nm("dec"), cls("C", {assign(nm("__qualname__"), v), retV})})},
-       {Statement(stmt::Decorator{nm("dec"), cls("C", {pass()})})}},
+       {Statement(stmt::Decorator{nm("dec"), cls("C", {assign(nm("__qualname__"), v)})})}},
+      {"cleanAST", {assign(nm("__module__"), strV("'builtins'")), assignGlobal("__classcell__")},
+       {assign(nm("__module__"), strV("'builtins'")), assignGlobal("__classcell__")}},
 
       // The parts on their own.
       {"removeNoise", {pass(), whileS(c, {pass(), ex(expr::TDummy{}), s})}, {whileS(c, {s})}},
@@ -202,7 +206,9 @@ TEST(CleanAST, TemporaryExpressionsAndNoise) {
     EXPECT_EQ(keepStatement(ex(r.e)), !r.temporary) << show(r.e);
   }
   EXPECT_FALSE(keepStatement(pass()));
-  for (const auto& n : implicitClassNames) EXPECT_FALSE(keepStatement(assign(nm(std::string(n)), nm("v")))) << n;
+  for (const char* n : {"__module__", "__qualname__", "__classcell__", "__class__"}) {
+    EXPECT_TRUE(keepStatement(assign(nm(n), nm("v")))) << n;
+  }
   EXPECT_TRUE(keepStatement(assign(nm("__name__"), nm("v"))));
   EXPECT_TRUE(keepStatement(ret(none())));
 }

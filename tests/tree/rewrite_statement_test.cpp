@@ -66,6 +66,7 @@ std::vector<Statement> everyStatement() {
       Statement(stmt::Nonlocal{{nm("a"), nm("b")}}),
       Statement(stmt::Nonlocal{{}}),
       Statement(stmt::RaiseFrom{nm("a"), nm("b")}),
+      Statement(stmt::ImportAs{"a.b", "n"}),
   };
 }
 

@@ -1,0 +1,164 @@
+// The bodies of functions, classes and modules: docstrings, global declarations, the
+// compiler's class-body bookkeeping, and generators whose yield the compiler removed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "statements/decompile.h"
+#include "statements/definition_body.h"
+#include "statement_test_support.h"
+
+namespace quorvex {
+namespace {
+
+using namespace quorvex::testing;
+using Ops = std::vector<std::pair<OpCode, std::int64_t>>;
+
+Value noneValue() { return value::VNone{}; }
+Value strValue(std::string s) { return value::VBasic{"str", std::move(s)}; }
+Value intConst(std::string s) { return value::VBasic{"int", std::move(s)}; }
+
+Ref<Code> codeWith(std::int64_t flags, const Ops& ops, std::vector<std::string> names, std::vector<Value> consts,
+                   std::vector<std::string> free = {}) {
+  return Code{flags, 0, 0, std::move(names), {}, {}, std::move(free), std::move(consts),
+              InstructionList::ready(instructionsOf(ops))};
+}
+
+// return (the first constant).
+const Ops kReturnNone = {{OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}};
+
+constexpr std::int64_t kFunction = 0x43;  // optimized, new locals, no free variables
+
+struct Row {
+  std::string what;
+  Ref<Code> code;
+  std::vector<std::string> expected;
+};
+
+void expectRows(const std::vector<Row>& rows, Body (*body)(const Ref<Code>&)) {
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(shown(body(row.code)), row.expected);
+  }
+}
+
+TEST(FunctionBody, DocstringsGlobalsAndRemovedYields) {
+  const std::string doc = R"(Expr (Value Str "'Area.'"))";
+  const std::string retNone = "Return None";
+  // g = 1 as a global store, then return None (the docstring first among the constants).
+  const Ops storeGlobal = {{OpCode::LOAD_CONST, 1}, {OpCode::STORE_GLOBAL, 0}, {OpCode::LOAD_CONST, 2},
+                           {OpCode::RETURN_VALUE, 0}};
+  const Ops yieldOne = {{OpCode::LOAD_CONST, 1}, {OpCode::YIELD_VALUE, 0}, {OpCode::POP_TOP, 0},
+                        {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}};
+  const std::vector<Row> rows = {
+      {"a string as the first constant is the docstring",
+       codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {}, {strValue("'Area.'"), intConst("1")}),
+       {doc, R"(Return (Value Int "1"))"}},
+      {"None first: no docstring, though a string follows",
+       codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {}, {noneValue(), strValue("'x'")}),
+       {R"(Return (Value Str "'x'"))"}},
+      {"a number first is no docstring", codeWith(kFunction, kReturnNone, {}, {intConst("1")}), {R"(Return (Value Int "1"))"}},
+      {"no constants", codeWith(kFunction, {{OpCode::LOAD_GLOBAL, 0}, {OpCode::RETURN_VALUE, 0}}, {"x"}, {}),
+       {R"(Return (Name "x"))"}},
+      {"the global declaration follows the docstring",
+       codeWith(kFunction, storeGlobal, {"g"}, {strValue("'Area.'"), intConst("1"), noneValue()}),
+       {doc, R"(Global [Name "g"])", R"(Assign True (Name "g") (Value Int "1"))", "Return None"}},
+      {"a nonlocal declaration stays after the docstring",
+       codeWith(kFunction & ~0x40, {{OpCode::LOAD_CONST, 1}, {OpCode::STORE_DEREF, 0}, {OpCode::LOAD_CONST, 2},
+                                    {OpCode::RETURN_VALUE, 0}},
+                {}, {strValue("'Area.'"), intConst("1"), noneValue()}, {"v"}),
+       {doc, R"(Nonlocal [Name "v"])", R"(Assign False (Name "v") (Value Int "1"))", retNone}},
+      {"a generator without yield gets one after its end", codeWith(kFunction | 0x20, kReturnNone, {}, {noneValue()}),
+       {retNone, "Expr (Yield None)"}},
+      {"so does an asynchronous generator", codeWith(kFunction | 0x200, kReturnNone, {}, {noneValue()}),
+       {retNone, "Expr (Yield None)"}},
+      {"a generator with its yield is left alone", codeWith(kFunction | 0x20, yieldOne, {}, {noneValue(), intConst("1")}),
+       {R"(Expr (Yield (Value Int "1")))", retNone}},
+      {"a coroutine needs no yield", codeWith(kFunction | 0x80, kReturnNone, {}, {noneValue()}), {retNone}},
+  };
+  expectRows(rows, functionBody);
+}
+
+// The class body opening: __module__ = __name__; __qualname__ = 'C'.
+Ops classHead() {
+  return {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_CONST, 0}, {OpCode::STORE_NAME, 2}};
+}
+Ops operator+(Ops a, const Ops& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const std::vector<std::string> kClassNames = {"__name__", "__module__", "__qualname__", "__doc__", "x", "g",
+                                              "__classcell__"};
+const std::vector<Value> kClassConsts = {strValue("'C'"), strValue("'Doc.'"), noneValue(), strValue("'builtins'")};
+// x = 'Doc.' (or __doc__ / __module__ by index); return None.
+Ops storeName(std::int64_t k, std::int64_t n) { return {{OpCode::LOAD_CONST, k}, {OpCode::STORE_NAME, n}}; }
+const Ops kClassEnd = {{OpCode::LOAD_CONST, 2}, {OpCode::RETURN_VALUE, 0}};
+
+TEST(ClassBody, TheCompilersBookkeepingGoesAndTheUsersStays) {
+  const std::string doc = R"(Expr (Value Str "'Doc.'"))";
+  const std::string retNone = "Return None";
+  const std::string xDoc = R"(Assign False (Name "x") (Value Str "'Doc.'"))";
+  auto klass = [&](const Ops& ops, std::vector<std::string> free = {}) {
+    return codeWith(0, ops, kClassNames, kClassConsts, std::move(free));
+  };
+  // __classcell__ = __class__ (a cell of the class body) before the return.
+  const Ops classCell = {{OpCode::LOAD_CLOSURE, 0}, {OpCode::DUP_TOP, 0}, {OpCode::STORE_NAME, 6},
+                         {OpCode::RETURN_VALUE, 0}};
+  Ref<Code> withCell = Code{0, 0, 0, kClassNames, {}, {"__class__"}, {}, kClassConsts,
+                            InstructionList::ready(instructionsOf(classHead() + storeName(1, 4) + classCell))};
+  const std::vector<Row> rows = {
+      {"the head goes", klass(classHead() + storeName(1, 4) + kClassEnd), {xDoc, retNone}},
+      {"the __doc__ store after it is the docstring", klass(classHead() + storeName(1, 3) + storeName(1, 4) + kClassEnd),
+       {doc, xDoc, retNone}},
+      {"a __doc__ store later stays", klass(classHead() + storeName(1, 4) + storeName(1, 3) + kClassEnd),
+       {xDoc, R"(Assign False (Name "__doc__") (Value Str "'Doc.'"))", retNone}},
+      {"a user's __module__ stays", klass(classHead() + storeName(3, 1) + kClassEnd),
+       {R"(Assign False (Name "__module__") (Value Str "'builtins'"))", retNone}},
+      {"a user's second __qualname__ stays", klass(classHead() + storeName(0, 2) + kClassEnd),
+       {R"(Assign False (Name "__qualname__") (Value Str "'C'"))", retNone}},
+      {"without the head nothing goes", klass(storeName(0, 2) + kClassEnd),
+       {R"(Assign False (Name "__qualname__") (Value Str "'C'"))", retNone}},
+      {"the class cell store before the return goes", withCell, {xDoc, R"(Return (Name "__class__"))"}},
+      {"a global store gets its declaration after the docstring",
+       klass(classHead() + storeName(1, 3) + Ops{{OpCode::LOAD_CONST, 1}, {OpCode::STORE_GLOBAL, 5}} + kClassEnd),
+       {doc, R"(Global [Name "g"])", R"(Assign True (Name "g") (Value Str "'Doc.'"))", retNone}},
+      {"a nonlocal store keeps its declaration, the head still goes",
+       klass(classHead() + storeName(1, 3) + Ops{{OpCode::LOAD_CONST, 1}, {OpCode::STORE_DEREF, 0}} + kClassEnd, {"v"}),
+       {doc, R"(Nonlocal [Name "v"])", R"(Assign False (Name "v") (Value Str "'Doc.'"))", retNone}},
+  };
+  expectRows(rows, classBody);
+}
+
+TEST(ModuleBody, DocstringFirstThenFutureImportsThenGlobals) {
+  const std::vector<std::string> names = {"__doc__", "x", "__future__", "annotations"};
+  const std::vector<Value> consts = {strValue("'Doc.'"), noneValue(), intConst("0"),
+                                     value::VTuple{{strValue("'annotations'")}}};
+  const Ops future = {{OpCode::LOAD_CONST, 2}, {OpCode::LOAD_CONST, 3}, {OpCode::IMPORT_NAME, 2},
+                      {OpCode::IMPORT_FROM, 3}, {OpCode::STORE_NAME, 3}, {OpCode::POP_TOP, 0}};
+  const Ops end = {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}};
+  const std::string doc = R"(Expr (Value Str "'Doc.'"))";
+  const std::string futureImport = R"(Import "__future__" [("annotations","annotations")])";
+  const std::string pop = R"(Expr (TModule "__future__" True))";
+  const std::vector<Row> rows = {
+      {"a __doc__ store first is the docstring", codeWith(0, storeName(0, 0) + future + end, names, consts),
+       {doc, futureImport, pop, "Return None"}},
+      {"a __doc__ store later stays", codeWith(0, storeName(0, 1) + storeName(0, 0) + end, names, consts),
+       {R"(Assign False (Name "x") (Value Str "'Doc.'"))", R"(Assign False (Name "__doc__") (Value Str "'Doc.'"))",
+        "Return None"}},
+      {"a global store at module level is declared after the future imports",
+       codeWith(0, storeName(0, 0) + future + Ops{{OpCode::LOAD_CONST, 0}, {OpCode::STORE_GLOBAL, 1}} + end, names, consts),
+       {doc, futureImport, R"(Global [Name "x"])", pop, R"(Assign True (Name "x") (Value Str "'Doc.'"))", "Return None"}},
+  };
+  expectRows(rows, moduleBody);
+}
+
+TEST(DefinitionBody, AsyncFunctionsByTheirFlags) {
+  EXPECT_TRUE(isAsyncFunction(*codeWith(kFunction | 0x80, kReturnNone, {}, {noneValue()})));
+  EXPECT_TRUE(isAsyncFunction(*codeWith(kFunction | 0x200, kReturnNone, {}, {noneValue()})));
+  EXPECT_FALSE(isAsyncFunction(*codeWith(kFunction | 0x20, kReturnNone, {}, {noneValue()})));
+  EXPECT_FALSE(isAsyncFunction(*codeWith(kFunction | 0x100, kReturnNone, {}, {noneValue()})));
+}
+
+}  // namespace
+}  // namespace quorvex
