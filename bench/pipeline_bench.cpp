@@ -37,7 +37,7 @@ std::string readFile(const fs::path& path) {
 // optimised away. A failure of the module ends the benchmark with its message.
 bool runOnce(benchmark::State& state, const std::string& dump) {
   try {
-    std::string text = renderModule(parseCode(DumpLines::split(dump)).value);
+    std::string text = renderModule(parseCode(DumpLines::split(dump)).value).text;
     benchmark::DoNotOptimize(text.size());
     return true;
   } catch (const Failure& failure) {
