@@ -111,18 +111,19 @@ const graph::GBranch* plainTest(const Graph& g, Passage passage) {
 // before the nested one, and an outer arm that starts at or before N's test cannot start where
 // N's arms do when those only hold later rows: N's arms (and the merging below them) are then
 // not worked out. Each arm passes what the passage allows: the nested arm the jump after a
-// chain that the outer or the nested condition ends, but no dropping block (the nested
-// branch's arms are kept).
+// chain that the outer or the nested condition ends, and the block that drops a copy only
+// where both tests are links of one chain (both fail to that block, which the fold keeps in
+// the nested arm: it drops the copy the nested test kept, as it did for the outer one).
 bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, const Graph& arm) {
   const GraphStart first = graphFirstRow(pastPassage(outer, passage));
   const auto* row = std::get_if<std::int64_t>(&first);
   if (row != nullptr && n.facts.laterArms && n.facts.conditionRow && *row <= *n.facts.conditionRow) return false;
   if (first == graphFirstRow(arm)) return true;
-  // Only an arm that leads with a jump-only block may start elsewhere once passed.
-  const Graph past = pastPassage(arm, {true, false});
+  // Only an arm that leads with a block a passage may pass can start elsewhere once passed.
+  const Graph past = pastPassage(arm, {true, passage.drop});
   if (past.sharedNode() == arm.sharedNode()) return false;
-  const bool jump = passage.jump || passageOf(n.condition.get()).jump;
-  return jump && first == graphFirstRow(past);
+  const Passage nested = passageOf(n.condition.get());
+  return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
 }
 
 }  // namespace

@@ -278,6 +278,29 @@ std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& 
   return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
 }
 
+// The same unfolded chain as the test of a conditional expression: the fall-through arm is
+// `x if <b's comparison> else y`, taking the copy of b; the jump arm drops the copy, then
+// gives y.
+std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const Arm& jump) {
+  if (t.onTrue || t.below.stack.empty()) return std::nullopt;
+  const Expr& middle = t.below.stack.top();
+  const Stack below = t.below.stack.rest();
+  auto a = armValue(fall, below);
+  const auto* test = a ? getIf<expr::Conditianal>(a->value) : nullptr;
+  if (test == nullptr) return std::nullopt;
+  Body dropped = withoutPass(jump.statements);
+  if (dropped.empty()) return std::nullopt;
+  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  if (drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  std::optional<Expr> pushed;
+  if (!jump.state.stack.empty() && jump.state.stack.rest().sameAs(below)) pushed = jump.state.stack.top();
+  auto b = statementsValue(std::span<const Statement>(dropped).subspan(1), pushed);
+  if (!b || b->returns != a->returns || !(b->value == test->whenFalse)) return std::nullopt;
+  auto chain = linkedChain(t.value, middle, test->condition);
+  if (!chain) return std::nullopt;
+  return ArmValue{a->returns, expr::Conditianal{*chain, test->whenTrue, test->whenFalse}};
+}
+
 Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, const Arm& jump) {
   if (auto chain = chainStatement(t, fall, jump)) {
     statements.insert(statements.end(), chain->begin(), chain->end());
@@ -383,6 +406,14 @@ Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& f
       return {std::move(statements), rest};
     }
     return valueResult(std::move(statements), rest, value);
+  }
+  if (auto v = chainConditional(t, fall, jump)) {
+    Build after{t.below.stack.rest(), t.below.code};
+    if (v->returns) {
+      statements.push_back(stmt::Return{v->value});
+      return {std::move(statements), after};
+    }
+    return valueResult(std::move(statements), after, v->value);
   }
   return statementForm(std::move(statements), t, fall, jump);
 }
