@@ -30,7 +30,7 @@ bool isFiller(const Statement& s) {
   return e != nullptr && is<expr::TDummy>(e->value);
 }
 
-Body withoutPass(std::span<const Statement> body) {
+Body withoutFiller(std::span<const Statement> body) {
   Body out;
   for (const auto& s : body)
     if (!isFiller(s)) out.push_back(s);
@@ -174,10 +174,10 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   const auto* test = getIf<stmt::If>(statements[0]);
   const auto* otherwise = getIf<stmt::Else>(statements[1]);
   if (test == nullptr || otherwise == nullptr) return std::nullopt;
-  Body whenTrue = withoutPass(test->body);
+  Body whenTrue = withoutFiller(test->body);
   auto a = statementsValue(whenTrue, std::nullopt);
   if (!a || !a->returns) return std::nullopt;
-  Body rest = withoutPass(otherwise->body);
+  Body rest = withoutFiller(otherwise->body);
   rest.insert(rest.end(), statements.begin() + 2, statements.end());
   auto b = statementsValue(rest, pushed);
   if (!b) return std::nullopt;
@@ -198,7 +198,7 @@ Arm buildArm(const Build& state, const Blocks& blocks) {
 std::optional<ArmValue> armValue(const Arm& arm, const Stack& below) {
   std::optional<Expr> pushed;
   if (!arm.state.stack.empty() && arm.state.stack.rest().sameAs(below)) pushed = arm.state.stack.top();
-  return statementsValue(withoutPass(arm.statements), pushed);
+  return statementsValue(withoutFiller(arm.statements), pushed);
 }
 
 // The value of the fall-through arm of a chain's link: as any arm's, or a chain returned by
@@ -265,14 +265,14 @@ std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
 std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
-  Body inner = withoutPass(fall.statements);
-  Body dropped = withoutPass(jump.statements);
+  Body inner = withoutFiller(fall.statements);
+  Body dropped = withoutFiller(jump.statements);
   if (inner.size() != 2 || dropped.empty()) return std::nullopt;
   const auto* test = getIf<stmt::If>(inner[0]);
   const auto* otherwise = getIf<stmt::Else>(inner[1]);
   const auto* drop = getIf<stmt::Expr>(dropped[0]);
   if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
-  if (Body(dropped.begin() + 1, dropped.end()) != withoutPass(otherwise->body)) return std::nullopt;
+  if (Body(dropped.begin() + 1, dropped.end()) != withoutFiller(otherwise->body)) return std::nullopt;
   auto chain = linkedChain(t.value, middle, test->condition);
   if (!chain) return std::nullopt;
   return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
@@ -288,7 +288,7 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   auto a = armValue(fall, below);
   const auto* test = a ? getIf<expr::Conditianal>(a->value) : nullptr;
   if (test == nullptr) return std::nullopt;
-  Body dropped = withoutPass(jump.statements);
+  Body dropped = withoutFiller(jump.statements);
   if (dropped.empty()) return std::nullopt;
   const auto* drop = getIf<stmt::Expr>(dropped[0]);
   if (drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
@@ -467,7 +467,7 @@ Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& conditio
 }
 
 std::optional<Expr> returnedValue(const Body& body) {
-  auto v = statementsValue(withoutPass(body), std::nullopt);
+  auto v = statementsValue(withoutFiller(body), std::nullopt);
   if (!v || !v->returns) return std::nullopt;
   return v->value;
 }
