@@ -12,6 +12,11 @@ template <class T>
 bool same(const Ref<T>& a, const Ref<T>& b) {
   return a.identity() == b.identity();
 }
+// A pair of a tag and a node is the same when its node is.
+template <class Tag, class T>
+bool same(const std::pair<Tag, Ref<T>>& a, const std::pair<Tag, Ref<T>>& b) {
+  return a.first == b.first && same(a.second, b.second);
+}
 
 // The list with f applied to each element in order, or nothing when every element came back
 // as the very same node (so the caller can keep its own node).
@@ -149,6 +154,14 @@ class ExprRewriter {
           if (same(l, x.left) && same(rt, x.right)) return r;
           return expr::Binary{x.inPlace, x.op, std::move(l), std::move(rt)};
         },
+        [&](const expr::CompareChain& x) -> Expr {
+          Expr first = expr(x.first);
+          auto operands = mapList(x.rest, [&](const std::pair<BinOp, Expr>& c) {
+            return std::pair<BinOp, Expr>{c.first, expr(c.second)};
+          });
+          if (same(first, x.first) && !operands) return r;
+          return expr::CompareChain{std::move(first), operands ? std::move(*operands) : x.rest};
+        },
         [&](const expr::Call& x) -> Expr {
           Expr f = expr(x.function);
           auto args = items(x.arguments);
@@ -256,6 +269,14 @@ class StatementRewriter {
           Expr v = expr(x.value);
           if (same(t, x.target) && same(v, x.value)) return r;
           return stmt::Assign{x.globalStore, std::move(t), std::move(v)};
+        },
+        [&](const stmt::MultiAssign& x) -> Statement {
+          auto targets = mapList(x.targets, [&](const std::pair<bool, Expr>& t) {
+            return std::pair<bool, Expr>{t.first, expr(t.second)};
+          });
+          Expr v = expr(x.value);
+          if (!targets && same(v, x.value)) return r;
+          return stmt::MultiAssign{targets ? std::move(*targets) : x.targets, std::move(v)};
         },
         [&](const stmt::Global& x) -> Statement {
           auto names = ex_.exprs(x.names);
