@@ -37,8 +37,8 @@ std::string readFile(const fs::path& path) {
 // optimised away. A failure of the module ends the benchmark with its message.
 bool runOnce(benchmark::State& state, const std::string& dump) {
   try {
-    UnmarkedText printed = renderModule(parseCode(DumpLines::split(dump)).value);
-    benchmark::DoNotOptimize(printed.text.size());
+    std::string text = renderModule(parseCode(DumpLines::split(dump)).value).text;
+    benchmark::DoNotOptimize(text.size());
     return true;
   } catch (const Failure& failure) {
     state.SkipWithError(failure.message().c_str());
