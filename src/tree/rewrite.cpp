@@ -228,7 +228,9 @@ class StatementRewriter {
 
   Statement statement(const Statement& s) const {
     if (identity()) return s;
-    return descend(stmtRule_ ? stmtRule_(s) : s);
+    if (!stmtRule_) return ex_.identity() && !holdsStatements(s) ? s : descend(s);
+    Statement r = stmtRule_(s);
+    return ex_.identity() && !holdsStatements(r) ? r : descend(r);
   }
 
   // The body rule applied to the list, then every element of its result rewritten; nothing
@@ -253,6 +255,38 @@ class StatementRewriter {
   std::optional<Expr> optExpr(const std::optional<Expr>& e) const { return ex_.optExpr(e); }
   static bool sameOpt(const std::optional<Expr>& a, const std::optional<Expr>& b) {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
+  }
+
+  // Whether the statement holds statements (a body, or a decorated statement): without an
+  // expression rule, a statement that holds none comes back as it is.
+  static bool holdsStatements(const Statement& s) {
+    return match(
+        s, [](const stmt::Pass&) { return false; },
+        [](const stmt::Expr&) { return false; },
+        [](const stmt::Return&) { return false; },
+        [](const stmt::Raise&) { return false; },
+        [](const stmt::Break&) { return false; },
+        [](const stmt::Continue&) { return false; },
+        [](const stmt::Del&) { return false; },
+        [](const stmt::Assign&) { return false; },
+        [](const stmt::Global&) { return false; },
+        [](const stmt::Import&) { return false; },
+        [](const stmt::ImportAs&) { return false; },
+        [](const stmt::Def&) { return true; },
+        [](const stmt::Decorator&) { return true; },
+        [](const stmt::Class&) { return true; },
+        [](const stmt::If&) { return true; },
+        [](const stmt::Else&) { return true; },
+        [](const stmt::Elif&) { return true; },
+        [](const stmt::While&) { return true; },
+        [](const stmt::For&) { return true; },
+        [](const stmt::Try&) { return true; },
+        [](const stmt::Except&) { return true; },
+        [](const stmt::Finally&) { return true; },
+        [](const stmt::With&) { return true; },
+        [](const stmt::TAppend&) { return false; },
+        [](const stmt::Nonlocal&) { return false; },
+        [](const stmt::RaiseFrom&) { return false; });
   }
 
   Statement descend(const Statement& r) const {
