@@ -76,25 +76,51 @@ bool targetAfter(const Body& list, std::size_t k, bool endIsTarget) {
   return !isClause(list[k + 1]) && !isAddedYield(list, k + 1);
 }
 
-// Closes the last open if at or after `from` in out around everything after it: those
-// statements become its else arm. Open ifs directly before it take the if/else as their own
-// else arm, one inside the other, for an elif chain. Gives whether an if was found.
+// A handler that never goes on to the code after its try statement.
+bool handlerLeaves(const Statement& s) {
+  const auto* handler = getIf<stmt::Except>(s);
+  if (handler == nullptr || handler->body.empty()) return false;
+  const Statement& last = handler->body.back();
+  return is<stmt::Return>(last) || is<stmt::Raise>(last) || is<stmt::RaiseFrom>(last);
+}
+
+// A try statement at or after `from` whose last handler, at k, ends it, and whose every
+// handler leaves: only a try body that completes reaches the statements after it.
+bool openTryAt(const Body& list, std::size_t k, std::size_t from) {
+  if (k + 1 < list.size() && isClause(list[k + 1])) return false;
+  std::size_t j = k;
+  while (j > from && handlerLeaves(list[j])) --j;
+  return j < k && is<stmt::Try>(list[j]);
+}
+
+// Closes the last open statement at or after `from` in out around everything after it: those
+// statements become its else arm. An open if is one whose arm returns, with its empty Else;
+// open ifs directly before it take the if/else as their own else arm, one inside the other,
+// for an elif chain. An open try is one whose handlers all leave. Gives whether one was found.
 bool closeElse(Body& out, std::size_t from) {
-  // The if and its Else come before the Return that needs the else arm closed after it.
-  std::size_t k = out.size() < 2 ? 0 : out.size() - 2;
-  do {
-    if (k-- <= from) return false;
-  } while (!openPairAt(out, k));
-  Body tail(out.begin() + static_cast<std::ptrdiff_t>(k) + 2, out.end());
-  out.erase(out.begin() + static_cast<std::ptrdiff_t>(k) + 1, out.end());
-  out.push_back(stmt::Else{std::move(tail)});
-  while (k >= from + 2 && openPairAt(out, k - 2)) {
-    Body chain{out[k], out[k + 1]};
-    out.erase(out.begin() + static_cast<std::ptrdiff_t>(k) - 1, out.end());
-    out.push_back(stmt::Else{std::move(chain)});
-    k -= 2;
+  const auto at = [&out](std::size_t k) { return out.begin() + static_cast<std::ptrdiff_t>(k); };
+  // The statement closed comes before the Return that needs the else arm closed after it.
+  for (std::size_t k = out.size() < 1 ? 0 : out.size() - 1; k-- > from;) {
+    if (openTryAt(out, k, from)) {
+      Body tail(at(k + 1), out.end());
+      out.erase(at(k + 1), out.end());
+      out.push_back(stmt::Else{std::move(tail)});
+      return true;
+    }
+    if (k + 2 < out.size() && openPairAt(out, k)) {
+      Body tail(at(k + 2), out.end());
+      out.erase(at(k + 1), out.end());
+      out.push_back(stmt::Else{std::move(tail)});
+      while (k >= from + 2 && openPairAt(out, k - 2)) {
+        Body chain{out[k], out[k + 1]};
+        out.erase(at(k - 1), out.end());
+        out.push_back(stmt::Else{std::move(chain)});
+        k -= 2;
+      }
+      return true;
+    }
   }
-  return true;
+  return false;
 }
 
 // The list with every `If c [..., Return r, T...]`, `Else [T...]` made `If c [..., Return r]`

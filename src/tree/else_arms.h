@@ -14,12 +14,13 @@
 //   `return None` of a function whose last statement was compound among them) is therefore
 //   the end of an else arm: the statements after the last if whose arm ends in a return go
 //   into its else, and an if of the same kind just before it takes that if/else as its own
-//   else (an elif chain).
+//   else (an elif chain). A try statement whose handlers all leave (return or raise) is
+//   closed the same way, with the statements after it as its else clause.
 // - A non-empty Else after an arm ending in a return means the jump survived, so the arm
 //   itself ended in a compound statement: its end is treated as such a place, inside it.
 //
-// Moving the statements that follow an if whose arm always returns into its else never changes
-// what the program does. Runs on the tree as decompiled, after the noise is removed and before
+// Moving the statements that follow an if whose arm always returns, or a try whose handlers
+// always leave, into its else never changes what the program does. Runs on the tree as decompiled, after the noise is removed and before
 // the branch rules, once: the elses it makes are not read as evidence again.
 #include "tree/ast.h"
 

@@ -66,6 +66,18 @@ TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
       {"bodies at any depth",
        {cls("C", {def("f", {whileS(a, {ifS(c, {r1}), elseS({}), r2, s})}), retNone})},
        {cls("C", {def("f", {whileS(a, {ifS(c, {r1}), elseS({r2}), s})}), retNone})}},
+      {"a try whose handlers all leave: the statements after it were its else clause",
+       {tryS({s}), exceptS({r1}), exceptS({raise(a)}), r2, retNone},
+       {tryS({s}), exceptS({r1}), exceptS({raise(a)}), elseS({r2}), retNone}},
+      {"a try with a handler that goes on: no else clause",
+       {tryS({s}), exceptS({r1}), exceptS({t}), r2, retNone},
+       {tryS({s}), exceptS({r1}), exceptS({t}), r2, retNone}},
+      {"a try that has its else or finally already",
+       {tryS({s}), exceptS({r1}), finallyS({t}), r2, retNone},
+       {tryS({s}), exceptS({r1}), finallyS({t}), r2, retNone}},
+      {"the later of an open try and an open if closes",
+       {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({}), r3, retNone},
+       {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({r3}), retNone}},
       {"an empty list", {}, {}},
   };
   for (const auto& k : cases) EXPECT_EQ(show(placeElseArms(k.input)), show(k.expected)) << k.what;
