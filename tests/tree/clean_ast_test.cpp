@@ -58,8 +58,10 @@ std::vector<Case> cases() {
       // An empty if/else pair keeps its condition, which may have effects.
       {"cleanBranches", {ifS(c, {}), elseS({})}, {ifS(c, {})}},
       {"cleanBranches", {ifS(c, {}), elseS({}), s}, {ifS(c, {}), s}},
-      {"cleanBranches", {ifS(c, {}), elseS({s})}, {ifS(notE(c), {s})}},
-      {"cleanBranches", {ifS(notE(c), {}), elseS({s})}, {ifS(notE(notE(c)), {s})}},
+      // An empty arm before a non-empty else stays: `if c: pass` + `else:` has a jump that
+      // `if not c:` has not.
+      {"cleanBranches", {ifS(c, {}), elseS({s})}, {ifS(c, {}), elseS({s})}},
+      {"cleanBranches", {ifS(notE(c), {}), elseS({s})}, {ifS(notE(c), {}), elseS({s})}},
       {"cleanBranches", {ifS(c, {}), t}, {ifS(c, {}), t}},
       {"cleanBranches", {ifS(c, {})}, {ifS(c, {})}},
       // An else after an arm that returns stays: the tree has one only where the byte-code does.
@@ -68,8 +70,7 @@ std::vector<Case> cases() {
       {"cleanBranches",
        {ifS(c, {retV}), elseS({ifS(d, {retV}), elseS({retNone})})},
        {ifS(c, {retV}), elifS(d, {retV}), elseS({retNone})}},
-      // An emitted If is not examined again.
-      {"cleanBranches", {ifS(c, {}), elseS({s, retV}), elseS({t})}, {ifS(notE(c), {s, retV}), elseS({t})}},
+      {"cleanBranches", {elseS({ifS(c, {}), elseS({t})}), u}, {elifS(c, {}), elseS({t}), u}},
       {"cleanBranches", {ifS(c, {raise(v)}), elseS({t})}, {ifS(c, {raise(v)}), elseS({t})}},
       {"cleanBranches",
        {ifS(c, {Statement(stmt::RaiseFrom{v, d})}), elseS({t})},
@@ -121,8 +122,8 @@ std::vector<Case> cases() {
       {"cleanStatement", {cls("C", {def("g", {s, retV}), retV})}, {cls("C", {def("g", {s, retV})})}},
       {"cleanStatement", {cls("C", {def("g", {retNone}), retV})}, {cls("C", {def("g", {})})}},
       {"cleanStatement",
-       {def("f", {whileS(c, {ifS(d, {}), elseS({t})})})},
-       {def("f", {whileS(c, {ifS(notE(d), {t})})})}},
+       {def("f", {whileS(c, {ifS(d, {}), elseS({}), t})})},
+       {def("f", {whileS(c, {ifS(d, {}), t})})}},
       {"cleanStatement",
        {Statement(stmt::Decorator{nm("dec"), def("f", {s, retNone})})},
        {Statement(stmt::Decorator{nm("dec"), def("f", {s})})}},
