@@ -66,6 +66,40 @@ void structureStress(benchmark::State& state, const std::string& name) {
   }
 }
 
+// N tests in a row as CPython 3.7 compiles them at module level (rows without prefixes):
+// "if a == k: x = k" each (ELIF false), or one if/elif chain whose arms jump to its end.
+std::vector<Instruction> ifChain(std::int64_t n, bool elif) {
+  using O = OpCode;
+  std::vector<Instruction> out;
+  const std::int64_t width = elif ? 14 : 12;
+  const std::int64_t end = n * width;
+  for (std::int64_t k = 0; k < n; ++k) {
+    const std::int64_t row = k * width;
+    out.push_back({row, O::LOAD_NAME, 0});
+    out.push_back({row + 2, O::LOAD_CONST, k});
+    out.push_back({row + 4, O::COMPARE_OP, 2});
+    out.push_back({row + 6, O::POP_JUMP_IF_FALSE, row + width});
+    out.push_back({row + 8, O::LOAD_CONST, k});
+    out.push_back({row + 10, O::STORE_NAME, 1});
+    if (elif) out.push_back({row + 12, O::JUMP_FORWARD, end});
+  }
+  out.push_back({end, O::LOAD_CONST, 0});
+  out.push_back({end + 2, O::RETURN_VALUE, 0});
+  return out;
+}
+
+void structureIfChain(benchmark::State& state, bool elif) {
+  const auto instructions = ifChain(state.range(0), elif);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        examine(cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(instructions)))))));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The growth shows in the complexity line: it should stay linear.
+BENCHMARK_CAPTURE(structureIfChain, ifs, false)->RangeMultiplier(2)->Range(250, 2000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(structureIfChain, elifs, true)->RangeMultiplier(2)->Range(250, 2000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(structureStress, seq_if, std::string("seq_if"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(structureStress, nested_if, std::string("nested_if"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(structureStress, long_function, std::string("long_function"))->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ Graph joinBranches(const Graph& g) {
         [](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinBranches(c.rest)}; },
         [](const graph::GBranch& b) -> Graph {
           JoinSplit s = splitAtJoin(joinBranches(b.fall), joinBranches(b.jump));
-          return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump}, s.continuation};
+          return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
         [](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinBranches(l.body)}; });
   });

@@ -6,14 +6,20 @@ namespace {
 // A nested branch that may be absorbed: it keeps no value and its condition has no statement.
 const graph::GBranch* plainTest(const Graph& g) {
   const auto* b = getIf<graph::GBranch>(g);
-  if (b == nullptr || b->flag.get() || condHasStmt(b->condition.get())) return nullptr;
-  return b;
+  if (b == nullptr || b->flag.get()) return nullptr;
+  const bool hasStmt = b->facts.conditionHasStmt ? *b->facts.conditionHasStmt : condHasStmt(b->condition.get());
+  return hasStmt ? nullptr : b;
 }
 
-// The outer arm is walked before the nested one.
-bool sameStart(const Graph& outer, const Graph& nested) {
+// Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
+// before the nested one, and an outer arm that starts at or before N's test cannot start where
+// N's arms do when those only hold later rows: N's arms (and the merging below them) are then
+// not worked out.
+bool sameStart(const Graph& outer, const graph::GBranch& n, const Graph& arm) {
   const GraphStart first = graphFirstRow(outer);
-  return first == graphFirstRow(nested);
+  const auto* row = std::get_if<std::int64_t>(&first);
+  if (row != nullptr && n.facts.laterArms && n.facts.conditionRow && *row <= *n.facts.conditionRow) return false;
+  return first == graphFirstRow(arm);
 }
 
 }  // namespace
@@ -21,18 +27,18 @@ bool sameStart(const Graph& outer, const Graph& nested) {
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   if (getIf<graph::GBranch>(t) != nullptr) {
     // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row.
-    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, n->fall)) {
+    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, n->jump)) {
+    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, *n, n->jump)) {
       return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
     }
   }
   if (getIf<graph::GBranch>(e) != nullptr) {
-    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, n->fall)) {
+    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, *n, n->fall)) {
       return {cond::COr{c, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, n->jump)) {
+    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, *n, n->jump)) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
@@ -51,9 +57,12 @@ Graph mergeConditions(const Graph& g) {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
             return foldBranchCondition(first.condition, mergeConditions(first.fall), mergeConditions(first.jump));
           });
+          graph::BranchFacts facts = b.facts;
+          if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
+          if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition.get());
           return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
                                 Graph::later([parts] { return parts.get().fall; }),
-                                Graph::later([parts] { return parts.get().jump; })};
+                                Graph::later([parts] { return parts.get().jump; }), facts};
         });
   });
 }

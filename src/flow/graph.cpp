@@ -1,5 +1,9 @@
 #include "flow/graph.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "flow/opcode_groups.h"
 
 namespace quorvex {
@@ -45,6 +49,7 @@ GraphStart graphFirstRow(const Graph& g) {
         return x == none ? graphFirstRow(c.rest) : x;
       },
       [&](const graph::GBranch& b) {
+        if (b.facts.conditionRow) return GraphStart{*b.facts.conditionRow};
         if (auto n = condFirstRow(b.condition.get())) return GraphStart{*n};
         GraphStart x = graphFirstRow(b.fall);
         return x == none ? graphFirstRow(b.jump) : x;
@@ -59,35 +64,47 @@ namespace {
 
 using SharedBlocks = std::shared_ptr<const Blocks>;
 
+// One walk over a segment: its blocks, its first row, and whether any block jumps back to a
+// row of the segment at or before its own (only then can a path come back to a block, so
+// only then is the path kept).
+struct Walk {
+  std::int64_t start;
+  SharedBlocks seg;
+  SegmentShape shape;
+};
+using SharedWalk = std::shared_ptr<const Walk>;
+
+Graph build(const SharedWalk& w, const RowPath& path, std::size_t from);
+
 // The graph reached by jumping to row J from the block at position FROM.
-Graph jumpGraph(std::int64_t start, const RowPath& path, const SharedBlocks& seg, std::size_t from, std::int64_t j) {
+Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std::int64_t j) {
   return Graph::later([=]() -> Graph {
-    if (j < start) return graph::GNone{};  // the path leaves the segment backward
+    if (j < w->start) return graph::GNone{};  // the path leaves the segment backward
     // The first block at or after row J; in a segment in row order a forward search may begin
     // after the jumping block.
-    std::size_t k = j > (*seg)[from].row() ? from + 1 : 0;
-    while (k < seg->size() && (*seg)[k].row() < j) ++k;
-    return buildGraph(start, path, seg, k);
+    const Blocks& seg = *w->seg;
+    std::size_t k = j > seg[from].row() ? from + 1 : 0;
+    while (k < seg.size() && seg[k].row() < j) ++k;
+    return build(w, path, k);
   });
 }
 
-}  // namespace
-
-Graph buildGraph(std::int64_t start, const RowPath& path, SharedBlocks segment, std::size_t from) {
+Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
   return Graph::later([=]() -> Graph {
+    const SharedBlocks& segment = w->seg;
     if (from >= segment->size()) return graph::GNone{};
     const BlockP& b = (*segment)[from];
     std::int64_t row = b.row();
     if (path.contains(row)) return graph::GRevisit{row};
-    RowPath here = path.with(row);
-    Graph fall = buildGraph(start, here, segment, from + 1);
+    RowPath here = w->shape.jumpsBack ? path.with(row) : path;
+    Graph fall = build(w, here, from + 1);
     return match(
         b.target(),
         [&](const target::TBranch& t) -> Graph {
           if (inGroup(b.opcode(), condJumpOps)) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
-                                  LazyCond::ready(cond::CBlock{b}), fall,
-                                  jumpGraph(start, here, segment, from, t.jump)};
+                                  LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
+                                  graph::BranchFacts{row, b.hasStmt(), w->shape.laterArms}};
           }
           if (b.opcode() == OpCode::SETUP_LOOP) {
             LazyFlag forLoop([segment, from, exit = t.jump] {
@@ -98,22 +115,148 @@ Graph buildGraph(std::int64_t start, const RowPath& path, SharedBlocks segment, 
               }
               return false;
             });
-            graph::LoopSetup loop{jumpGraph(start, here, segment, from, t.jump), std::move(forLoop)};
+            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop)};
             return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};
         },
-        [&](const target::TJump& t) -> Graph {
-          return graph::GCons{graph::GBlock{b}, jumpGraph(start, here, segment, from, t.row)};
-        },
+        [&](const target::TJump& t) -> Graph { return graph::GCons{graph::GBlock{b}, jumpGraph(w, here, from, t.row)}; },
         [&](const target::TNext&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; },
         [&](const target::TNone&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; });
   });
 }
 
-Graph buildGraph(const Blocks& segment) {
+}  // namespace
+
+Graph buildGraph(std::int64_t start, const RowPath& path, SharedBlocks segment, std::size_t from) {
+  return build(std::make_shared<const Walk>(Walk{start, std::move(segment), SegmentShape{}}), path, from);
+}
+
+Graph buildGraph(const Blocks& segment) { return buildGraph(segment, SegmentShape{}); }
+
+Graph buildGraph(const Blocks& segment, SegmentShape shape) {
   auto seg = std::make_shared<const Blocks>(segment);
-  return buildGraph(seg->empty() ? 0 : seg->front().row(), RowPath{}, seg, 0);
+  const std::int64_t start = seg->empty() ? 0 : seg->front().row();
+  return build(std::make_shared<const Walk>(Walk{start, seg, shape}), RowPath{}, 0);
+}
+
+namespace {
+
+constexpr std::size_t kNoBlock = SIZE_MAX;
+
+// The positions the walk goes on at from each block of the segment (FALL, JUMP, and the exit
+// row of a SETUP_LOOP), as buildGraph follows them.
+std::vector<std::vector<std::size_t>> walkEdges(const Blocks& seg) {
+  const std::int64_t start = seg.front().row();
+  auto at = [&](std::int64_t j) {
+    if (j < start) return kNoBlock;
+    auto k = std::lower_bound(seg.begin(), seg.end(), j, [](const BlockP& b, std::int64_t row) { return b.row() < row; });
+    return k == seg.end() ? kNoBlock : static_cast<std::size_t>(k - seg.begin());
+  };
+  std::vector<std::vector<std::size_t>> edges(seg.size());
+  for (std::size_t i = 0; i < seg.size(); ++i) {
+    const BlockP& b = seg[i];
+    const std::size_t fall = i + 1 < seg.size() ? i + 1 : kNoBlock;
+    std::vector<std::size_t> out = match(
+        b.target(),
+        [&](const target::TBranch& t) -> std::vector<std::size_t> {
+          if (inGroup(b.opcode(), condJumpOps) || b.opcode() == OpCode::SETUP_LOOP) return {fall, at(t.jump)};
+          return {fall};
+        },
+        [&](const target::TJump& t) -> std::vector<std::size_t> { return {at(t.row)}; },
+        [&](const target::TNext&) -> std::vector<std::size_t> { return {fall}; },
+        [&](const target::TNone&) -> std::vector<std::size_t> { return {fall}; });
+    for (std::size_t k : out) {
+      if (k != kNoBlock) edges[i].push_back(k);
+    }
+  }
+  return edges;
+}
+
+// Whether every edge back to an earlier or the same position goes to a block that dominates
+// its source (every walk from the segment's first block to the source passes it): then a path
+// that jumps back always finds the block on itself, a back edge, and never builds a block
+// again at an earlier row. Dominators by the iterative algorithm over reverse postorder.
+bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& edges) {
+  const std::size_t n = edges.size();
+  std::vector<std::size_t> order;  // reverse postorder
+  std::vector<std::size_t> number(n, kNoBlock);
+  {
+    std::vector<std::pair<std::size_t, std::size_t>> stack{{0, 0}};
+    std::vector<bool> seen(n, false);
+    seen[0] = true;
+    while (!stack.empty()) {
+      auto& [v, next] = stack.back();
+      if (next < edges[v].size()) {
+        const std::size_t w = edges[v][next++];
+        if (!seen[w]) {
+          seen[w] = true;
+          stack.emplace_back(w, 0);
+        }
+      } else {
+        order.push_back(v);
+        stack.pop_back();
+      }
+    }
+    std::reverse(order.begin(), order.end());
+    for (std::size_t k = 0; k < order.size(); ++k) number[order[k]] = k;
+  }
+  std::vector<std::vector<std::size_t>> preds(n);
+  for (std::size_t v = 0; v < n; ++v) {
+    if (number[v] == kNoBlock) continue;
+    for (std::size_t w : edges[v]) preds[w].push_back(v);
+  }
+  std::vector<std::size_t> idom(n, kNoBlock);
+  idom[0] = 0;
+  auto intersect = [&](std::size_t a, std::size_t b) {
+    while (a != b) {
+      while (number[a] > number[b]) a = idom[a];
+      while (number[b] > number[a]) b = idom[b];
+    }
+    return a;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      const std::size_t v = order[k];
+      std::size_t d = kNoBlock;
+      for (std::size_t p : preds[v]) {
+        if (idom[p] == kNoBlock) continue;
+        d = d == kNoBlock ? p : intersect(p, d);
+      }
+      if (d != idom[v]) {
+        idom[v] = d;
+        changed = true;
+      }
+    }
+  }
+  auto dominates = [&](std::size_t a, std::size_t v) {
+    for (;;) {
+      if (v == a) return true;
+      if (v == 0) return false;
+      v = idom[v];
+    }
+  };
+  for (std::size_t v = 0; v < n; ++v) {
+    if (number[v] == kNoBlock) continue;
+    for (std::size_t w : edges[v]) {
+      if (w <= v && !dominates(w, v)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SegmentShape segmentShape(const Blocks& segment) {
+  if (segment.empty()) return {false, true};
+  const auto edges = walkEdges(segment);
+  bool back = false;
+  for (std::size_t v = 0; v < edges.size() && !back; ++v) {
+    for (std::size_t w : edges[v]) back = back || w <= v;
+  }
+  if (!back) return {false, true};
+  return {true, backEdgesReturnToDominators(edges)};
 }
 
 }  // namespace quorvex

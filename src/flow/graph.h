@@ -81,6 +81,17 @@ struct GCons {
   Graph rest;
   auto fields() const { return std::tie(first, rest); }
 };
+// What is known of a branch before its condition and arms are worked out. Every fold of
+// condition merging keeps the outer test leftmost and absorbs only a test without statements,
+// so the row and the statement flag of a merged condition are those of its first test; and in
+// a segment whose jumps back all meet back edges (SegmentShape), the arms of a branch never
+// start at a row at or before its test.
+struct BranchFacts {
+  std::optional<std::int64_t> conditionRow = std::nullopt;    // condFirstRow of the condition
+  std::optional<bool> conditionHasStmt = std::nullopt;        // condHasStmt of the condition
+  bool laterArms = false;  // no arm, merged or not, starts at a row at or before conditionRow
+};
+
 // A two-way branch: the fall-through arm runs when the condition holds, the jump arm
 // otherwise. The flag marks a branch made from a jump that keeps the tested value.
 struct GBranch {
@@ -89,6 +100,10 @@ struct GBranch {
   LazyCond condition;
   Graph fall;
   Graph jump;
+  // What is known of the branch without working its condition and arms out (no field of the
+  // node): condition merging keeps it, so asking about a merged branch does not merge the
+  // branches below it.
+  BranchFacts facts = {};
   auto fields() const { return std::tuple<bool, const Cond&, const Graph&, const Graph&>(flag.get(), condition.get(), fall, jump); }
 };
 // A loop whose body runs while the condition holds.
@@ -173,5 +188,18 @@ class RowPath {
 Graph buildGraph(std::int64_t start, const RowPath& path, std::shared_ptr<const Blocks> segment, std::size_t from);
 // The graph of a whole non-empty segment (start row its first block's row, empty path).
 Graph buildGraph(const Blocks& segment);
+// What the walk over a segment may rely on, found from all its blocks at once (cutting the
+// segments examined them all already). Without a jump back no path ever comes back to a
+// block, and the path is not kept. When every jump back goes to a block that every walk to
+// the jump passes first (true of the structured code a compiler makes), a path that jumps
+// back always meets a back edge: every branch's arms, merged or not, only hold rows past its
+// test or start at a back edge (BranchFacts::laterArms). The default assumes neither.
+struct SegmentShape {
+  bool jumpsBack = true;
+  bool laterArms = false;
+};
+SegmentShape segmentShape(const Blocks& segment);
+// The graph of a segment whose shape is known.
+Graph buildGraph(const Blocks& segment, SegmentShape shape);
 
 }  // namespace quorvex

@@ -17,7 +17,7 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   LoopsFormed t = mergeLoopsP(b.fall);
   LoopsFormed e = mergeLoopsP(b.jump);
   auto rc = [&] { return condFirstRow(b.condition.get()); };
-  auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph}); };
+  auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph, b.facts}); };
   if (t.pending && e.pending && *t.pending == *e.pending) {
     if (rc() == t.pending) return {std::nullopt, graph::GLoop{kTrue, stays()}};
     return {t.pending, stays()};
@@ -71,7 +71,7 @@ Graph before(const Graph& g, std::int64_t end) {
         },
         [&](const graph::GBranch& b) -> Graph {
           return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
-                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end)};
+                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
         });
   });
 }

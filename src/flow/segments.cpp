@@ -63,40 +63,55 @@ std::int64_t firstRow(const Cond& c, const std::vector<Blocks>& lists) {
   failPlain("firstRow: No row found.");
 }
 
+namespace {
+
+// The records of G appended to OUT; a sequence's parts are walked in a loop, so a long
+// sequence is neither deep recursion nor copied once per element.
+void appendBlocks(const Graph& g, Blocks& out) {
+  auto made = [&out](std::function<BlockRecord()> make) { out.push_back(BlockP::onDemand(std::move(make))); };
+  const Graph* at = &g;
+  for (;;) {
+    if (const auto* c = getIf<graph::GCons>(*at)) {
+      appendBlocks(c->first, out);
+      at = &c->rest;
+      continue;
+    }
+    match(
+        *at, [](const graph::GNone&) {}, [](const graph::GRevisit&) {},
+        [&](const graph::GBlock& b) { out.push_back(b.block); }, [](const graph::GCons&) {},
+        [&](const graph::GBranch& b) {
+          made([b] {
+            Blocks falseArm = graphToBlocks(b.jump);  // the jump arm is converted first
+            Blocks trueArm = graphToBlocks(b.fall);
+            const Cond& c = b.condition.get();
+            std::int64_t row = firstRow(c, {trueArm, falseArm});
+            return BlockRecord{row, block::BIf{b.flag.get(), c, std::move(trueArm), std::move(falseArm)}, OpCode::NOP,
+                               Target{target::TNone{}}, true};
+          });
+        },
+        [&](const graph::GLoop& l) {
+          made([l] {
+            Blocks body = graphToBlocks(l.body);
+            const Cond& c = l.condition.get();
+            std::int64_t row = firstRow(c, {body});
+            return BlockRecord{row, block::BWhile{c, std::move(body)}, OpCode::NOP, Target{target::TNone{}}, true};
+          });
+        });
+    return;
+  }
+}
+
+}  // namespace
+
 Blocks graphToBlocks(const Graph& g) {
-  auto made = [](std::function<BlockRecord()> make) { return Blocks{BlockP::onDemand(std::move(make))}; };
-  return match(
-      g, [](const graph::GNone&) { return Blocks{}; }, [](const graph::GRevisit&) { return Blocks{}; },
-      [](const graph::GBlock& b) { return Blocks{b.block}; },
-      [](const graph::GCons& c) {
-        Blocks out = graphToBlocks(c.first);
-        Blocks rest = graphToBlocks(c.rest);
-        out.insert(out.end(), rest.begin(), rest.end());
-        return out;
-      },
-      [&](const graph::GBranch& b) {
-        return made([b] {
-          Blocks falseArm = graphToBlocks(b.jump);  // the jump arm is converted first
-          Blocks trueArm = graphToBlocks(b.fall);
-          const Cond& c = b.condition.get();
-          std::int64_t row = firstRow(c, {trueArm, falseArm});
-          return BlockRecord{row, block::BIf{b.flag.get(), c, std::move(trueArm), std::move(falseArm)}, OpCode::NOP,
-                             Target{target::TNone{}}, true};
-        });
-      },
-      [&](const graph::GLoop& l) {
-        return made([l] {
-          Blocks body = graphToBlocks(l.body);
-          const Cond& c = l.condition.get();
-          std::int64_t row = firstRow(c, {body});
-          return BlockRecord{row, block::BWhile{c, std::move(body)}, OpCode::NOP, Target{target::TNone{}}, true};
-        });
-      });
+  Blocks out;
+  appendBlocks(g, out);
+  return out;
 }
 
 Blocks structureGraph(const Segment& segment) {
   if (segment.empty()) return {};
-  Graph g1 = buildGraph(segment);
+  Graph g1 = buildGraph(segment, segmentShape(segment));
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
   LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored

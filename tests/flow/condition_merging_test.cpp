@@ -151,5 +151,33 @@ TEST(FoldBranchCondition, RuleOrderAndGuards) {
   }
 }
 
+TEST(FoldBranchCondition, KnownFactsSpareTheNestedBranch) {
+  // A nested branch whose condition and arms may not be read: only its facts are known.
+  const Cond c = cond::CBlock{ifFalse(0, 4, 8)};
+  const LazyCond unreadCond([]() -> Cond { failPlain("nested condition read"); });
+  auto nested = [&](bool laterArms) {
+    return Graph(graph::GBranch{LazyFlag::ready(false), unreadCond, untouchableGraph("nested arm"),
+                                untouchableGraph("nested arm"), graph::BranchFacts{10, false, laterArms}});
+  };
+  const Graph at4 = seq(ret(4));
+  // Its test is at row 10 and its arms only hold later rows: an outer arm at row 4 cannot
+  // start where they do, and the fold leaves everything as it is without reading them.
+  const BranchParts kept = foldBranchCondition(c, at4, nested(true));
+  EXPECT_EQ(sketch(kept.condition), "CBlock B0");
+  EXPECT_EQ(sketch(kept.fall), "GCons (GBlock B4) GNone");
+  // Without that fact the nested arms must be walked.
+  try {
+    foldBranchCondition(c, at4, nested(false));
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "nested arm read");
+  }
+  // A merged branch starts where its first test does, without merging anything.
+  const Graph merged = mergeConditions(graph::GBranch{LazyFlag::ready(false), LazyCond::ready(c),
+                                                      untouchableGraph("arm"), untouchableGraph("arm"),
+                                                      graph::BranchFacts{0, false, true}});
+  EXPECT_EQ(graphFirstRow(merged), GraphStart{std::int64_t{0}});
+}
+
 }  // namespace
 }  // namespace quorvex

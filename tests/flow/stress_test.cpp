@@ -83,5 +83,57 @@ TEST(Stress, StressModulesStructureCompletely) {
   }
 }
 
+// "if a == k: x = k" N times in a row, as CPython 3.7 compiles it (rows without prefixes),
+// at the top of the code or inside "while a: ..." (LOOP true).
+std::vector<Instruction> ifsInARow(std::int64_t n, bool loop) {
+  using O = OpCode;
+  std::vector<Instruction> out;
+  const std::int64_t head = loop ? 2 : 0;
+  const std::int64_t first = loop ? 6 : 0;
+  const std::int64_t end = first + n * 12;  // the loop's back jump, or the final return
+  if (loop) {
+    out.push_back({0, O::SETUP_LOOP, end + 6});
+    out.push_back({2, O::LOAD_NAME, 0});
+    out.push_back({4, O::POP_JUMP_IF_FALSE, end + 2});
+  }
+  for (std::int64_t k = 0; k < n; ++k) {
+    const std::int64_t row = first + k * 12;
+    out.push_back({row, O::LOAD_NAME, 0});
+    out.push_back({row + 2, O::LOAD_CONST, k});
+    out.push_back({row + 4, O::COMPARE_OP, 2});
+    out.push_back({row + 6, O::POP_JUMP_IF_FALSE, k + 1 == n && loop ? head : row + 12});
+    out.push_back({row + 8, O::LOAD_CONST, k});
+    out.push_back({row + 10, O::STORE_NAME, 1});
+  }
+  if (loop) {
+    out.push_back({end, O::JUMP_ABSOLUTE, head});
+    out.push_back({end + 2, O::POP_BLOCK, 0});
+  }
+  out.push_back({loop ? end + 6 : end, O::LOAD_CONST, 0});
+  out.push_back({loop ? end + 8 : end + 2, O::RETURN_VALUE, 0});
+  return out;
+}
+
+TEST(Stress, TwoThousandIfsInARowStructureInLinearTime) {
+  // Each if's jump arm holds a copy of the rest; condition merging must not merge those
+  // copies down to the end of the chain, one walk per if.
+  for (bool loop : {false, true}) {
+    const auto start = Clock::now();
+    Blocks blocks = cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(ifsInARow(2000, loop))))));
+    const Blocks* level = &blocks;
+    if (loop) {
+      ASSERT_EQ(blocks.size(), 4u);  // SETUP_LOOP, the loop, POP_BLOCK, the return
+      const auto* w = getIf<block::BWhile>(blocks[1].block());
+      ASSERT_NE(w, nullptr);
+      level = &w->body;
+    }
+    std::size_t ifs = 0;
+    for (const auto& b : *level) ifs += is<block::BIf>(b.block()) ? 1 : 0;
+    EXPECT_EQ(ifs, 2000u) << (loop ? "in a loop" : "at the top");
+    EXPECT_GE(examineAll(blocks), 4000u);
+    EXPECT_LT(secondsSince(start), 2.0) << (loop ? "in a loop" : "at the top");
+  }
+}
+
 }  // namespace
 }  // namespace quorvex
