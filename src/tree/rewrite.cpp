@@ -441,6 +441,12 @@ class StatementRewriter {
           Expr c = expr(x.cause);
           if (same(e, x.exception) && same(c, x.cause)) return r;
           return stmt::RaiseFrom{std::move(e), std::move(c)};
+        },
+        [&](const stmt::Assert& x) -> Statement {
+          Expr t = expr(x.test);
+          auto m = optExpr(x.message);
+          if (same(t, x.test) && sameOpt(m, x.message)) return r;
+          return stmt::Assert{std::move(t), std::move(m)};
         });
   }
 
