@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,6 +43,14 @@ std::size_t examineAll(const Blocks& blocks) {
 }
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The processor time this thread has used, in seconds: unlike the wall clock, other processes
+// on a loaded machine do not add to it.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 TEST(Stress, SixtyIfElseInARowReadOnlyWhatIsAsked) {
   const auto start = Clock::now();
@@ -116,11 +125,11 @@ std::vector<Instruction> ifsInARow(std::int64_t n, bool loop) {
 }
 
 // Structures N ifs in a row (inside a while loop when LOOP), checks the shape and returns the
-// best of three timings, so a loaded machine disturbs the figure less.
+// best of three timings in processor time, so a loaded machine disturbs the figure less.
 double structureIfsInARow(std::int64_t n, bool loop) {
   double best = 1e9;
   for (int round = 0; round < 3; ++round) {
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     Blocks blocks = cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(ifsInARow(n, loop))))));
     const Blocks* level = &blocks;
     if (loop) {
@@ -134,7 +143,7 @@ double structureIfsInARow(std::int64_t n, bool loop) {
     for (const auto& b : *level) ifs += is<block::BIf>(b.block()) ? 1 : 0;
     EXPECT_EQ(ifs, static_cast<std::size_t>(n)) << (loop ? "in a loop" : "at the top");
     EXPECT_GE(examineAll(blocks), static_cast<std::size_t>(2 * n));
-    best = std::min(best, secondsSince(start));
+    best = std::min(best, threadSeconds() - start);
   }
   return best;
 }
