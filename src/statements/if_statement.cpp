@@ -162,15 +162,16 @@ struct ArmValue {
 
 std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed);
 
-// A list of statements as one value: nothing but the pushed value; a lone return; or
+// A list of statements as one value: nothing but the pushed value; a return (and code never
+// reached after it); or
 // `if c: <returns a>` followed by the rest, which is `a if c else <rest>` (the shape in which
 // a conditional expression reaches the builder when its true arm returned).
 std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed) {
   if (statements.empty()) return pushed ? std::optional<ArmValue>(ArmValue{false, *pushed}) : std::nullopt;
-  if (statements.size() == 1) {
-    if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
-    return std::nullopt;
-  }
+  // What follows a return is never reached (the structuring lets a return fall through to
+  // the next block, so an arm may hold such code).
+  if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
+  if (statements.size() == 1) return std::nullopt;
   const auto* test = getIf<stmt::If>(statements[0]);
   const auto* otherwise = getIf<stmt::Else>(statements[1]);
   if (test == nullptr || otherwise == nullptr) return std::nullopt;

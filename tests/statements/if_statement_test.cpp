@@ -257,7 +257,8 @@ TEST(ReturnedValue, IfStatementsAroundReturnsAreConditionalExpressions) {
       {"another statement", {ifStmt(y, {other, ret(x)}), elseStmt({}), ret(z)}, std::nullopt},
       {"a path without a return", {ifStmt(y, {ret(x)}), elseStmt({})}, std::nullopt},
       {"an if arm that does not return", {ifStmt(y, {}), elseStmt({}), ret(z)}, std::nullopt},
-      {"code after the return", {ret(x), ret(y)}, std::nullopt},
+      // What follows a return is never reached (the structuring lets a return fall through).
+      {"code after the return", {ret(x), ret(y), other}, x},
       {"empty", {}, std::nullopt},
   };
   for (const auto& row : rows) {
