@@ -176,6 +176,11 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
       },
       [](const stmt::ImportAs& s) {
         return concat(litImportSpace, packText(s.module), litSpacedAs, packText(s.name));
+      },
+      [](const stmt::Assert& s) {
+        std::string test = top(s.test);
+        if (!s.message) return concat(litAssertSpace, test);
+        return concat(litAssertSpace, test, litCommaSpace, top(*s.message));
       });
 }
 

@@ -124,6 +124,7 @@ inline constexpr std::string_view litReturn = "return";
 inline constexpr std::string_view litReturnSpace = "return ";
 inline constexpr std::string_view litRaise = "raise";
 inline constexpr std::string_view litRaiseSpace = "raise ";
+inline constexpr std::string_view litAssertSpace = "assert ";
 inline constexpr std::string_view litDelSpace = "del ";
 inline constexpr std::string_view litEqualsSpace = "= ";
 inline constexpr std::string_view litGlobalSpace = "global ";

@@ -14,6 +14,7 @@
 #include "statements/chained_stores.h"
 #include "statements/finish_statement.h"
 #include "statements/merge_imports.h"
+#include "statements/rebuild_asserts.h"
 #include "statements/rebuild_definitions.h"
 #include "statements/rebuild_statement.h"
 #include "statements/rebuild_targets.h"
@@ -51,9 +52,11 @@ Body decompileAfresh(const Ref<Code>& code) {
   Blocks structured = structureSegments(segments);
   Blocks cleaned = cleanBlocks(structured);
   std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
-  // The nonlocal declaration needs the code object's own instructions and tables, which the
-  // passes do not see; it runs once per code object, so enclosing passes never repeat it.
-  return addNonlocals(*code, instructions, transformStatements(concatStatements(lists)));
+  // The asserts and the nonlocal declaration need the code object's own instructions and
+  // tables, which the passes do not see; they run once per code object, so enclosing passes
+  // never repeat them.
+  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(lists)));
+  return addNonlocals(*code, instructions, body);
 }
 
 }  // namespace

@@ -465,6 +465,14 @@ struct RaiseFrom {
   auto fields() const { return std::tie(exception, cause); }
   bool operator==(const RaiseFrom&) const = default;
 };
+// `assert test, message`; the message is absent for a bare `assert test`.
+struct Assert {
+  static constexpr std::string_view kName = "Assert";
+  quorvex::Expr test;
+  std::optional<quorvex::Expr> message;
+  auto fields() const { return std::tie(test, message); }
+  bool operator==(const Assert&) const = default;
+};
 }  // namespace stmt
 
 struct CompPartNode {
@@ -534,7 +542,8 @@ struct StatementNode {
       stmt::TAppend,
       stmt::Nonlocal,
       stmt::RaiseFrom,
-      stmt::ImportAs>
+      stmt::ImportAs,
+      stmt::Assert>
       v;
   bool operator==(const StatementNode&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "tree/clean_ast.h"
 
 #include "tree/clean_branches.h"
+#include "tree/else_arms.h"
 #include "tree/implicit_return.h"
 #include "tree/noise.h"
 #include "tree/rewrite.h"
@@ -18,7 +19,7 @@ Statement fillEmptyBodies(const Statement& s) {
 }
 
 Body cleanAST(const Body& body) {
-  Body list = cleanBranches(removeNoise(body));
+  Body list = cleanBranches(placeElseArms(removeNoise(body)));
   for (Statement& s : list) s = cleanStatement(s);
   list = removeImplicitReturn(true, list);
   if (list.empty()) return Body{Statement(stmt::Pass{})};

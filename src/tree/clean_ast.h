@@ -4,7 +4,7 @@
 
 namespace quorvex {
 
-// The list that is printed: noise removed, branches tidied, implicit returns removed and every
+// The list that is printed: noise removed, else arms placed back, branches tidied, implicit returns removed and every
 // empty body filled with pass; never empty (an empty result is [Pass]).
 Body cleanAST(const Body& body);
 

@@ -13,7 +13,6 @@ Body cleanBranches(const Body& body) {
   // The statements still to walk, the next one last; the rules that leave statements for the
   // walk push them back on top.
   std::vector<Statement> rest(body.rbegin(), body.rend());
-  auto pushFront = [&](const Body& statements) { rest.insert(rest.end(), statements.rbegin(), statements.rend()); };
   auto dropFront = [&](std::size_t n) { rest.erase(rest.end() - static_cast<std::ptrdiff_t>(n), rest.end()); };
   auto next = [&]() -> const Statement* { return rest.size() >= 2 ? &rest[rest.size() - 2] : nullptr; };
 
@@ -23,22 +22,16 @@ Body cleanBranches(const Body& body) {
     const Statement* following = next();
     const auto* followingElse = following != nullptr ? getIf<stmt::Else>(*following) : nullptr;
 
-    if (const auto* x = getIf<stmt::If>(current); x != nullptr && followingElse != nullptr) {
-      Body elseBody = followingElse->body;
-      if (x->body.empty()) {
-        dropFront(2);
-        // With both arms empty the condition stays, for its effects: `if c: pass`.
-        if (elseBody.empty()) out.push_back(stmt::If{x->condition, {}});
-        else out.push_back(stmt::If{expr::Unary{UnOp::Not, x->condition}, std::move(elseBody)});
-        continue;
-      }
-      if (is<stmt::Return>(x->body.back())) {
-        dropFront(2);
-        out.push_back(std::move(current));
-        pushFront(elseBody);
-        continue;
-      }
-    } else if (const auto* x = getIf<stmt::Else>(current)) {
+    if (const auto* x = getIf<stmt::If>(current);
+        x != nullptr && x->body.empty() && followingElse != nullptr && followingElse->body.empty()) {
+      // With both arms empty the condition stays, for its effects: `if c: pass`. An empty arm
+      // before a non-empty else stays as it is: the compiler gave `if c: pass` + `else: E` a
+      // jump past E, where `if not c: E` has none (and the tree an empty else instead).
+      dropFront(2);
+      out.push_back(std::move(current));
+      continue;
+    }
+    if (const auto* x = getIf<stmt::Else>(current)) {
       if (x->body.empty()) {
         rest.pop_back();
         continue;

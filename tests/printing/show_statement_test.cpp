@@ -107,6 +107,13 @@ TEST(ShowStatement, SimpleStatements) {
                     // Both sides are whole expressions: no parentheses around an operation.
                     {stmt::RaiseFrom{Bin(BinOp::BoolOr, N("a"), N("b")), AttrE(N("e"), "c")}, "raise a or b from e.c"},
                     {stmt::RaiseFrom{expr::Conditianal{N("c"), N("a"), N("b")}, N("d")}, "raise a if c else b from d"},
+                    {stmt::Assert{N("x"), std::nullopt}, "assert x"},
+                    {stmt::Assert{expr::Unary{UnOp::Not, Bin(BinOp::Equal, N("a"), N("b"))}, Str("'m'")},
+                     "assert not a == b, 'm'"},
+                    // The message is one expression: a tuple keeps its parentheses.
+                    {stmt::Assert{Bin(BinOp::BoolOr, N("a"), N("b")),
+                                  expr::Collection{Collection::Tuple, {It(N("a")), It(N("b"))}}},
+                     "assert a or b, (a, b)"},
                 });
   // Indented like any other simple statement.
   EXPECT_EQ(showStatementAt(1, false, stmt::Nonlocal{{N("n")}}), "    nonlocal n");

@@ -58,19 +58,19 @@ std::vector<Case> cases() {
       // An empty if/else pair keeps its condition, which may have effects.
       {"cleanBranches", {ifS(c, {}), elseS({})}, {ifS(c, {})}},
       {"cleanBranches", {ifS(c, {}), elseS({}), s}, {ifS(c, {}), s}},
-      {"cleanBranches", {ifS(c, {}), elseS({s})}, {ifS(notE(c), {s})}},
-      {"cleanBranches", {ifS(notE(c), {}), elseS({s})}, {ifS(notE(notE(c)), {s})}},
+      // An empty arm before a non-empty else stays: `if c: pass` + `else:` has a jump that
+      // `if not c:` has not.
+      {"cleanBranches", {ifS(c, {}), elseS({s})}, {ifS(c, {}), elseS({s})}},
+      {"cleanBranches", {ifS(notE(c), {}), elseS({s})}, {ifS(notE(c), {}), elseS({s})}},
       {"cleanBranches", {ifS(c, {}), t}, {ifS(c, {}), t}},
       {"cleanBranches", {ifS(c, {})}, {ifS(c, {})}},
-      {"cleanBranches", {ifS(c, {s, retV}), elseS({t}), u}, {ifS(c, {s, retV}), t, u}},
+      // An else after an arm that returns stays: the tree has one only where the byte-code does.
+      {"cleanBranches", {ifS(c, {s, retV}), elseS({t}), u}, {ifS(c, {s, retV}), elseS({t}), u}},
       {"cleanBranches", {ifS(c, {retV}), elseS({})}, {ifS(c, {retV})}},
       {"cleanBranches",
        {ifS(c, {retV}), elseS({ifS(d, {retV}), elseS({retNone})})},
-       {ifS(c, {retV}), ifS(d, {retV}), retNone}},
-      // A hoisted body meets the statement after the Else.
-      {"cleanBranches", {ifS(c, {retV}), elseS({ifS(d, {})}), elseS({t})}, {ifS(c, {retV}), ifS(notE(d), {t})}},
-      // An emitted If is not examined again.
-      {"cleanBranches", {ifS(c, {}), elseS({s, retV}), elseS({t})}, {ifS(notE(c), {s, retV}), elseS({t})}},
+       {ifS(c, {retV}), elifS(d, {retV}), elseS({retNone})}},
+      {"cleanBranches", {elseS({ifS(c, {}), elseS({t})}), u}, {elifS(c, {}), elseS({t}), u}},
       {"cleanBranches", {ifS(c, {raise(v)}), elseS({t})}, {ifS(c, {raise(v)}), elseS({t})}},
       {"cleanBranches",
        {ifS(c, {Statement(stmt::RaiseFrom{v, d})}), elseS({t})},
@@ -116,13 +116,14 @@ std::vector<Case> cases() {
        {def("f", {s}), cls("C", {s}), ifS(c, {retNone})}},
 
       // The per-statement pass: branches at every depth first, then definitions.
-      {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({retNone})})}, {def("f", {ifS(c, {retV})})}},
+      {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({retNone})})}, {def("f", {ifS(c, {retV}), elseS({retNone})})}},
+      {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({}), retNone})}, {def("f", {ifS(c, {retV})})}},
       {"cleanStatement", {cls("C", {s, retV})}, {cls("C", {s})}},
       {"cleanStatement", {cls("C", {def("g", {s, retV}), retV})}, {cls("C", {def("g", {s, retV})})}},
       {"cleanStatement", {cls("C", {def("g", {retNone}), retV})}, {cls("C", {def("g", {})})}},
       {"cleanStatement",
-       {def("f", {whileS(c, {ifS(d, {}), elseS({t})})})},
-       {def("f", {whileS(c, {ifS(notE(d), {t})})})}},
+       {def("f", {whileS(c, {ifS(d, {}), elseS({}), t})})},
+       {def("f", {whileS(c, {ifS(d, {}), t})})}},
       {"cleanStatement",
        {Statement(stmt::Decorator{nm("dec"), def("f", {s, retNone})})},
        {Statement(stmt::Decorator{nm("dec"), def("f", {s})})}},
@@ -159,7 +160,13 @@ std::vector<Case> cases() {
       {"cleanAST",
        {Statement(stmt::For{nm("x"), nm("xs"), {ex(expr::TDummy{}), pass()}}), tryS({pass()}), exceptE, finallyS({pass()})},
        {Statement(stmt::For{nm("x"), nm("xs"), {pass()}}), tryS({pass()}), exceptE}},
-      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({retNone})}), retV}, {def("f", {ifS(c, {retV})})}},
+      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({retNone})}), retV}, {def("f", {ifS(c, {retV}), elseS({retNone})})}},
+      // The dead return that the compiler put after a final if/else gives the else arm back.
+      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({}), ret(d), retNone})}, {def("f", {ifS(c, {retV}), elseS({ret(d)})})}},
+      {"cleanAST",
+       {def("f", {ifS(c, {retV}), elseS({}), ifS(d, {retV}), elseS({}), s, retNone, retNone})},
+       {def("f", {ifS(c, {retV}), elifS(d, {retV}), elseS({s, retNone})})}},
+      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({}), ret(d)})}, {def("f", {ifS(c, {retV}), ret(d)})}},
       // A store to a name the compiler also uses in class bodies is the user's: the compiler's
       // own are dropped where the class body is built.
       {"cleanAST",

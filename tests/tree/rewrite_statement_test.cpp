@@ -67,6 +67,8 @@ std::vector<Statement> everyStatement() {
       Statement(stmt::Nonlocal{{}}),
       Statement(stmt::RaiseFrom{nm("a"), nm("b")}),
       Statement(stmt::ImportAs{"a.b", "n"}),
+      Statement(stmt::Assert{nm("a"), std::nullopt}),
+      Statement(stmt::Assert{nm("a"), nm("b")}),
   };
 }
 
@@ -129,6 +131,9 @@ TEST(RewriteStatement, ExpressionRuleReachesEveryExpressionFieldButNotImportsOrC
       // Both the exception and the cause are rewritten, each once.
       {Statement(stmt::RaiseFrom{nm("a"), nm("b")}), R"(RaiseFrom (Name "b") (Name "c"))"},
       {Statement(stmt::RaiseFrom{nm("x"), call(nm("a"), {})}), R"(RaiseFrom (Name "x") (Call (Name "b") []))"},
+      // The test and the message of an assert are rewritten; an absent message stays absent.
+      {Statement(stmt::Assert{nm("a"), nm("a")}), R"(Assert (Name "b") (Just (Name "b")))"},
+      {Statement(stmt::Assert{nm("a"), std::nullopt}), R"(Assert (Name "b") Nothing)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(show(rewriteStatement(renameAB, identityStatementRule, identityBodyRule, c.input)), c.expected);

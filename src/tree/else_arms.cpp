@@ -1,0 +1,179 @@
+#include "tree/else_arms.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace quorvex {
+
+namespace {
+
+Body arrange(const Body& list, bool endIsTarget);
+
+// The statement with every body nested in it arranged; only the arm of an if inside a list
+// learns more, from its list (see arrange).
+Statement arrangeNested(const Statement& s) {
+  const auto inner = [](const Body& body) { return arrange(body, false); };
+  return match(
+      s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },
+      [&](const stmt::Return&) { return s; }, [&](const stmt::Raise&) { return s; },
+      [&](const stmt::Break&) { return s; }, [&](const stmt::Continue&) { return s; },
+      [&](const stmt::Del&) { return s; }, [&](const stmt::Assign&) { return s; },
+      [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
+      [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
+      [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },
+      [&](const stmt::Assert&) { return s; },
+      [&](const stmt::Def& x) -> Statement { return stmt::Def{x.name, x.code, x.parameters, inner(x.body)}; },
+      [&](const stmt::Decorator& x) -> Statement { return stmt::Decorator{x.decorator, arrangeNested(x.decorated)}; },
+      [&](const stmt::Class& x) -> Statement { return stmt::Class{x.name, x.code, x.bases, inner(x.body)}; },
+      [&](const stmt::If& x) -> Statement { return stmt::If{x.condition, inner(x.body)}; },
+      [&](const stmt::Else& x) -> Statement { return stmt::Else{inner(x.body)}; },
+      [&](const stmt::Elif& x) -> Statement { return stmt::Elif{x.condition, inner(x.body)}; },
+      [&](const stmt::While& x) -> Statement { return stmt::While{x.condition, inner(x.body)}; },
+      [&](const stmt::For& x) -> Statement { return stmt::For{x.target, x.iterable, inner(x.body)}; },
+      [&](const stmt::Try& x) -> Statement { return stmt::Try{inner(x.body)}; },
+      [&](const stmt::Except& x) -> Statement { return stmt::Except{x.clause, inner(x.body)}; },
+      [&](const stmt::Finally& x) -> Statement { return stmt::Finally{inner(x.body)}; },
+      [&](const stmt::With& x) -> Statement { return stmt::With{x.context, x.target, inner(x.body)}; });
+}
+
+bool endsInReturn(const Body& body) { return !body.empty() && is<stmt::Return>(body.back()); }
+
+bool isEmptyElse(const Statement& s) {
+  const auto* e = getIf<stmt::Else>(s);
+  return e != nullptr && e->body.empty();
+}
+
+bool isNonEmptyElse(const Statement& s) {
+  const auto* e = getIf<stmt::Else>(s);
+  return e != nullptr && !e->body.empty();
+}
+
+// An if whose arm ends in a return, at k, with an empty Else after it.
+bool openPairAt(const Body& list, std::size_t k) {
+  if (k + 1 >= list.size()) return false;
+  const auto* branch = getIf<stmt::If>(list[k]);
+  return branch != nullptr && endsInReturn(branch->body) && isEmptyElse(list[k + 1]);
+}
+
+// A clause continues the statement before it rather than following it.
+bool isClause(const Statement& s) {
+  return is<stmt::Else>(s) || is<stmt::Elif>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s);
+}
+
+// The `yield` that the definition builder puts after a generator's last statement when the
+// compiler dropped every yield it had: it stands where nothing else followed.
+bool isAddedYield(const Body& list, std::size_t k) {
+  if (k + 1 != list.size()) return false;
+  const auto* e = getIf<stmt::Expr>(list[k]);
+  if (e == nullptr) return false;
+  const auto* y = getIf<expr::Yield>(e->value);
+  return y != nullptr && is<expr::None>(y->value);
+}
+
+// Whether the place after the Return at k was a jump target.
+bool targetAfter(const Body& list, std::size_t k, bool endIsTarget) {
+  if (k + 1 == list.size()) return endIsTarget;
+  return !isClause(list[k + 1]) && !isAddedYield(list, k + 1);
+}
+
+// A handler that never goes on to the code after its try statement.
+bool handlerLeaves(const Statement& s) {
+  const auto* handler = getIf<stmt::Except>(s);
+  if (handler == nullptr || handler->body.empty()) return false;
+  const Statement& last = handler->body.back();
+  return is<stmt::Return>(last) || is<stmt::Raise>(last) || is<stmt::RaiseFrom>(last);
+}
+
+// A try statement at or after `from` whose last handler, at k, ends it, and whose every
+// handler leaves: only a try body that completes reaches the statements after it.
+bool openTryAt(const Body& list, std::size_t k, std::size_t from) {
+  if (k + 1 < list.size() && isClause(list[k + 1])) return false;
+  std::size_t j = k;
+  while (j > from && handlerLeaves(list[j])) --j;
+  return j < k && is<stmt::Try>(list[j]);
+}
+
+// Closes the last open statement at or after `from` in out around everything after it: those
+// statements become its else arm. An open if is one whose arm returns, with its empty Else;
+// open ifs directly before it take the if/else as their own else arm, one inside the other,
+// for an elif chain. An open try is one whose handlers all leave. Gives whether one was found.
+bool closeElse(Body& out, std::size_t from) {
+  const auto at = [&out](std::size_t k) { return out.begin() + static_cast<std::ptrdiff_t>(k); };
+  // The statement closed comes before the Return that needs the else arm closed after it.
+  for (std::size_t k = out.size() < 1 ? 0 : out.size() - 1; k-- > from;) {
+    if (openTryAt(out, k, from)) {
+      Body tail(at(k + 1), out.end());
+      out.erase(at(k + 1), out.end());
+      out.push_back(stmt::Else{std::move(tail)});
+      return true;
+    }
+    if (k + 2 < out.size() && openPairAt(out, k)) {
+      Body tail(at(k + 2), out.end());
+      out.erase(at(k + 1), out.end());
+      out.push_back(stmt::Else{std::move(tail)});
+      while (k >= from + 2 && openPairAt(out, k - 2)) {
+        Body chain{out[k], out[k + 1]};
+        out.erase(at(k - 1), out.end());
+        out.push_back(stmt::Else{std::move(chain)});
+        k -= 2;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+// The list with every `If c [..., Return r, T...]`, `Else [T...]` made `If c [..., Return r]`
+// followed by T...: the structuring can copy the code where both arms meet into an arm that
+// has returned before it. The copy is dead, and the else arm is just the code after the if.
+Body withoutDeadCopies(const Body& list) {
+  Body out;
+  out.reserve(list.size());
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const auto* branch = getIf<stmt::If>(list[k]);
+    const auto* other = k + 1 < list.size() ? getIf<stmt::Else>(list[k + 1]) : nullptr;
+    if (branch != nullptr && other != nullptr && !other->body.empty() && branch->body.size() > other->body.size()) {
+      const std::size_t cut = branch->body.size() - other->body.size();
+      if (is<stmt::Return>(branch->body[cut - 1]) &&
+          std::equal(other->body.begin(), other->body.end(), branch->body.begin() + static_cast<std::ptrdiff_t>(cut))) {
+        out.push_back(stmt::If{branch->condition, Body(branch->body.begin(), branch->body.begin() + static_cast<std::ptrdiff_t>(cut))});
+        out.push_back(stmt::Else{{}});
+        out.insert(out.end(), other->body.begin(), other->body.end());
+        ++k;
+        continue;
+      }
+    }
+    out.push_back(list[k]);
+  }
+  return out;
+}
+
+// The list with its else arms placed back; endIsTarget says that the place after its last
+// statement was a jump target (the list is an if arm whose jump past the else survived).
+Body arrange(const Body& given, bool endIsTarget) {
+  const Body list = withoutDeadCopies(given);
+  Body out;
+  out.reserve(list.size());
+  std::size_t from = 0;  // no else arm reaches back over one closed before
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const Statement& s = list[k];
+    const auto* branch = getIf<stmt::If>(s);
+    if (branch != nullptr && endsInReturn(branch->body) && k + 1 < list.size() && isNonEmptyElse(list[k + 1])) {
+      out.push_back(stmt::If{branch->condition, arrange(branch->body, true)});
+    } else {
+      out.push_back(arrangeNested(s));
+    }
+    if (is<stmt::Return>(s) && targetAfter(list, k, endIsTarget)) {
+      closeElse(out, from);
+      from = out.size();
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Body placeElseArms(const Body& body) { return arrange(body, false); }
+
+}  // namespace quorvex

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textual_form.h"
+#include "tree/else_arms.h"
+#include "tree_builders.h"
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+struct Case {
+  std::string what;
+  Body input;
+  Body expected;
+};
+
+TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
+  Expr a = nm("a"), b = nm("b"), c = nm("c");
+  Statement s = ex(nm("s")), t = ex(nm("t"));
+  Statement r1 = ret(intV("1")), r2 = ret(intV("2")), r3 = ret(intV("3")), r4 = ret(intV("4"));
+  Statement retNone = ret(none());
+  Statement addedYield = ex(expr::Yield{none()});
+  const std::vector<Case> cases = {
+      {"a final if/else: the function's dead return follows the else arm",
+       {ifS(c, {r1}), elseS({}), r2, retNone},
+       {ifS(c, {r1}), elseS({r2}), retNone}},
+      {"an elif chain",
+       {ifS(a, {r1}), elseS({}), ifS(b, {r2}), elseS({}), r3, retNone},
+       {ifS(a, {r1}), elseS({ifS(b, {r2}), elseS({r3})}), retNone}},
+      {"the last open if takes the else arm; one before it that is not adjacent stays",
+       {ifS(a, {r1}), elseS({}), s, ifS(b, {r2}), elseS({}), t, r3, retNone},
+       {ifS(a, {r1}), elseS({}), s, ifS(b, {r2}), elseS({t, r3}), retNone}},
+      {"a return that ends its list, nothing dead after it: either form, the flat one stays",
+       {ifS(c, {r1}), elseS({}), r2},
+       {ifS(c, {r1}), elseS({}), r2}},
+      {"an arm that does not return would keep its jump: no else",
+       {ifS(c, {s}), elseS({}), r2, retNone},
+       {ifS(c, {s}), elseS({}), r2, retNone}},
+      {"an arm that raises keeps its jump: the tree would hold the else",
+       {ifS(c, {raise(a)}), elseS({}), r2, retNone},
+       {ifS(c, {raise(a)}), elseS({}), r2, retNone}},
+      {"dead code after the else arm",
+       {ifS(c, {r1}), elseS({}), r2, s},
+       {ifS(c, {r1}), elseS({r2}), s}},
+      {"two dead places, each with its own if",
+       {ifS(a, {r1}), elseS({}), r2, s, ifS(b, {r3}), elseS({}), r4, t},
+       {ifS(a, {r1}), elseS({r2}), s, ifS(b, {r3}), elseS({r4}), t}},
+      {"a second dead place does not reach back over the first",
+       {ifS(a, {r1}), elseS({}), r2, s, r3, t},
+       {ifS(a, {r1}), elseS({r2}), s, r3, t}},
+      {"an arm with a surviving jump past its else ends in a compound statement",
+       {ifS(a, {ifS(b, {r1}), elseS({}), r2}), elseS({r3}), retNone},
+       {ifS(a, {ifS(b, {r1}), elseS({r2})}), elseS({r3}), retNone}},
+      {"the same, three deep",
+       {ifS(a, {ifS(b, {ifS(c, {r1}), elseS({}), r2}), elseS({r3})}), elseS({r4}), retNone},
+       {ifS(a, {ifS(b, {ifS(c, {r1}), elseS({r2})}), elseS({r3})}), elseS({r4}), retNone}},
+      {"the yield added to a generator whose yields the compiler dropped is no dead code",
+       {ifS(c, {r1}), elseS({}), retNone, addedYield},
+       {ifS(c, {r1}), elseS({}), retNone, addedYield}},
+      {"a dead copy of the else arm inside an arm that returned: the else arm follows the if",
+       {ifS(c, {s, r1, t, retNone}), elseS({t, retNone})},
+       {ifS(c, {s, r1}), elseS({}), t, retNone}},
+      {"bodies at any depth",
+       {cls("C", {def("f", {whileS(a, {ifS(c, {r1}), elseS({}), r2, s})}), retNone})},
+       {cls("C", {def("f", {whileS(a, {ifS(c, {r1}), elseS({r2}), s})}), retNone})}},
+      {"a try whose handlers all leave: the statements after it were its else clause",
+       {tryS({s}), exceptS({r1}), exceptS({raise(a)}), r2, retNone},
+       {tryS({s}), exceptS({r1}), exceptS({raise(a)}), elseS({r2}), retNone}},
+      {"a try with a handler that goes on: no else clause",
+       {tryS({s}), exceptS({r1}), exceptS({t}), r2, retNone},
+       {tryS({s}), exceptS({r1}), exceptS({t}), r2, retNone}},
+      {"a try that has its else or finally already",
+       {tryS({s}), exceptS({r1}), finallyS({t}), r2, retNone},
+       {tryS({s}), exceptS({r1}), finallyS({t}), r2, retNone}},
+      {"the later of an open try and an open if closes",
+       {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({}), r3, retNone},
+       {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({r3}), retNone}},
+      {"an empty list", {}, {}},
+  };
+  for (const auto& k : cases) EXPECT_EQ(show(placeElseArms(k.input)), show(k.expected)) << k.what;
+}
+
+}  // namespace
+}  // namespace quorvex
