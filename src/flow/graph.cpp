@@ -112,8 +112,11 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
   return Graph::later([=]() -> Graph {
     if (!w->positions || from >= w->positions->size()) return made(w, path, from);
-    // A back edge stays one: only the graph from a block not on the path is shared.
-    if (path.contains((*w->seg)[from].row())) return made(w, path, from);
+    // A back edge stays one: only the graph from a block not on the path is shared. The rows of
+    // a path rise until it jumps back, so a block is on it exactly when its row is not above
+    // the newest.
+    const auto newest = path.newest();
+    if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
     if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
     Graph g = made(w, path, from);
     (*w->positions)[from] = g.sharedNode();

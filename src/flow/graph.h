@@ -193,6 +193,8 @@ class RowPath {
   RowPath() = default;
   RowPath with(std::int64_t row) const { return RowPath(std::make_shared<const Cell>(Cell{row, head_})); }
   bool contains(std::int64_t row) const;
+  // The row added last, if any.
+  std::optional<std::int64_t> newest() const { return head_ ? std::optional<std::int64_t>(head_->row) : std::nullopt; }
 
  private:
   struct Cell {

@@ -256,6 +256,19 @@ std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
   return Pending{boolJoin(inner, t->value, p->expr), outer, branch->falseArm};
 }
 
+// Whether the blocks end with the return (a basic block whose last instruction is
+// RETURN_VALUE, or a branch whose arms both do).
+bool endsAtReturn(const Blocks& blocks) {
+  if (blocks.empty()) return false;
+  return match(
+      blocks.back().block(),
+      [](const block::BBasic& b) { return !b.instructions.empty() && b.instructions.back().opcode == OpCode::RETURN_VALUE; },
+      [](const block::BIf& b) { return endsAtReturn(b.trueArm) && endsAtReturn(b.falseArm); },
+      [](const block::BWith&) { return false; }, [](const block::BExcept&) { return false; },
+      [](const block::BFinally&) { return false; }, [](const block::BWhile&) { return false; },
+      [](const block::BFor&) { return false; });
+}
+
 // ---- The two kinds of branch.
 
 // `if a < b < c:` where a later operand of the chain holds a branch of its own (a conditional
@@ -400,7 +413,10 @@ Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& f
   // RETURN_VALUE into one, so where the other arm leaves a value, the code after the branch
   // is that RETURN_VALUE. (At the level of statements an arm that returns is joined with the
   // code after it and the other arm is empty: `if c: return a` stays a statement.)
-  if (a && b) {
+  // Both arms returning are `return x if c else y` only where each ends at its return: the
+  // if statement `if c: return x else: return y` leaves the jump that ends its first arm
+  // after the return, a block that nothing reaches.
+  if (a && b && !(a->returns && b->returns && !(endsAtReturn(fallThrough) && endsAtReturn(jumpTarget)))) {
     Expr value = expr::Conditianal{t.holds, a->value, b->value};
     if (a->returns && b->returns) {
       statements.push_back(stmt::Return{value});

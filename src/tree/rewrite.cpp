@@ -282,6 +282,7 @@ class StatementRewriter {
         [](const stmt::Continue&) { return false; },
         [](const stmt::Del&) { return false; },
         [](const stmt::Assign&) { return false; },
+        [](const stmt::MultiAssign&) { return false; },
         [](const stmt::Global&) { return false; },
         [](const stmt::Import&) { return false; },
         [](const stmt::ImportAs&) { return false; },
@@ -299,7 +300,8 @@ class StatementRewriter {
         [](const stmt::With&) { return true; },
         [](const stmt::TAppend&) { return false; },
         [](const stmt::Nonlocal&) { return false; },
-        [](const stmt::RaiseFrom&) { return false; });
+        [](const stmt::RaiseFrom&) { return false; },
+        [](const stmt::Assert&) { return false; });
   }
 
   Statement descend(const Statement& r) const {

@@ -1,4 +1,3 @@
-# xfail: issue 15: a chained comparison as a call's argument calls its middle operand instead
 # A chained comparison passed as an argument: the callee stays the function called, and the
 # middle operand is evaluated once.
 calls = []

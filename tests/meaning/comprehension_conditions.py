@@ -1,4 +1,3 @@
-# xfail: issue 18: a conditional expression as a comprehension's condition becomes two conditions
 # A comprehension's condition that is a conditional expression keeps both arms: the test picks
 # the arm, it is not one more condition.
 values = [0, 1, 2, '', 'x']

@@ -1,4 +1,3 @@
-# xfail: issue 18: a conditional expression inside an and/or value loses an arm or swaps operands
 # `and`/`or` values whose operands are conditional expressions (and the other way round) give
 # the same object as the source in every combination.
 import itertools
