@@ -112,6 +112,11 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
   return Graph::later([=]() -> Graph {
     if (!w->positions || from >= w->positions->size()) return made(w, path, from);
+    // A back edge stays one: only the graph from a block not on the path is shared. The rows of
+    // a path rise until it jumps back, so a block is on it exactly when its row is not above
+    // the newest.
+    const auto newest = path.newest();
+    if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
     if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
     Graph g = made(w, path, from);
     (*w->positions)[from] = g.sharedNode();
@@ -168,7 +173,11 @@ Graph buildGraph(const Blocks& segment, SegmentShape shape) {
   auto seg = std::make_shared<const Blocks>(segment);
   const std::int64_t start = seg->empty() ? 0 : seg->front().row();
   Walk walk{start, seg, shape};
-  if (!shape.jumpsBack) walk.positions = std::make_shared<std::vector<std::weak_ptr<const GraphNode>>>(seg->size());
+  // Where paths that jump back always meet a back edge, every path's rows rise until it does,
+  // so the back edge it meets is the same whatever path reached the block: sharing holds too.
+  if (!shape.jumpsBack || shape.laterArms) {
+    walk.positions = std::make_shared<std::vector<std::weak_ptr<const GraphNode>>>(seg->size());
+  }
   return build(std::make_shared<const Walk>(std::move(walk)), RowPath{}, 0);
 }
 

@@ -193,6 +193,8 @@ class RowPath {
   RowPath() = default;
   RowPath with(std::int64_t row) const { return RowPath(std::make_shared<const Cell>(Cell{row, head_})); }
   bool contains(std::int64_t row) const;
+  // The row added last, if any.
+  std::optional<std::int64_t> newest() const { return head_ ? std::optional<std::int64_t>(head_->row) : std::nullopt; }
 
  private:
   struct Cell {
@@ -219,8 +221,9 @@ struct SegmentShape {
   bool laterArms = false;
 };
 SegmentShape segmentShape(const Blocks& segment);
-// The graph of a segment whose shape is known. Without a jump back, the graph from a block
-// does not depend on the path that reached it: every path then shares one graph from each
+// The graph of a segment whose shape is known. Without a jump back, or where every jump back
+// meets a back edge (laterArms), the graph from a block does not depend on the path that
+// reached it: every path then shares one graph from each
 // block, and the tree is one only in what it says, not in what it holds. (Code that two paths
 // reach is otherwise held once per path: the tests of `(a and b) or (c and d) or …` lie on a
 // number of paths exponential in their number.)

@@ -18,7 +18,7 @@ Statement arrangeNested(const Statement& s) {
       s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },
       [&](const stmt::Return&) { return s; }, [&](const stmt::Raise&) { return s; },
       [&](const stmt::Break&) { return s; }, [&](const stmt::Continue&) { return s; },
-      [&](const stmt::Del&) { return s; }, [&](const stmt::Assign&) { return s; },
+      [&](const stmt::Del&) { return s; }, [&](const stmt::Assign&) { return s; }, [&](const stmt::MultiAssign&) { return s; },
       [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
       [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
       [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },

@@ -301,7 +301,8 @@ class StatementRewriter {
         [](const stmt::With&) { return true; },
         [](const stmt::TAppend&) { return false; },
         [](const stmt::Nonlocal&) { return false; },
-        [](const stmt::RaiseFrom&) { return false; });
+        [](const stmt::RaiseFrom&) { return false; },
+        [](const stmt::Assert&) { return false; });
   }
 
   Statement descend(const Statement& r) const {
