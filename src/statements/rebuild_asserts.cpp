@@ -87,7 +87,7 @@ class Rebuilder {
         [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
         [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
         [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },
-        [&](const stmt::Assert&) { return s; }, [&](const stmt::MultiAssign&) { return s; },
+        [&](const stmt::Assert&) { return s; },
         [&](const stmt::Def&) { return s; },
         [&](const stmt::Decorator&) { return s; }, [&](const stmt::Class&) { return s; },
         [&](const stmt::If& x) -> Statement { return stmt::If{x.condition, inner(x.body)}; },

@@ -301,8 +301,7 @@ class StatementRewriter {
         [](const stmt::With&) { return true; },
         [](const stmt::TAppend&) { return false; },
         [](const stmt::Nonlocal&) { return false; },
-        [](const stmt::RaiseFrom&) { return false; },
-        [](const stmt::Assert&) { return false; });
+        [](const stmt::RaiseFrom&) { return false; });
   }
 
   Statement descend(const Statement& r) const {
