@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 #include "common/node.h"
 #include "common/on_demand.h"
@@ -167,6 +168,11 @@ std::optional<std::int64_t> condFirstRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
 
+// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
+// while loop's body, where its test jumps when it fails (no other conditional jump goes
+// there).
+bool startsAtPopBlock(const Graph& g);
+
 // The rows on the current path, newest first, shared between paths.
 class RowPath {
  public:
@@ -197,6 +203,9 @@ Graph buildGraph(const Blocks& segment);
 struct SegmentShape {
   bool jumpsBack = true;
   bool laterArms = false;
+  // With laterArms, a path can only come back to a block that a jump back goes to: the
+  // rows of those blocks, ascending, are all the path needs to hold.
+  std::vector<std::int64_t> backTargets = {};
 };
 SegmentShape segmentShape(const Blocks& segment);
 // The graph of a segment whose shape is known.
