@@ -9,11 +9,14 @@
 // immutably through `Ref<T>`: copying shares, equality is true at once for the same node
 // and otherwise compares deeply.
 #include <concepts>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "common/failure.h"
 
 namespace quorvex {
 
@@ -30,25 +33,88 @@ template <class T>
 class Ref {
  public:
   // Builds a node from a whole value of T.
-  Ref(T value) : p_(std::make_shared<const T>(std::move(value))) {}  // NOLINT: implicit by design
+  Ref(T value) : p_(new Node{1, std::move(value)}) {}  // NOLINT: implicit by design
 
   // Builds a node directly from one alternative of T's variant.
   template <class A>
     requires AlternativeOf<std::remove_cvref_t<A>, T>
   Ref(A&& alternative)  // NOLINT: implicit by design
-      : p_(std::make_shared<const T>(T{std::forward<A>(alternative)})) {}
+      : p_(new Node{1, T{std::forward<A>(alternative)}}) {}
 
-  const T& operator*() const { return *p_; }
-  const T* operator->() const { return p_.get(); }
-  const T* get() const { return p_.get(); }
+  // A node whose making failed: reading it raises FAILURE, which is how a part of a tree that
+  // is worked out only when read shows its failure if something reads it, and never otherwise.
+  static Ref failed(Failure failure) { return Ref(Tag{}, new Failed{1, std::move(failure)}); }
 
-  // Identity of the shared node, for memo tables keyed by node.
-  const void* identity() const { return p_.get(); }
+  Ref(const Ref& other) noexcept : p_(other.p_) { retain(); }
+  Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  Ref& operator=(const Ref& other) noexcept {
+    Ref copy(other);
+    std::swap(p_, copy.p_);
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    Ref taken(std::move(other));
+    std::swap(p_, taken.p_);
+    return *this;
+  }
+  ~Ref() { release(); }
 
-  friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_ || *a.p_ == *b.p_; }
+  const T& operator*() const { return node()->value; }
+  const T* operator->() const { return &node()->value; }
+  const T* get() const { return &node()->value; }
+
+  // Identity of the shared node, for memo tables keyed by node (a failed node has one too).
+  const void* identity() const { return p_; }
+  // Whether reading the node raises a failure.
+  bool isFailed() const { return (bits() & kFailedBit) != 0; }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_ || *a == *b; }
 
  private:
-  std::shared_ptr<const T> p_;
+  // The count is not atomic: a run's trees live on the one thread that runs it.
+  struct Node {
+    std::size_t count;
+    T value;
+  };
+  struct Failed {
+    std::size_t count;
+    Failure failure;
+  };
+  struct Tag {};
+  static constexpr std::uintptr_t kFailedBit = 1;
+
+  Ref(Tag, Failed* failed) : p_(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(failed) | kFailedBit)) {}
+
+  std::uintptr_t bits() const { return reinterpret_cast<std::uintptr_t>(p_); }
+  Failed* failedNode() const { return reinterpret_cast<Failed*>(bits() & ~kFailedBit); }
+  const Node* node() const {
+    if (isFailed()) [[unlikely]] throw failedNode()->failure;
+    return static_cast<const Node*>(p_);
+  }
+  void retain() const {
+    if (p_ == nullptr) return;
+    if (isFailed()) ++failedNode()->count;
+    else ++static_cast<Node*>(p_)->count;
+  }
+  void release() {
+    if (p_ == nullptr) return;
+    if (isFailed()) {
+      Failed* f = failedNode();
+      if (--f->count == 0) destroy(f);
+    } else {
+      Node* n = static_cast<Node*>(p_);
+      if (--n->count == 0) destroy(n);
+    }
+  }
+  // Out of line: inlined, the compiler cannot tell that another Ref's count keeps a node alive
+  // and warns of a use after free where there is none.
+  template <class N>
+  [[gnu::noinline]] static void destroy(N* node) {
+    delete node;
+  }
+
+  // Either a Node, or a Failed with kFailedBit set; null only after a move.
+  void* p_;
 };
 
 // Overload set for std::visit: one lambda per alternative, no catch-all.

@@ -6,8 +6,9 @@
 namespace quorvex {
 namespace {
 
-// The iterable binds at least as tightly as `or`.
-constexpr int kContextIterable = 2;
+// The iterable and the condition of a clause bind at least as tightly as `or`: Python reads
+// "if a if c else b" as two clauses and a stray "else", and a lambda there ends at the clause.
+constexpr int kContextClause = 2;
 
 }  // namespace
 
@@ -18,12 +19,12 @@ std::string showComprehension(const CompPart& clause) {
         std::string out(litSpacedFor);
         out += showExpr(kContextTop, f.target);
         out += litSpacedIn;
-        out += showExpr(kContextIterable, f.iterable);
+        out += showExpr(kContextClause, f.iterable);
         return out;
       },
       [](const comp::CPIf& c) {
         std::string out(litSpacedIf);
-        out += showExpr(kContextTop, c.condition);
+        out += showExpr(kContextClause, c.condition);
         return out;
       });
 }

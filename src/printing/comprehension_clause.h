@@ -7,7 +7,8 @@
 namespace quorvex {
 
 // `CPFor` t i: " for ", t at context 0, " in ", i at context 2 (a lambda or conditional
-// iterable is parenthesised, an `or` is not); `CPIf` c: " if ", c at context 0.
+// iterable is parenthesised, an `or` is not); `CPIf` c: " if ", c at context 2 as well, since
+// "if a if c else b" is no Python.
 std::string showComprehension(const CompPart& clause);
 
 }  // namespace quorvex

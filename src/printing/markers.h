@@ -1,7 +1,7 @@
 #pragma once
 // Forms that are not Python: the builders' markers (TDummy, TEmptyStack, TTuple, ...), nested
-// code objects that no rewrite named (printed as "<code:" ... ">") and statements printed in
-// constructor syntax. The printer writes them as text all the same, so that a reader keeps the
+// code objects that no rewrite named (printed as "<code:" ... ">"), statements printed in
+// constructor syntax, and the operators "exception match" and "BAD". The printer writes them as text all the same, so that a reader keeps the
 // output; the program must still tell that the output is not Python.
 //
 // While a MarkerScope is open on the thread, the printer puts a marker sign in front of each

@@ -68,6 +68,9 @@ std::string showBinary(int level, const expr::Binary& b) {
   out += showBinOp(b.op);
   out += litSpace;
   out += right;
+  // The exception test of an except clause and a compare operation of no known kind have
+  // symbols but no Python syntax.
+  if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) out = markedForm(std::move(out));
   return parenthesize(level, p.own, std::move(out));
 }
 

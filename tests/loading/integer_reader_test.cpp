@@ -45,6 +45,8 @@ TEST(IntegerReader, AcceptedForms) {
       {"0O17", 15},
       {"-0x10", -16},
       {"(0xff)", 255},
+      {"999999999999999999", 999999999999999999},    // the longest plain line read directly
+      {"1000000000000000000", 1000000000000000000},  // one digit more: the full reader
       {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
       {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
       {"18446744073709551617", 1},  // beyond 64 bits: wraps

@@ -174,7 +174,10 @@ TEST(Clauses, ComprehensionAndSliceParts) {
   std::vector<Case> cases = {
       {showComprehension(cpFor(x, y)), " for x in y"},
       {showComprehension(cpIf(c)), " if c"},
-      {showComprehension(cpIf(cond(c, a, b))), " if a if c else b"},
+      // A conditional or lambda condition is parenthesised: "if a if c else b" is no Python.
+      {showComprehension(cpIf(cond(c, a, b))), " if (a if c else b)"},
+      {showComprehension(cpIf(lambda(code(0, 0, 0, {}), ParamData{}, a))), " if (lambda : a)"},
+      {showComprehension(cpIf(bin(BinOp::BoolOr, a, b))), " if a or b"},
       {showComprehension(cpFor(x, cond(c, a, b))), " for x in (a if c else b)"},
       {showComprehension(cpFor(x, bin(BinOp::BoolOr, a, b))), " for x in a or b"},
       {showComprehension(cpFor(coll(Collection::Tuple, {it(a), it(b)}), y)), " for (a, b) in y"},

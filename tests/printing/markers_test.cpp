@@ -56,6 +56,9 @@ TEST(Markers, ThePrinterSignsOnlyItsOwnFormsAndOnlyInAScope) {
         {showExpr(0, Expr(expr::TModule{"os"})), 1},
         {showExpr(0, Expr(expr::TStar{})), 1},
         {showExpr(0, Expr(expr::TBuildClass{})), 1},
+        {showExpr(0, un(UnOp::Not, bin(BinOp::ExceptionMatch, a, b))), 1},
+        {showExpr(0, bin(BinOp::BAD, a, Expr(expr::TDummy{}))), 2},
+        {showExpr(0, bin(BinOp::Less, a, b)), 0},
         // Strings and names that spell markers are not marked, a surrogate in them included.
         {showExpr(0, str("'TDummy <code: \xED\xA0\x80'")), 0},
         {showExpr(0, name("TDummy")), 0},

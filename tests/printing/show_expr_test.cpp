@@ -161,7 +161,7 @@ TEST(ShowExpr, Comprehensions) {
       {comprehension(C::List, it(x), {cpFor(x, noParameterLambda(a))}), "[x for x in (lambda : a)]"},
       {comprehension(C::List, it(a), {cpFor(coll(C::Tuple, {it(a), it(b)}), c)}), "[a for (a, b) in c]"},
       {comprehension(C::List, it(x), {cpFor(x, y), cpFor(y, z), cpIf(cond(a, b, c))}),
-       "[x for x in y for y in z if b if a else c]"},
+       "[x for x in y for y in z if (b if a else c)]"},
       {comprehension(C::List, star(x), {cpFor(x, y)}), "[*x for x in y]"},
   });
 }

@@ -1,0 +1,168 @@
+#include "platform/small_blocks.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace quorvex {
+namespace {
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = kLargestSmallBlock / kGranule;  // class c holds blocks of c * 16 bytes
+constexpr std::size_t kPageBytes = std::size_t{64} << 10;
+constexpr std::size_t kPageShift = 16;
+static_assert(kPageBytes == std::size_t{1} << kPageShift);
+// Address space only: pages are committed as they are first touched.
+constexpr std::size_t kRangeBytes = std::size_t{32} << 30;
+constexpr std::size_t kPages = kRangeBytes / kPageBytes;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// One thread's free lists and the unused rest of its current page of each class. Plain data,
+// zero before the thread first allocates, so it needs no construction (operator new runs
+// before any constructor) and no destruction (blocks left in it when the thread ends stay
+// unused).
+struct ThreadLists {
+  FreeBlock* free[kClasses + 1];
+  char* next[kClasses + 1];
+  char* end[kClasses + 1];
+};
+thread_local ThreadLists lists;
+
+std::atomic<char*> rangeBase{nullptr};
+std::atomic<bool> rangeRefused{false};
+std::atomic<std::size_t> pagesTaken{0};
+// The size class of each page of the range.
+std::uint8_t pageClass[kPages];
+
+char* range() noexcept {
+  char* base = rangeBase.load(std::memory_order_acquire);
+  if (base != nullptr || rangeRefused.load(std::memory_order_relaxed)) return base;
+  void* mapped = ::mmap(nullptr, kRangeBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (mapped == MAP_FAILED) {
+    rangeRefused.store(true, std::memory_order_relaxed);
+    return nullptr;
+  }
+  char* expected = nullptr;
+  if (!rangeBase.compare_exchange_strong(expected, static_cast<char*>(mapped), std::memory_order_acq_rel)) {
+    ::munmap(mapped, kRangeBytes);  // another thread reserved it first
+    return expected;
+  }
+  return static_cast<char*>(mapped);
+}
+
+// A fresh page for class C; false when the range is used up or refused.
+bool takePage(ThreadLists& t, std::size_t c) noexcept {
+  char* base = range();
+  if (base == nullptr) return false;
+  std::size_t page = pagesTaken.fetch_add(1, std::memory_order_relaxed);
+  if (page >= kPages) return false;
+  pageClass[page] = static_cast<std::uint8_t>(c);
+  char* start = base + page * kPageBytes;
+  std::size_t bytes = c * kGranule;
+  t.next[c] = start;
+  t.end[c] = start + (kPageBytes / bytes) * bytes;
+  return true;
+}
+
+char* inRange(const void* block) noexcept {
+  char* base = rangeBase.load(std::memory_order_relaxed);
+  const char* p = static_cast<const char*>(block);
+  return base != nullptr && p >= base && p < base + kRangeBytes ? base : nullptr;
+}
+
+void push(std::size_t c, void* block) noexcept {
+  ThreadLists& t = lists;
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = t.free[c];
+  t.free[c] = b;
+}
+
+}  // namespace
+
+void* allocateBlock(std::size_t size) noexcept {
+  if (size == 0) size = 1;
+  if (size <= kLargestSmallBlock) {
+    std::size_t c = (size + kGranule - 1) / kGranule;
+    ThreadLists& t = lists;
+    if (FreeBlock* b = t.free[c]) {
+      t.free[c] = b->next;
+      return b;
+    }
+    if (t.next[c] != t.end[c] || takePage(t, c)) {
+      char* p = t.next[c];
+      t.next[c] = p + c * kGranule;
+      return p;
+    }
+  }
+  return std::malloc(size);
+}
+
+void releaseBlock(void* block) noexcept {
+  if (char* base = inRange(block)) {
+    push(pageClass[static_cast<std::size_t>(static_cast<char*>(block) - base) >> kPageShift], block);
+    return;
+  }
+  std::free(block);
+}
+
+void releaseBlock(void* block, std::size_t size) noexcept {
+  if (inRange(block) != nullptr) {
+    push((size == 0 ? 1 : size + kGranule - 1) / kGranule, block);
+    return;
+  }
+  std::free(block);
+}
+
+bool isSmallBlock(const void* block) noexcept { return inRange(block) != nullptr; }
+
+}  // namespace quorvex
+
+// The replacement of the global allocation functions; sanitizer builds keep their own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define QUORVEX_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUORVEX_SANITIZER_ALLOCATOR 1
+#endif
+
+#ifndef QUORVEX_SANITIZER_ALLOCATOR
+namespace {
+
+void* allocateOrThrow(std::size_t size) {
+  for (;;) {
+    if (void* p = quorvex::allocateBlock(size)) return p;
+    std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
+}
+
+void* allocateOrNull(std::size_t size) noexcept {
+  try {
+    return allocateOrThrow(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void operator delete(void* block) noexcept { quorvex::releaseBlock(block); }
+void operator delete[](void* block) noexcept { quorvex::releaseBlock(block); }
+void operator delete(void* block, std::size_t size) noexcept { quorvex::releaseBlock(block, size); }
+void operator delete[](void* block, std::size_t size) noexcept { quorvex::releaseBlock(block, size); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { quorvex::releaseBlock(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { quorvex::releaseBlock(block); }
+#endif
