@@ -75,6 +75,16 @@ GraphStart graphFirstRow(const Graph& g) {
       });
 }
 
+bool startsAtPopBlock(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  if (c == nullptr) return false;
+  if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
+  const auto* b = getIf<graph::GBlock>(c->first);
+  if (b == nullptr) return false;
+  const auto* basic = getIf<block::BBasic>(b->block.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+}
+
 namespace {
 
 using SharedBlocks = std::shared_ptr<const Blocks>;
@@ -93,6 +103,13 @@ struct Walk {
 using SharedWalk = std::shared_ptr<const Walk>;
 
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from);
+
+// Whether the path must hold ROW: a path can come back to that block.
+bool keepsRow(const Walk& w, std::int64_t row) {
+  if (!w.shape.jumpsBack) return false;
+  if (!w.shape.laterArms) return true;
+  return std::binary_search(w.shape.backTargets.begin(), w.shape.backTargets.end(), row);
+}
 
 // The graph reached by jumping to row J from the block at position FROM.
 Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std::int64_t j) {
@@ -131,7 +148,7 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
     const BlockP& b = (*segment)[from];
     std::int64_t row = b.row();
     if (path.contains(row)) return graph::GRevisit{row};
-    RowPath here = w->shape.jumpsBack ? path.with(row) : path;
+    RowPath here = keepsRow(*w, row) ? path.with(row) : path;
     Graph fall = build(w, here, from + 1);
     return match(
         b.target(),
@@ -290,14 +307,23 @@ bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& ed
 }  // namespace
 
 SegmentShape segmentShape(const Blocks& segment) {
-  if (segment.empty()) return {false, true};
+  if (segment.empty()) return {false, true, {}};
   const auto edges = walkEdges(segment);
   bool back = false;
   for (std::size_t v = 0; v < edges.size() && !back; ++v) {
     for (std::size_t w : edges[v]) back = back || w <= v;
   }
-  if (!back) return {false, true};
-  return {true, backEdgesReturnToDominators(edges)};
+  if (!back) return {false, true, {}};
+  if (!backEdgesReturnToDominators(edges)) return {true, false, {}};
+  std::vector<std::int64_t> targets;
+  for (std::size_t v = 0; v < edges.size(); ++v) {
+    for (std::size_t w : edges[v]) {
+      if (w <= v) targets.push_back(segment[w].row());
+    }
+  }
+  std::sort(targets.begin(), targets.end());
+  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+  return {true, true, std::move(targets)};
 }
 
 }  // namespace quorvex

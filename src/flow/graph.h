@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "common/node.h"
 #include "common/on_demand.h"
@@ -187,6 +188,11 @@ class NodeMemo {
   std::unordered_map<const GraphNode*, Entry> entries_;
 };
 
+// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
+// while loop's body, where its test jumps when it fails (no other conditional jump goes
+// there).
+bool startsAtPopBlock(const Graph& g);
+
 // The rows on the current path, newest first, shared between paths.
 class RowPath {
  public:
@@ -219,6 +225,9 @@ Graph buildGraph(const Blocks& segment);
 struct SegmentShape {
   bool jumpsBack = true;
   bool laterArms = false;
+  // With laterArms, a path can only come back to a block that a jump back goes to: the
+  // rows of those blocks, ascending, are all the path needs to hold.
+  std::vector<std::int64_t> backTargets = {};
 };
 SegmentShape segmentShape(const Blocks& segment);
 // The graph of a segment whose shape is known. Without a jump back, or where every jump back

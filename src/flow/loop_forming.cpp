@@ -37,18 +37,6 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   conflictingLoops();
 }
 
-// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
-// while loop's body, where its test jumps when it fails.
-bool startsAtPopBlock(const Graph& g) {
-  const auto* c = getIf<graph::GCons>(g);
-  if (c == nullptr) return false;
-  if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
-  const auto* b = getIf<graph::GBlock>(c->first);
-  if (b == nullptr) return false;
-  const auto* basic = getIf<block::BBasic>(b->block.block());
-  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
-}
-
 // Whether the graph's first element is a loop (sequences nest in their first parts where a
 // branch became a loop followed by its exit arm).
 bool startsWithLoop(const Graph& g) {
