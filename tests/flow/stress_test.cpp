@@ -150,14 +150,11 @@ double structureIfsInARow(std::int64_t n, bool loop) {
 
 TEST(Stress, TwoThousandIfsInARowStructureInLinearTime) {
   // Each if's jump arm holds a copy of the rest; condition merging must not merge those
-  // copies down to the end of the chain, one walk per if. Four times the ifs may take about
-  // four times as long (a quadratic cost takes sixteen); the bound leaves room for noise and
-  // for slow builds such as the sanitizers', where absolute times mean little.
+  // copies down to the end of the chain, one walk per if (that took minutes for 2,000). In
+  // processor time, which a loaded machine does not inflate, 2,000 take a few hundredths of a
+  // second, and well under a second even in a sanitizer build.
   for (bool loop : {false, true}) {
-    const double quarter = structureIfsInARow(500, loop);
-    const double whole = structureIfsInARow(2000, loop);
-    EXPECT_LT(whole, 8 * quarter + 0.05) << (loop ? "in a loop" : "at the top") << ": 500 ifs " << quarter << " s, 2000 ifs " << whole << " s";
-    EXPECT_LT(whole, 10.0) << (loop ? "in a loop" : "at the top");
+    EXPECT_LT(structureIfsInARow(2000, loop), 1.0) << (loop ? "in a loop" : "at the top");
   }
 }
 
