@@ -10,9 +10,6 @@
 // The text is kept as a Name: the printer writes a name as it stands, without parentheses,
 // which suits an annotation (a whole expression in its place).
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "loading/code.h"
 #include "tree/ast.h"
@@ -21,10 +18,6 @@ namespace quorvex {
 
 // The code flag of `from __future__ import annotations`.
 inline constexpr std::int64_t kFutureAnnotationsFlag = 0x100000;
-
-// The characters of a str literal as the interpreter's repr writes it (quotes included), as
-// UTF-8; nothing for a literal this reader does not know (a prefix, an unknown escape).
-std::optional<std::string> stringLiteralText(std::string_view literal);
 
 // The parameter data of a def of the code object, its annotations printed as their text
 // under the future's flag; unchanged otherwise, and for an annotation whose text holds a

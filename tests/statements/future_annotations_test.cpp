@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "statements/future_annotations.h"
+#include "statements/string_literal.h"
 #include "statement_test_support.h"
 
 namespace quorvex {
