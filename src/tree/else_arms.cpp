@@ -61,20 +61,26 @@ bool isClause(const Statement& s) {
   return is<stmt::Else>(s) || is<stmt::Elif>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s);
 }
 
-// The `yield` that the definition builder puts after a generator's last statement when the
-// compiler dropped every yield it had: it stands where nothing else followed.
-bool isAddedYield(const Body& list, std::size_t k) {
-  if (k + 1 != list.size()) return false;
-  const auto* e = getIf<stmt::Expr>(list[k]);
-  if (e == nullptr) return false;
-  const auto* y = getIf<expr::Yield>(e->value);
-  return y != nullptr && is<expr::None>(y->value);
+// What the definition builder puts after a function's final return, where the compiler
+// dropped it as unreachable: the definitions and lambdas whose code objects stayed among the
+// constants, and a `yield` for a generator whose every yield went. From k on, nothing else
+// follows (dead code that the compiler kept ends in the function's own dead return instead).
+bool isAddedTail(const Body& list, std::size_t k) {
+  for (std::size_t j = k; j < list.size(); ++j) {
+    const Statement& s = list[j];
+    if (is<stmt::Def>(s) || is<stmt::Class>(s) || is<stmt::Decorator>(s)) continue;
+    const auto* e = getIf<stmt::Expr>(s);
+    if (e != nullptr && is<expr::Lambda>(e->value)) continue;
+    const auto* y = e != nullptr ? getIf<expr::Yield>(e->value) : nullptr;
+    if (y == nullptr || !is<expr::None>(y->value) || j + 1 != list.size()) return false;
+  }
+  return true;
 }
 
 // Whether the place after the Return at k was a jump target.
 bool targetAfter(const Body& list, std::size_t k, bool endIsTarget) {
   if (k + 1 == list.size()) return endIsTarget;
-  return !isClause(list[k + 1]) && !isAddedYield(list, k + 1);
+  return !isClause(list[k + 1]) && !isAddedTail(list, k + 1);
 }
 
 // A handler that never goes on to the code after its try statement.
