@@ -45,6 +45,9 @@ class Stack {
   std::vector<Expr> toList() const;
   // Number of values (walks the stack).
   std::size_t size() const;
+  // Whether both are the very same cells (so the same values, not merely equal ones): a
+  // branch arm that pushed one value onto a stack leaves that stack below its top.
+  bool sameAs(const Stack& other) const { return cells_ == other.cells_; }
 
  private:
   struct Cell {

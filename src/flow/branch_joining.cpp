@@ -51,18 +51,28 @@ JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm) {
   return splitLater([fallArm, jumpArm] { return splitNow(fallArm, jumpArm); });
 }
 
-Graph joinBranches(const Graph& g) {
-  return Graph::later([g]() -> Graph {
-    return match(
+namespace {
+
+// joinBranches, a part that several paths share joined once (see NodeMemo).
+Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  return Graph::later([memo, g]() -> Graph {
+    if (auto done = memo->find(g)) return *done;
+    Graph joined = match(
         g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
         [&](const graph::GBlock&) { return g; },
-        [](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinBranches(c.rest)}; },
-        [](const graph::GBranch& b) -> Graph {
-          JoinSplit s = splitAtJoin(joinBranches(b.fall), joinBranches(b.jump));
+        [&](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
+        [&](const graph::GBranch& b) -> Graph {
+          JoinSplit s = splitAtJoin(joinShared(memo, b.fall), joinShared(memo, b.jump));
           return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
-        [](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinBranches(l.body)}; });
+        [&](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });
+    memo->keep(g, joined);
+    return joined;
   });
 }
+
+}  // namespace
+
+Graph joinBranches(const Graph& g) { return joinShared(std::make_shared<NodeMemo>(), g); }
 
 }  // namespace quorvex

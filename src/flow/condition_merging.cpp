@@ -1,11 +1,107 @@
 #include "flow/condition_merging.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace quorvex {
 namespace {
 
+// ---- Blocks that change nothing about where an arm leads.
+//
+// A chained comparison `a < b < c` tests a < b with a copy of b kept under it (DUP_TOP,
+// ROT_THREE, COMPARE_OP); where that test fails, a block of its own drops the copy (POP_TOP)
+// before going where the whole chain's failure goes, and after the last comparison a lone
+// JUMP_FORWARD passes over that block. Seen through these, the chain's tests share their
+// outcomes as `a < b and b < c` would, and fold alike; the statement builder then finds the
+// copy taken by the second comparison and rebuilds the chain.
+
+const std::vector<Instruction>* instructionsOf(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr ? &basic->instructions : nullptr;
+}
+
+bool isJump(OpCode op) { return op == OpCode::JUMP_FORWARD || op == OpCode::JUMP_ABSOLUTE; }
+
+// A block that only jumps: the graph after it is where it leads.
+bool onlyJumps(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  return is != nullptr && is->size() == 1 && isJump(is->front().opcode);
+}
+
+// A block that drops one value, then goes on.
+bool dropsOne(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  return is != nullptr && !is->empty() && is->size() <= 2 && (*is)[0].opcode == OpCode::POP_TOP &&
+         (is->size() == 1 || isJump((*is)[1].opcode));
+}
+
+// The last test of a condition (its rightmost block), and the test before that one.
+const cond::CBlock* lastTest(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock& b) { return &b; }, [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
+      [](const cond::CNot& n) { return lastTest(n.operand); }, [](const cond::CAnd& a) { return lastTest(a.right); },
+      [](const cond::COr& o) { return lastTest(o.right); });
+}
+const cond::CBlock* testBeforeLast(const Cond& c) {
+  auto pair = [](const Cond& l, const Cond& r) { return is<cond::CBlock>(r) ? lastTest(l) : testBeforeLast(r); };
+  return match(
+      c, [](const cond::CBlock&) -> const cond::CBlock* { return nullptr; },
+      [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
+      [](const cond::CNot& n) { return testBeforeLast(n.operand); },
+      [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); });
+}
+
+// Whether the test's instructions end (before its jump) with these opcodes.
+bool endsWith(const cond::CBlock* test, std::initializer_list<OpCode> ops) {
+  const auto* is = test != nullptr ? instructionsOf(test->block) : nullptr;
+  if (is == nullptr || is->size() < ops.size() + 1) return false;
+  std::size_t k = is->size() - 1 - ops.size();
+  for (OpCode op : ops)
+    if ((*is)[k++].opcode != op) return false;
+  return true;
+}
+
+// A link of a chained comparison: its test keeps a copy of its right operand under its value.
+bool keepsCopy(const cond::CBlock* test) {
+  return endsWith(test, {OpCode::DUP_TOP, OpCode::ROT_THREE, OpCode::COMPARE_OP});
+}
+
+// Where a fold may pass over the blocks of a chained comparison: a condition whose last test
+// is a link may pass over the block that drops its copy and over the jump after the chain's
+// last comparison; one whose last test is the comparison after a link, over that jump.
+struct Passage {
+  bool jump;
+  bool drop;
+};
+Passage passageOf(const Cond& c) {
+  const cond::CBlock* last = lastTest(c);
+  const bool link = keepsCopy(last);
+  const bool chainEnd = !link && endsWith(last, {OpCode::COMPARE_OP}) && keepsCopy(testBeforeLast(c));
+  return {link || chainEnd, link};
+}
+
+// The graph past the leading blocks the passage allows: a jump-only block, and once a block
+// that drops one value.
+Graph pastPassage(Graph g, Passage passage) {
+  for (;;) {
+    const auto* c = getIf<graph::GCons>(g);
+    const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+    if (b == nullptr) return g;
+    if (passage.jump && onlyJumps(b->block)) {
+      g = c->rest;
+    } else if (passage.drop && dropsOne(b->block)) {
+      passage.drop = false;
+      g = c->rest;
+    } else {
+      return g;
+    }
+  }
+}
+
 // A nested branch that may be absorbed: it keeps no value and its condition has no statement.
-const graph::GBranch* plainTest(const Graph& g) {
-  const auto* b = getIf<graph::GBranch>(g);
+// A jump the passage allows before it is passed over.
+const graph::GBranch* plainTest(const Graph& g, Passage passage) {
+  const auto* b = getIf<graph::GBranch>(pastPassage(g, {passage.jump, false}));
   if (b == nullptr || b->flag.get()) return nullptr;
   const bool hasStmt = b->facts.conditionHasStmt ? *b->facts.conditionHasStmt : condHasStmt(b->condition.get());
   return hasStmt ? nullptr : b;
@@ -14,48 +110,61 @@ const graph::GBranch* plainTest(const Graph& g) {
 // Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
 // before the nested one, and an outer arm that starts at or before N's test cannot start where
 // N's arms do when those only hold later rows: N's arms (and the merging below them) are then
-// not worked out.
-bool sameStart(const Graph& outer, const graph::GBranch& n, const Graph& arm) {
-  const GraphStart first = graphFirstRow(outer);
+// not worked out. Each arm passes what the passage allows: the nested arm the jump after a
+// chain that the outer or the nested condition ends, and the block that drops a copy only
+// where both tests are links of one chain (both fail to that block, which the fold keeps in
+// the nested arm: it drops the copy the nested test kept, as it did for the outer one).
+bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, const Graph& arm) {
+  const GraphStart first = graphFirstRow(pastPassage(outer, passage));
   const auto* row = std::get_if<std::int64_t>(&first);
   if (row != nullptr && n.facts.laterArms && n.facts.conditionRow && *row <= *n.facts.conditionRow) return false;
-  return first == graphFirstRow(arm);
+  if (first == graphFirstRow(arm)) return true;
+  // Only an arm that leads with a block a passage may pass can start elsewhere once passed.
+  const Graph past = pastPassage(arm, {true, passage.drop});
+  if (past.sharedNode() == arm.sharedNode()) return false;
+  const Passage nested = passageOf(n.condition.get());
+  return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
 }
 
 }  // namespace
 
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
-  if (getIf<graph::GBranch>(t) != nullptr) {
+  const Passage p = passageOf(c);
+  if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row.
-    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, *n, n->fall)) {
+    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(t); n != nullptr && sameStart(e, *n, n->jump)) {
+    if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
       return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
     }
   }
-  if (getIf<graph::GBranch>(e) != nullptr) {
-    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, *n, n->fall)) {
+  if (getIf<graph::GBranch>(pastPassage(e, {p.jump, false})) != nullptr) {
+    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->fall)) {
       return {cond::COr{c, n->condition.get()}, n->fall, n->jump};
     }
-    if (const auto* n = plainTest(e); n != nullptr && sameStart(t, *n, n->jump)) {
+    if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
   return {c, t, e};
 }
 
-Graph mergeConditions(const Graph& g) {
-  return Graph::later([g]() -> Graph {
-    return match(
+namespace {
+
+// mergeConditions, a part that several paths share merged once (see NodeMemo).
+Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  return Graph::later([memo, g]() -> Graph {
+    if (auto done = memo->find(g)) return *done;
+    Graph merged = match(
         g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
         [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
-        [](const graph::GCons& c) -> Graph { return graph::GCons{mergeConditions(c.first), mergeConditions(c.rest)}; },
-        [](const graph::GBranch& b) -> Graph {
+        [&](const graph::GCons& c) -> Graph { return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)}; },
+        [&](const graph::GBranch& b) -> Graph {
           // The fold on the arms as built, then (on the merged arms) the second fold.
-          OnDemand<BranchParts> parts([b] {
+          OnDemand<BranchParts> parts([memo, b] {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-            return foldBranchCondition(first.condition, mergeConditions(first.fall), mergeConditions(first.jump));
+            return foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
           });
           graph::BranchFacts facts = b.facts;
           if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
@@ -64,7 +173,13 @@ Graph mergeConditions(const Graph& g) {
                                 Graph::later([parts] { return parts.get().fall; }),
                                 Graph::later([parts] { return parts.get().jump; }), facts};
         });
+    memo->keep(g, merged);
+    return merged;
   });
 }
+
+}  // namespace
+
+Graph mergeConditions(const Graph& g) { return mergeShared(std::make_shared<NodeMemo>(), g); }
 
 }  // namespace quorvex

@@ -12,7 +12,22 @@ Graph Graph::later(std::function<Graph()> make) {
   return Graph(OnDemand<std::shared_ptr<const GraphNode>>([make = std::move(make)] { return make().cell_.get(); }));
 }
 
+Graph Graph::of(std::shared_ptr<const GraphNode> node) {
+  return Graph(OnDemand<std::shared_ptr<const GraphNode>>::ready(std::move(node)));
+}
+
 void showsPrec(std::string& out, int d, const Graph& g) { showsPrec(out, d, g.node()); }
+
+std::optional<Graph> NodeMemo::find(const Graph& input) const {
+  auto found = entries_.find(input.sharedNode().get());
+  if (found == entries_.end() || found->second.input.expired()) return std::nullopt;
+  if (auto output = found->second.output.lock()) return Graph::of(std::move(output));
+  return std::nullopt;
+}
+
+void NodeMemo::keep(const Graph& input, const Graph& output) {
+  entries_[input.sharedNode().get()] = Entry{input.sharedNode(), output.sharedNode()};
+}
 
 bool RowPath::contains(std::int64_t row) const {
   for (const Cell* c = head_.get(); c != nullptr; c = c->next.get()) {
@@ -71,6 +86,9 @@ struct Walk {
   std::int64_t start;
   SharedBlocks seg;
   SegmentShape shape;
+  // Without a jump back: the graph made from each position, shared by every path (weakly
+  // held, so no node keeps itself alive through the walk).
+  std::shared_ptr<std::vector<std::weak_ptr<const GraphNode>>> positions = nullptr;
 };
 using SharedWalk = std::shared_ptr<const Walk>;
 
@@ -89,8 +107,20 @@ Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std:
   });
 }
 
+Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
+
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
   return Graph::later([=]() -> Graph {
+    if (!w->positions || from >= w->positions->size()) return made(w, path, from);
+    if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
+    Graph g = made(w, path, from);
+    (*w->positions)[from] = g.sharedNode();
+    return g;
+  });
+}
+
+Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
+  {
     const SharedBlocks& segment = w->seg;
     if (from >= segment->size()) return graph::GNone{};
     const BlockP& b = (*segment)[from];
@@ -123,7 +153,7 @@ Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
         [&](const target::TJump& t) -> Graph { return graph::GCons{graph::GBlock{b}, jumpGraph(w, here, from, t.row)}; },
         [&](const target::TNext&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; },
         [&](const target::TNone&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; });
-  });
+  }
 }
 
 }  // namespace
@@ -137,7 +167,9 @@ Graph buildGraph(const Blocks& segment) { return buildGraph(segment, SegmentShap
 Graph buildGraph(const Blocks& segment, SegmentShape shape) {
   auto seg = std::make_shared<const Blocks>(segment);
   const std::int64_t start = seg->empty() ? 0 : seg->front().row();
-  return build(std::make_shared<const Walk>(Walk{start, seg, shape}), RowPath{}, 0);
+  Walk walk{start, seg, shape};
+  if (!shape.jumpsBack) walk.positions = std::make_shared<std::vector<std::weak_ptr<const GraphNode>>>(seg->size());
+  return build(std::make_shared<const Walk>(std::move(walk)), RowPath{}, 0);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <variant>
 
 #include "common/node.h"
@@ -33,8 +34,11 @@ class Graph {
   Graph(A&& alternative);  // NOLINT: implicit, like Ref
   // The graph that MAKE gives, made when first read.
   static Graph later(std::function<Graph()> make);
+  // The graph whose node is NODE, already made.
+  static Graph of(std::shared_ptr<const GraphNode> node);
 
   const GraphNode& node() const { return *cell_.get(); }
+  const std::shared_ptr<const GraphNode>& sharedNode() const { return cell_.get(); }
   bool built() const { return cell_.computed(); }
 
  private:
@@ -167,6 +171,22 @@ std::optional<std::int64_t> condFirstRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
 
+// The results of a pure step on graphs, kept per input node while input and result live, so
+// that a part of a graph that several paths share is stepped once and its result is shared
+// too. Only weak references are kept: the memo owns no node.
+class NodeMemo {
+ public:
+  std::optional<Graph> find(const Graph& input) const;
+  void keep(const Graph& input, const Graph& output);
+
+ private:
+  struct Entry {
+    std::weak_ptr<const GraphNode> input;
+    std::weak_ptr<const GraphNode> output;
+  };
+  std::unordered_map<const GraphNode*, Entry> entries_;
+};
+
 // The rows on the current path, newest first, shared between paths.
 class RowPath {
  public:
@@ -199,7 +219,11 @@ struct SegmentShape {
   bool laterArms = false;
 };
 SegmentShape segmentShape(const Blocks& segment);
-// The graph of a segment whose shape is known.
+// The graph of a segment whose shape is known. Without a jump back, the graph from a block
+// does not depend on the path that reached it: every path then shares one graph from each
+// block, and the tree is one only in what it says, not in what it holds. (Code that two paths
+// reach is otherwise held once per path: the tests of `(a and b) or (c and d) or …` lie on a
+// number of paths exponential in their number.)
 Graph buildGraph(const Blocks& segment, SegmentShape shape);
 
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "flow/segments.h"
 
+#include <algorithm>
+
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
@@ -111,9 +113,16 @@ Blocks graphToBlocks(const Graph& g) {
 
 Blocks structureGraph(const Segment& segment) {
   if (segment.empty()) return {};
-  Graph g1 = buildGraph(segment, segmentShape(segment));
+  const SegmentShape shape = segmentShape(segment);
+  Graph g1 = buildGraph(segment, shape);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
+  // Without a jump back and without a loop's SETUP_LOOP there is no loop to form. Loop forming
+  // reads every path of the graph on its own, and the tests of `(a and b) or (c and d) or …`
+  // lie on a number of paths exponential in their number.
+  const bool setsUpLoop =
+      std::any_of(segment.begin(), segment.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+  if (!shape.jumpsBack && !setsUpLoop) return graphToBlocks(g3);
   LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
   return graphToBlocks(g4.graph);
 }

@@ -1,21 +1,49 @@
 #include "loading/dump_lines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvex {
+namespace {
+
+// Calls found(i) for the position of every line feed in TEXT, in order. A dump's lines are a
+// few characters long, so a search call per line costs more than looking at every byte; on
+// x86-64 sixteen bytes are looked at at once.
+template <class Found>
+void eachLineFeed(std::string_view text, Found&& found) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i feeds = _mm_set1_epi8('\n');
+  for (; i + 16 <= text.size(); i += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds)));
+    while (mask != 0) {
+      found(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\n') found(i);
+  }
+}
+
+}  // namespace
 
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
   storage->text = std::move(text);
-  std::string_view rest = storage->text;
-  while (!rest.empty()) {
-    std::size_t feed = rest.find('\n');
-    if (feed == std::string_view::npos) {
-      storage->lines.push_back(rest);
-      break;
-    }
-    storage->lines.push_back(rest.substr(0, feed));
-    rest.remove_prefix(feed + 1);
-  }
-  std::size_t count = storage->lines.size();
+  std::string_view all = storage->text;
+  auto& lines = storage->lines;
+  lines.reserve(all.size() / 3 + 1);  // about one line feed in three bytes
+  std::size_t start = 0;
+  eachLineFeed(all, [&](std::size_t feed) {
+    lines.push_back(all.substr(start, feed - start));
+    start = feed + 1;
+  });
+  if (start != all.size()) lines.push_back(all.substr(start));
+  std::size_t count = lines.size();
   return DumpLines(std::move(storage), 0, count);
 }
 

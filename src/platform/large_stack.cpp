@@ -10,7 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <vector>
+#include <memory>
 
 namespace quorvex {
 namespace {
@@ -52,10 +52,11 @@ struct Job {
 
 void* runJob(void* argument) {
   auto* job = static_cast<Job*>(argument);
-  std::vector<char> signalStack(kSignalStackBytes);
+  // Left unfilled: its pages are committed only if a fault handler ever runs on it.
+  std::unique_ptr<char[]> signalStack(new char[kSignalStackBytes]);
   stack_t alternate{};
-  alternate.ss_sp = signalStack.data();
-  alternate.ss_size = signalStack.size();
+  alternate.ss_sp = signalStack.get();
+  alternate.ss_size = kSignalStackBytes;
   ::sigaltstack(&alternate, nullptr);
   try {
     (*job->work)();

@@ -111,7 +111,7 @@ std::string exchange(UniqueFd toChild, UniqueFd fromChild, std::string_view inpu
   if (input.empty()) toChild.reset();
   if (toChild.valid()) setNonBlocking(toChild.get());
   setNonBlocking(fromChild.get());
-  std::array<char, 65536> buffer{};
+  std::array<char, 65536> buffer;  // unfilled: read() writes what is used
   while (toChild.valid() || fromChild.valid()) {
     std::array<pollfd, 2> watched{};
     nfds_t count = 0;

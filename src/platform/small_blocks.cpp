@@ -83,24 +83,35 @@ void push(std::size_t c, void* block) noexcept {
   t.free[c] = b;
 }
 
+// Out of line, so that the common case below needs no stack frame: a new page, or malloc.
+[[gnu::noinline]] void* allocateSlowly(std::size_t size) noexcept {
+  if (size == 0) size = 1;
+  if (size <= kLargestSmallBlock) {
+    std::size_t c = (size + kGranule - 1) / kGranule;
+    ThreadLists& t = lists;
+    if (t.free[c] != nullptr || t.next[c] != t.end[c] || takePage(t, c)) return allocateBlock(size);
+  }
+  return std::malloc(size);
+}
+
 }  // namespace
 
 void* allocateBlock(std::size_t size) noexcept {
-  if (size == 0) size = 1;
-  if (size <= kLargestSmallBlock) {
+  // A block from the class's free list, else from the rest of its page; size 0 wraps round
+  // to the slow way, which takes it as 1.
+  if (size - 1 < kLargestSmallBlock) {
     std::size_t c = (size + kGranule - 1) / kGranule;
     ThreadLists& t = lists;
     if (FreeBlock* b = t.free[c]) {
       t.free[c] = b->next;
       return b;
     }
-    if (t.next[c] != t.end[c] || takePage(t, c)) {
-      char* p = t.next[c];
+    if (char* p = t.next[c]; p != t.end[c]) {
       t.next[c] = p + c * kGranule;
       return p;
     }
   }
-  return std::malloc(size);
+  return allocateSlowly(size);
 }
 
 void releaseBlock(void* block) noexcept {
@@ -136,13 +147,19 @@ bool isSmallBlock(const void* block) noexcept { return inRange(block) != nullptr
 #ifndef QUORVEX_SANITIZER_ALLOCATOR
 namespace {
 
-void* allocateOrThrow(std::size_t size) {
+[[gnu::noinline]] void* allocateWithHandler(std::size_t size) {
   for (;;) {
-    if (void* p = quorvex::allocateBlock(size)) return p;
     std::new_handler handler = std::get_new_handler();
     if (handler == nullptr) throw std::bad_alloc();
     handler();
+    if (void* p = quorvex::allocateBlock(size)) return p;
   }
+}
+
+inline void* allocateOrThrow(std::size_t size) {
+  if (void* p = quorvex::allocateBlock(size)) [[likely]]
+    return p;
+  return allocateWithHandler(size);
 }
 
 void* allocateOrNull(std::size_t size) noexcept {

@@ -74,6 +74,23 @@ std::string showBinary(int level, const expr::Binary& b) {
   return parenthesize(level, p.own, std::move(out));
 }
 
+// Every operand binds tighter than a comparison: "(a < b) < c" is no chain.
+std::string showCompareChain(int level, const expr::CompareChain& c) {
+  std::string out;
+  int own = 0;
+  for (const auto& [op, operand] : c.rest) {
+    BinOpPrecedence p = binOpPrecedence(op);
+    own = p.own;
+    if (out.empty()) out = showExpr(p.left, c.first);
+    out += litSpace;
+    out += showBinOp(op);
+    out += litSpace;
+    out += showExpr(p.right, operand);
+  }
+  if (c.rest.empty()) return showExpr(level, c.first);
+  return parenthesize(level, own, std::move(out));
+}
+
 std::string showUnary(int level, const expr::Unary& u) {
   UnOpPrecedence p = unOpPrecedence(u.op);
   std::string out(showUnOp(u.op));
@@ -133,6 +150,7 @@ std::string showExpr(int level, const Expr& e) {
       },
       [&](const expr::Unary& u) { return showUnary(level, u); },
       [&](const expr::Binary& b) { return showBinary(level, b); },
+      [&](const expr::CompareChain& c) { return showCompareChain(level, c); },
       [&](const expr::Call& c) {
         std::string out = showExpr(kOwnTrailer, c.function);
         out += showCollectionOf(Collection::Tuple, showArguments(c.arguments));

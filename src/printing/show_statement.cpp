@@ -64,6 +64,17 @@ std::string showAssign(const stmt::Assign& a) {
   return concat(target, litSpacedEquals, value);
 }
 
+// "t1 = t2 = value": the targets in store order, then the value.
+std::string showMultiAssign(const stmt::MultiAssign& a) {
+  std::string out;
+  for (const auto& target : a.targets) {
+    out += top(target.second);
+    out += litSpacedEquals;
+  }
+  out += showStatementValue(a.value);
+  return out;
+}
+
 // `import m`, or the from form with its names; a module made only of the dots of a relative
 // import is written as it stands (`from . import x`), an empty one as ".".
 std::string showImport(const stmt::Import& i) {
@@ -127,6 +138,7 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
       [](const stmt::Continue&) { return std::string(litContinue); },
       [](const stmt::Del& s) { return concat(litDelSpace, top(s.target)); },
       [](const stmt::Assign& s) { return showAssign(s); },
+      [](const stmt::MultiAssign& s) { return showMultiAssign(s); },
       [](const stmt::Global& s) { return concat(litGlobalSpace, intercalateMap(litCommaSpace, showExprTop, s.names)); },
       [](const stmt::Import& s) { return showImport(s); },
       [&](const stmt::Def&) { return constructorSyntax(statement); },

@@ -1,7 +1,8 @@
 #pragma once
 // Passes 4 and 5: an unpacking assignment to a TTuple n placeholder and the n stores of
-// TDummy/TStar that follow it fold into one assignment to a tuple of targets. Pass 1 must
-// have dropped the filler Pass statements, so the stores directly follow the unpacking.
+// TDummy/TStar that follow it fold into one assignment to a tuple of targets; a MultiAssign's
+// TTuple targets take their stores in target order. Pass 1 must have dropped the filler Pass
+// statements, so the stores directly follow the unpacking.
 #include "common/failure.h"
 #include "tree/ast.h"
 

@@ -11,6 +11,7 @@
 #include "statements/add_nonlocals.h"
 #include "statements/assign_tuples.h"
 #include "statements/block_builder.h"
+#include "statements/chained_stores.h"
 #include "statements/finish_statement.h"
 #include "statements/merge_imports.h"
 #include "statements/rebuild_asserts.h"
@@ -63,6 +64,7 @@ Body decompileAfresh(const Ref<Code>& code) {
 Body transformStatements(const Body& statements) {
   // Each pass runs on the whole result of the one before.
   static const std::vector<Pass> passes = {
+      onList(joinChainedStores),    // 0: one assignment with several targets (`a = b = v`)
       onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
       onList(splitExcepts),         // 2: typed except clauses, top-level list
       onEach(splitExceptsNested),   // 3: the same in every nested body

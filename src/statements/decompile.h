@@ -31,7 +31,7 @@ class DecompileScope {
   Memo memo_;
 };
 
-// The nine rewrite passes, in their fixed order, on the statements built for one code object.
+// The rewrite passes, in their fixed order, on the statements built for one code object.
 Body transformStatements(const Body& statements);
 
 }  // namespace quorvex

@@ -1,15 +1,18 @@
 #pragma once
-// Pass 9, the last: double negations disappear from every expression and adjacent imports
-// of one module join in every nested body (pass 8 has joined the top-level list).
+// Pass 9, the last: double negations disappear from conditions and adjacent imports of one
+// module join in every nested body (pass 8 has joined the top-level list). Only where the truth
+// of a value is all that is used may `not not x` become x: as a value it is a bool, x is not.
 #include "tree/ast.h"
 
 namespace quorvex {
 
-// removeDoubleNot on every expression of the statement, mergeImports on every nested body.
+// The conditions of if, elif and while statements and removeDoubleNot on every expression of
+// the statement, without their double negations; mergeImports on every nested body.
 Statement finishStatement(const Statement& s);
 
-// Unary Not (Unary Not y) gives y; everything else is unchanged. Applied once per node, so
-// each application removes one pair: not not not not x becomes not not x.
+// The conditions inside one expression (of a conditional expression, the if clauses of a
+// comprehension) without double negations, also in the operands of their not, and, or:
+// not not y gives y, every pair at once. Every other expression is unchanged.
 Expr removeDoubleNot(const Expr& e);
 
 }  // namespace quorvex

@@ -1,7 +1,9 @@
 #include "statements/if_statement.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "statements/block_builder.h"
 
@@ -20,26 +22,400 @@ bool isPass(const Statement& s) { return is<stmt::Pass>(s); }
 // A list holding only Pass statements (or none) counts as empty.
 bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.end(), isPass); }
 
+// A dropped placeholder (the copy a chained comparison kept, see keepBranch) stands for no
+// source text either.
+bool isFiller(const Statement& s) {
+  if (isPass(s)) return true;
+  const auto* e = getIf<stmt::Expr>(s);
+  return e != nullptr && is<expr::TDummy>(e->value);
+}
+
+Body withoutFiller(std::span<const Statement> body) {
+  Body out;
+  for (const auto& s : body)
+    if (!isFiller(s)) out.push_back(s);
+  return out;
+}
+
 // The value of the last Return of a list, when the list ends in one.
 const stmt::Return* finalReturn(const Body& body) { return body.empty() ? nullptr : getIf<stmt::Return>(body.back()); }
-
-// A list that is one Return after nothing but Pass statements.
-const stmt::Return* onlyReturn(const Body& body) {
-  const auto* last = finalReturn(body);
-  if (last == nullptr || !std::all_of(body.begin(), body.end() - 1, isPass)) return nullptr;
-  return last;
-}
 
 // The top of a state's stack, TEmptyStack when it is empty.
 Expr topOf(const Build& state) { return pop(state).value; }
 
-// `and` or `or` of the tested value x and the fall-through arm's value v: a jump-if-true
-// condition arrives as Unary Not e and stands for `e or v`.
+// The jumps taken when the tested value is true. The block clean-up puts a UNARY_NOT in
+// their place, so the value such a block leaves is Unary Not v, true when it falls through.
+bool jumpsOnTrue(OpCode op) { return op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::JUMP_IF_TRUE_OR_POP; }
+
+const cond::CBlock* trueJumpBlock(const Cond& c) {
+  const auto* b = getIf<cond::CBlock>(c);
+  return b != nullptr && jumpsOnTrue(b->block.opcode()) ? b : nullptr;
+}
+
+// The operand under the clean-up's UNARY_NOT.
+Expr withoutCleanupNot(const Expr& e) {
+  const auto* n = getIf<expr::Unary>(e);
+  return n != nullptr && n->op == UnOp::Not ? n->operand : e;
+}
+
+// ---- Negated conditions.
+//
+// Condition merging writes `a and b or c` as not (not a or not b) or c. Where only truth
+// counts, a negation may go inward by De Morgan's rules; it does where that leaves fewer
+// negations, so the condition reads as it was most likely written (the byte-code is the same).
+
+bool isBoolOp(const expr::Binary* b) { return b != nullptr && !b->inPlace && (b->op == BinOp::BoolAnd || b->op == BinOp::BoolOr); }
+
+// The negations at the top of a condition: in not, and, or, not below other operators.
+int negations(const Expr& e) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) return 1 + negations(u->operand);
+  if (const auto* b = getIf<expr::Binary>(e); isBoolOp(b)) return negations(b->left) + negations(b->right);
+  return 0;
+}
+
+// A condition true exactly when e is false.
+Expr negated(const Expr& e) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) return u->operand;
+  Expr plain = expr::Unary{UnOp::Not, e};
+  const auto* b = getIf<expr::Binary>(e);
+  if (!isBoolOp(b)) return plain;
+  const BinOp dual = b->op == BinOp::BoolAnd ? BinOp::BoolOr : BinOp::BoolAnd;
+  Expr inward = expr::Binary{false, dual, negated(b->left), negated(b->right)};
+  return negations(inward) < negations(plain) ? inward : plain;
+}
+
+// ---- Chained comparisons.
+//
+// `a < b < c` keeps b for the second comparison: DUP_TOP and ROT_THREE leave a copy of b
+// under the first comparison's value, and the second comparison takes that copy (the very
+// same node) as its left operand. So two comparisons form a chain when the last operand of the
+// first and the first operand of the second are the node that lay under the first's value.
+
+bool chainable(BinOp op) { return op <= BinOp::IsNot; }
+
+// A comparison or chain as first operand and links.
+std::optional<expr::CompareChain> asChain(const Expr& e) {
+  if (const auto* chain = getIf<expr::CompareChain>(e)) return *chain;
+  const auto* b = getIf<expr::Binary>(e);
+  if (b == nullptr || b->inPlace || !chainable(b->op)) return std::nullopt;
+  return expr::CompareChain{b->left, {{b->op, b->right}}};
+}
+
+// The chain of x and y that share the node `middle`, or nothing.
+std::optional<Expr> linkedChain(const Expr& x, const Expr& middle, const Expr& y) {
+  if (is<expr::TEmptyStack>(middle)) return std::nullopt;
+  auto left = asChain(x);
+  auto right = asChain(y);
+  if (!left || !right || left->rest.empty()) return std::nullopt;
+  if (left->rest.back().second.identity() != middle.identity()) return std::nullopt;
+  if (right->first.identity() != middle.identity()) return std::nullopt;
+  expr::CompareChain joined = std::move(*left);
+  joined.rest.insert(joined.rest.end(), right->rest.begin(), right->rest.end());
+  return Expr(std::move(joined));
+}
+
+// ---- and / or values.
+
+// `left op right`, written left-associated: `a or (b or c)` and `a or b or c` compile alike,
+// and the second is what the source most likely said.
+Expr boolJoin(BinOp op, const Expr& left, const Expr& right) {
+  const auto* r = getIf<expr::Binary>(right);
+  if (r != nullptr && !r->inPlace && r->op == op) return expr::Binary{false, op, boolJoin(op, left, r->left), r->right};
+  return expr::Binary{false, op, left, right};
+}
+
+// `and` or `or` of the tested value x and the fall-through arm's value v, where the test's
+// sense is not known (a compound condition): a condition value of the form Unary Not e
+// stands for `e or v`.
 Expr combine(const Expr& x, const Expr& v) {
   if (const auto* negation = getIf<expr::Unary>(x); negation != nullptr && negation->op == UnOp::Not) {
     return expr::Binary{false, BinOp::BoolOr, negation->operand, v};
   }
   return expr::Binary{false, BinOp::BoolAnd, x, v};
+}
+
+// A condition run for its value.
+struct Tested {
+  Body statements;  // the condition's own statements
+  Build below;      // the state after its value was popped
+  Expr holds;       // true exactly when the fall-through arm runs
+  Expr value;       // the tested value as written (without the clean-up's negation); for a
+                    // compound condition, which has no sense of its own, the same as holds
+  bool onTrue;      // the branch jumps when `value` is true
+};
+
+Tested runTest(const Build& state, const Cond& condition) {
+  auto built = buildCondition(state, condition);
+  auto x = pop(built.state);
+  const bool onTrue = trueJumpBlock(condition) != nullptr;
+  Expr value = onTrue ? withoutCleanupNot(x.value) : x.value;
+  return {std::move(built.value), std::move(x.state), x.value, std::move(value), onTrue};
+}
+
+// What an arm of a branch in an expression leaves: a value pushed onto the stack the branch
+// began with (the code after the branch uses it), or a value returned (the compiler turns a
+// jump to a RETURN_VALUE into a RETURN_VALUE, so an arm of `return a if b else c` returns).
+struct ArmValue {
+  bool returns;
+  Expr value;
+};
+
+std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed);
+
+// A list of statements as one value: nothing but the pushed value; a lone return; or
+// `if c: <returns a>` followed by the rest, which is `a if c else <rest>` (the shape in which
+// a conditional expression reaches the builder when its true arm returned).
+std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed) {
+  if (statements.empty()) return pushed ? std::optional<ArmValue>(ArmValue{false, *pushed}) : std::nullopt;
+  if (statements.size() == 1) {
+    if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
+    return std::nullopt;
+  }
+  const auto* test = getIf<stmt::If>(statements[0]);
+  const auto* otherwise = getIf<stmt::Else>(statements[1]);
+  if (test == nullptr || otherwise == nullptr) return std::nullopt;
+  Body whenTrue = withoutFiller(test->body);
+  auto a = statementsValue(whenTrue, std::nullopt);
+  if (!a || !a->returns) return std::nullopt;
+  Body rest = withoutFiller(otherwise->body);
+  rest.insert(rest.end(), statements.begin() + 2, statements.end());
+  auto b = statementsValue(rest, pushed);
+  if (!b) return std::nullopt;
+  return ArmValue{b->returns, expr::Conditianal{test->condition, a->value, b->value}};
+}
+
+struct Arm {
+  Body statements;
+  Build state;
+};
+
+Arm buildArm(const Build& state, const Blocks& blocks) {
+  auto built = buildBody(state, blocks);
+  return {std::move(built.value), std::move(built.state)};
+}
+
+// The value an arm stands for, its pushed value expected on `below`.
+std::optional<ArmValue> armValue(const Arm& arm, const Stack& below) {
+  std::optional<Expr> pushed;
+  if (!arm.state.stack.empty() && arm.state.stack.rest().sameAs(below)) pushed = arm.state.stack.top();
+  return statementsValue(withoutFiller(arm.statements), pushed);
+}
+
+// The value of the fall-through arm of a chain's link: as any arm's, or a chain returned by
+// the code after this branch, which then finds its placeholder under it (see keepBranch).
+std::optional<ArmValue> chainLinkValue(const Arm& arm, const Stack& below) {
+  if (auto v = armValue(arm, below)) return v;
+  const Stack& s = arm.state.stack;
+  if (!emptyStatements(arm.statements) || s.empty() || s.rest().empty()) return std::nullopt;
+  if (!is<expr::TDummy>(s.rest().top()) || !s.rest().rest().sameAs(below)) return std::nullopt;
+  return ArmValue{true, s.top()};
+}
+
+// ---- Tests that share their continuation.
+//
+// `(a and b) or c` compiles to a POP_JUMP_IF_FALSE from a to c, then b with a
+// JUMP_IF_TRUE_OR_POP past c: both a's failure and b's fall-through lead to c. The arm after
+// such a test is pending: an expression whose failure continues at a known arm.
+
+struct Pending {
+  Expr expr;    // the tested expression
+  BinOp op;     // BoolOr: the value is kept when true, else `fall` runs; BoolAnd the other way
+  Blocks fall;  // where the value's failure continues
+};
+
+bool sameStart(const Blocks& a, const Blocks& b) { return !a.empty() && !b.empty() && a.front().row() == b.front().row(); }
+
+// A test that leaves the stack it found and makes no statement.
+std::optional<Tested> plainTest(const Build& state, const Cond& condition) {
+  Tested t = runTest(state, condition);
+  if (!emptyStatements(t.statements) || !t.below.stack.sameAs(state.stack)) return std::nullopt;
+  return t;
+}
+
+// An arm that is one value-keeping test whose kept value ends the expression, or one
+// popping test whose failure continues where the pending arm after it continues:
+// `a and <b or …>` fails where `b or …` does, so `(a and b) or …` is pending too.
+std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
+  if (arm.size() != 1) return std::nullopt;
+  const auto* branch = getIf<block::BIf>(arm.front().block());
+  if (branch == nullptr) return std::nullopt;
+  if (branch->valueFlag) {
+    if (!branch->falseArm.empty()) return std::nullopt;
+    auto t = plainTest(state, branch->condition);
+    if (!t) return std::nullopt;
+    return Pending{t->value, t->onTrue ? BinOp::BoolOr : BinOp::BoolAnd, branch->trueArm};
+  }
+  auto t = plainTest(state, branch->condition);
+  if (!t) return std::nullopt;
+  // Jump on false: `(v and …) or`; jump on true: `(v or …) and`.
+  const BinOp inner = t->onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
+  const BinOp outer = t->onTrue ? BinOp::BoolAnd : BinOp::BoolOr;
+  auto p = pendingArm(state, branch->trueArm);
+  if (!p || p->op != outer || !sameStart(p->fall, branch->falseArm)) return std::nullopt;
+  return Pending{boolJoin(inner, t->value, p->expr), outer, branch->falseArm};
+}
+
+// ---- The two kinds of branch.
+
+// `if a < b < c:` where a later operand of the chain holds a branch of its own (a conditional
+// expression, an and/or) comes here unfolded: the structuring could not fold the tests, so the
+// fall-through arm is the if statement of the second comparison, which takes the copy of b, and
+// the jump arm drops that copy (an expression statement of it), then goes where that if
+// statement's else arm goes. Read apart, b would be evaluated twice.
+std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
+  if (t.onTrue || t.below.stack.empty()) return std::nullopt;
+  const Expr& middle = t.below.stack.top();
+  Body inner = withoutFiller(fall.statements);
+  Body dropped = withoutFiller(jump.statements);
+  if (inner.size() != 2 || dropped.empty()) return std::nullopt;
+  const auto* test = getIf<stmt::If>(inner[0]);
+  const auto* otherwise = getIf<stmt::Else>(inner[1]);
+  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  if (Body(dropped.begin() + 1, dropped.end()) != withoutFiller(otherwise->body)) return std::nullopt;
+  auto chain = linkedChain(t.value, middle, test->condition);
+  if (!chain) return std::nullopt;
+  return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
+}
+
+// The same unfolded chain as the test of a conditional expression: the fall-through arm is
+// `x if <b's comparison> else y`, taking the copy of b; the jump arm drops the copy, then
+// gives y.
+std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const Arm& jump) {
+  if (t.onTrue || t.below.stack.empty()) return std::nullopt;
+  const Expr& middle = t.below.stack.top();
+  const Stack below = t.below.stack.rest();
+  auto a = armValue(fall, below);
+  const auto* test = a ? getIf<expr::Conditianal>(a->value) : nullptr;
+  if (test == nullptr) return std::nullopt;
+  Body dropped = withoutFiller(jump.statements);
+  if (dropped.empty()) return std::nullopt;
+  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  if (drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  std::optional<Expr> pushed;
+  if (!jump.state.stack.empty() && jump.state.stack.rest().sameAs(below)) pushed = jump.state.stack.top();
+  auto b = statementsValue(std::span<const Statement>(dropped).subspan(1), pushed);
+  if (!b || b->returns != a->returns || !(b->value == test->whenFalse)) return std::nullopt;
+  auto chain = linkedChain(t.value, middle, test->condition);
+  if (!chain) return std::nullopt;
+  return ArmValue{a->returns, expr::Conditianal{*chain, test->whenTrue, test->whenFalse}};
+}
+
+Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, const Arm& jump) {
+  if (auto chain = chainStatement(t, fall, jump)) {
+    statements.insert(statements.end(), chain->begin(), chain->end());
+    return {std::move(statements), Build{t.below.stack.rest(), t.below.code}};
+  }
+  statements.push_back(stmt::If{t.holds, fall.statements});
+  statements.push_back(stmt::Else{jump.statements});
+  return {std::move(statements), t.below};
+}
+
+// The value of an expression branch, left for the code after it.
+Built<Body> valueResult(Body statements, const Build& below, const Expr& value) {
+  return {std::move(statements), push(below, value)};
+}
+
+// A branch on a jump that keeps its value (JUMP_IF_FALSE_OR_POP, JUMP_IF_TRUE_OR_POP):
+// `x and <fall-through>` or `x or <fall-through>`, or the link of a chained comparison.
+Built<Body> keepBranch(const Build& state, const Cond& condition, const Blocks& fallThrough, const Blocks& jumpTarget) {
+  Tested t = runTest(state, condition);
+  const Build& rest = t.below;
+  Arm fall = buildArm(rest, fallThrough);
+  Arm jump = buildArm(push(rest, t.holds), jumpTarget);
+  Body statements = std::move(t.statements);
+  const bool compound = !is<cond::CBlock>(condition);
+  const BinOp op = t.onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
+
+  // `a < b < c`: the fall-through arm compares the copy of b that lies under a < b, and the
+  // jump arm (ROT_TWO, POP_TOP) drops that copy; so does the code after the branch when the
+  // jump arm is empty, which here finds a placeholder in its place.
+  if (!compound && !t.onTrue && !rest.stack.empty()) {
+    const Expr& middle = rest.stack.top();
+    const Stack below = rest.stack.rest();
+    if (auto v = chainLinkValue(fall, below)) {
+      if (auto chain = linkedChain(t.value, middle, v->value)) {
+        Build after{below, rest.code};
+        if (v->returns && jumpTarget.empty()) return valueResult(std::move(statements), push(after, expr::TDummy{}), *chain);
+        if (v->returns) {
+          statements.push_back(stmt::Return{*chain});
+          return {std::move(statements), after};
+        }
+        return valueResult(std::move(statements), after, *chain);
+      }
+    }
+  }
+
+  // The and/or of the tested value and the fall-through arm's value, in the jump's sense.
+  auto joined = [&](const Expr& v) { return compound ? combine(t.holds, v) : boolJoin(op, t.value, v); };
+  auto v = armValue(fall, rest.stack);
+  if (!v) {
+    // No value form: what the arm holds is not known to be an expression.
+    if (const auto* r = finalReturn(fall.statements)) {
+      statements.push_back(stmt::Return{joined(r->value)});
+      return {std::move(statements), rest};
+    }
+    return valueResult(std::move(statements), rest, joined(topOf(fall.state)));
+  }
+  Expr value = joined(v->value);
+  if (v->returns && !emptyStatements(jump.statements)) {
+    statements.push_back(stmt::Return{value});
+    return {std::move(statements), rest};
+  }
+  return valueResult(std::move(statements), rest, value);
+}
+
+// A branch on a jump that pops its value: a conditional expression, an and/or whose operands
+// share their continuation, or an if statement.
+Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& fallThrough, const Blocks& jumpTarget) {
+  Tested t = runTest(state, condition);
+  const Build& rest = t.below;
+  Body statements = std::move(t.statements);
+
+  // `(x and …) or <jump arm>` / `(x or …) and <jump arm>`: the fall-through arm is pending
+  // and continues at the jump arm, so it is not built (it is a copy of the jump arm).
+  if (auto p = pendingArm(rest, fallThrough)) {
+    const BinOp inner = t.onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
+    const BinOp outer = t.onTrue ? BinOp::BoolAnd : BinOp::BoolOr;
+    if (p->op == outer && sameStart(p->fall, jumpTarget)) {
+      Arm jump = buildArm(rest, jumpTarget);
+      if (auto v = armValue(jump, rest.stack)) {
+        Expr value = boolJoin(outer, boolJoin(inner, t.value, p->expr), v->value);
+        if (v->returns) {
+          statements.push_back(stmt::Return{value});
+          return {std::move(statements), rest};
+        }
+        return valueResult(std::move(statements), rest, value);
+      }
+    }
+  }
+
+  Arm fall = buildArm(rest, fallThrough);
+  Arm jump = buildArm(rest, jumpTarget);
+  auto a = armValue(fall, rest.stack);
+  auto b = armValue(jump, rest.stack);
+  // `a if c else b`: each arm leaves its value for the code after the branch or returns it.
+  // An arm returns inside an expression only where the compiler turned its jump to a
+  // RETURN_VALUE into one, so where the other arm leaves a value, the code after the branch
+  // is that RETURN_VALUE. (At the level of statements an arm that returns is joined with the
+  // code after it and the other arm is empty: `if c: return a` stays a statement.)
+  if (a && b) {
+    Expr value = expr::Conditianal{t.holds, a->value, b->value};
+    if (a->returns && b->returns) {
+      statements.push_back(stmt::Return{value});
+      return {std::move(statements), rest};
+    }
+    return valueResult(std::move(statements), rest, value);
+  }
+  if (auto v = chainConditional(t, fall, jump)) {
+    Build after{t.below.stack.rest(), t.below.code};
+    if (v->returns) {
+      statements.push_back(stmt::Return{v->value});
+      return {std::move(statements), after};
+    }
+    return valueResult(std::move(statements), after, v->value);
+  }
+  return statementForm(std::move(statements), t, fall, jump);
 }
 
 }  // namespace
@@ -51,7 +427,8 @@ Built<Body> buildCondition(const Build& state, const Cond& condition) {
       [&](const cond::CNot& c) {
         auto inner = buildCondition(state, c.operand);
         auto value = pop(inner.state);
-        return Built<Body>{std::move(inner.value), push(value.state, expr::Unary{UnOp::Not, value.value})};
+        // The negation of a jump-if-true test is the tested value itself: no `not not`.
+        return Built<Body>{std::move(inner.value), push(value.state, negated(value.value))};
       },
       [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd); },
       [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr); });
@@ -64,46 +441,35 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
   auto y = pop(b.state);
   Body statements = std::move(a.value);
   statements.insert(statements.end(), b.value.begin(), b.value.end());
+  // The links of a chained comparison test one after the other: `a < b and b < c` with the
+  // very same b is `a < b < c`; `not (a < b) or not (b < c)` is its negation.
+  if (!x.state.stack.empty()) {
+    const Expr& middle = x.state.stack.top();
+    if (op == BinOp::BoolAnd) {
+      if (auto chain = linkedChain(x.value, middle, y.value)) return {std::move(statements), push(y.state, *chain)};
+    } else {
+      const auto* nx = getIf<expr::Unary>(x.value);
+      const auto* ny = getIf<expr::Unary>(y.value);
+      if (nx != nullptr && ny != nullptr && nx->op == UnOp::Not && ny->op == UnOp::Not) {
+        if (auto chain = linkedChain(nx->operand, middle, ny->operand)) {
+          return {std::move(statements), push(y.state, expr::Unary{UnOp::Not, *chain})};
+        }
+      }
+    }
+  }
   return {std::move(statements), push(y.state, expr::Binary{false, op, x.value, y.value})};
 }
 
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                         const Blocks& jumpTarget) {
-  auto tested = buildCondition(state, condition);
-  auto x = pop(tested.state);
-  const Build& rest = x.state;
-  auto fall = buildBody(rest, fallThrough);
-  Expr y = topOf(fall.state);
-  auto jump = buildBody(keepValue ? push(rest, x.value) : rest, jumpTarget);
-  Expr z = topOf(jump.state);
-  Body statements = std::move(tested.value);
-  const Body& t = fall.value;
-  const Body& e = jump.value;
+  return keepValue ? keepBranch(state, condition, fallThrough, jumpTarget)
+                   : popBranch(state, condition, fallThrough, jumpTarget);
+}
 
-  if (keepValue) {
-    if (const auto* r = finalReturn(t)) {
-      statements.push_back(stmt::Return{combine(x.value, r->value)});
-      return {std::move(statements), rest};
-    }
-    return {std::move(statements), push(rest, combine(x.value, y))};
-  }
-  const auto* r = onlyReturn(t);
-  const auto* r2 = onlyReturn(e);
-  if (r != nullptr && r2 != nullptr) {
-    statements.push_back(stmt::Return{expr::Conditianal{x.value, r->value, r2->value}});
-    return {std::move(statements), rest};
-  }
-  // Two empty arms that leave the stack as they found it are `if c: pass`: the condition is
-  // evaluated for its effects and its truth value, and stays a statement.
-  const auto untouched = [&](const Build& arm) {
-    return arm.stack.size() == rest.stack.size() && topOf(arm).identity() == topOf(rest).identity();
-  };
-  if (emptyStatements(t) && emptyStatements(e) && !(untouched(fall.state) && untouched(jump.state))) {
-    return {std::move(statements), push(rest, expr::Conditianal{x.value, y, z})};
-  }
-  statements.push_back(stmt::If{x.value, t});
-  statements.push_back(stmt::Else{e});
-  return {std::move(statements), rest};
+std::optional<Expr> returnedValue(const Body& body) {
+  auto v = statementsValue(withoutFiller(body), std::nullopt);
+  if (!v || !v->returns) return std::nullopt;
+  return v->value;
 }
 
 }  // namespace quorvex

@@ -1,9 +1,17 @@
 #pragma once
 // Two-way branches and conditions on the simulated value stack. A branch becomes If/Else,
-// or, for the shapes the compiler makes of `and`, `or` and conditional expressions, a
-// single expression left on the stack or returned. The blocks arrive cleaned: a condition
-// that ended in a jump-if-true instruction leaves Unary Not v, so the condition value is
-// true exactly when the fall-through arm runs.
+// or, for the shapes the compiler makes of `and`, `or`, conditional expressions and chained
+// comparisons, a single expression left on the stack or returned. The blocks arrive
+// cleaned: a condition that ended in a jump-if-true instruction leaves Unary Not v (the
+// condition value is true exactly when the fall-through arm runs); as a value, v is taken
+// without that negation, so `not a and b` and `a or b` keep what they compute.
+//
+// An expression is built from each of its tests once: the structuring puts code that two
+// paths reach into both arms of a branch, and a test whose failure continues where a later
+// test's does (`(a and b) or c`) is read from one arm only, so the text stays as long as
+// the byte-code.
+#include <optional>
+
 #include "expressions/build_state.h"
 #include "flow/block.h"
 #include "tree/ast.h"
@@ -19,10 +27,18 @@ Built<Body> buildCondition(const Build& state, const Cond& condition);
 Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op);
 
 // The statements of one BIf block. keepValue is the block's flag for the jumps that keep
-// the tested value (JUMP_IF_FALSE_OR_POP, JUMP_IF_TRUE_OR_POP). Both arms are built, the
-// fall-through arm first; the stack after is the one below the condition value, with the
-// combined value pushed where the branch is an expression.
+// the tested value (JUMP_IF_FALSE_OR_POP, JUMP_IF_TRUE_OR_POP): `x and <fall-through>`,
+// `x or <fall-through>`, or a link of a chained comparison. A branch on a popping jump is a
+// conditional expression where each arm leaves or returns one value, an `and`/`or` where the
+// fall-through arm's tests continue at the jump arm, and otherwise an if statement. The stack
+// after is the one below the condition value, with the expression pushed where it is one.
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                         const Blocks& jumpTarget);
+
+// The one expression a statement list returns when it is made of nothing but returns and
+// if/else statements around them, every path ending in a return: [Return r] is r, and
+// [If c [… return a], Else [e…], rest…] is `a if c else <e… rest…>`. This is the shape the
+// compiler leaves for a returned conditional expression (a jump to a RETURN_VALUE becomes one).
+std::optional<Expr> returnedValue(const Body& body);
 
 }  // namespace quorvex

@@ -1,8 +1,42 @@
 #include "statements/rebuild_nested_expr.h"
 
+#include <algorithm>
+
 #include "statements/decompile.h"
+#include "statements/if_statement.h"
 
 namespace quorvex {
+
+namespace {
+
+bool onlyIfClauses(const std::vector<CompPart>& clauses) {
+  return std::all_of(clauses.begin(), clauses.end(), [](const CompPart& c) { return is<comp::CPIf>(c); });
+}
+
+// The if clauses joined by `and`; True for none.
+Expr conjunction(const std::vector<CompPart>& clauses) {
+  std::optional<Expr> out;
+  for (const auto& c : clauses) {
+    const Expr& test = getIf<comp::CPIf>(c)->condition;
+    out = out ? Expr(expr::Binary{false, BinOp::BoolAnd, *out, test}) : test;
+  }
+  return out ? *out : Expr(expr::Value{BasicType::Bool, "True"});
+}
+
+// `if c: <parts a> else: <parts b>` where both reach the same element through if clauses
+// only: one if clause, `<a's test> if c else <b's test>`. (A conditional expression as a
+// comprehension's condition comes back this way: the element is appended in both arms.)
+std::optional<ComprehensionParts> eitherArm(const Expr& c, const Body& whenTrue, const Body& whenFalse) {
+  auto a = comprehensionParts(whenTrue);
+  auto b = comprehensionParts(whenFalse);
+  if (!a || !b || a->kind != b->kind || !(a->element == b->element)) return std::nullopt;
+  if (!onlyIfClauses(a->clauses) || !onlyIfClauses(b->clauses)) return std::nullopt;
+  Expr test = a->clauses.empty() ? Expr(expr::Binary{false, BinOp::BoolOr, c, conjunction(b->clauses)})
+                                 : Expr(expr::Conditianal{c, conjunction(a->clauses), conjunction(b->clauses)});
+  return ComprehensionParts{a->kind, a->element, {comp::CPIf{test}}};
+}
+
+}  // namespace
 
 std::optional<ComprehensionParts> comprehensionParts(const Body& body) {
   // Innermost first: the clauses are collected on the way down and come out in nesting order.
@@ -27,7 +61,15 @@ std::optional<ComprehensionParts> comprehensionParts(const Body& body) {
     }
     if (l.size() == 2) {
       const auto* test = getIf<stmt::If>(l[0]);
-      if (test == nullptr || !is<stmt::Else>(l[1])) return std::nullopt;
+      const auto* otherwise = getIf<stmt::Else>(l[1]);
+      if (test == nullptr || otherwise == nullptr) return std::nullopt;
+      // An else arm that appends too: the element is taken on both arms.
+      if (!otherwise->body.empty()) {
+        auto either = eitherArm(test->condition, test->body, otherwise->body);
+        if (!either) return std::nullopt;
+        clauses.insert(clauses.end(), either->clauses.begin(), either->clauses.end());
+        return ComprehensionParts{either->kind, either->element, clauses};
+      }
       clauses.push_back(comp::CPIf{test->condition});
       level = &test->body;
       continue;
@@ -58,21 +100,12 @@ Expr rebuildComprehension(const Expr& e) {
 Expr rebuildLambda(const Expr& e) {
   const auto* function = getIf<expr::TFunction>(e);
   if (function == nullptr) return e;
-  Body body = decompile(function->code);
-  if (body.size() == 1) {
-    if (const auto* only = getIf<stmt::Return>(body[0])) return expr::Lambda{function->code, function->parameters, only->value};
-    return e;
-  }
-  if (body.size() != 3) return e;
-  const auto* test = getIf<stmt::If>(body[0]);
-  const auto* otherwise = getIf<stmt::Else>(body[1]);
-  const auto* last = getIf<stmt::Return>(body[2]);
-  if (test == nullptr || otherwise == nullptr || last == nullptr) return e;
-  if (test->body.size() != 1 || !otherwise->body.empty()) return e;
-  const auto* first = getIf<stmt::Return>(test->body[0]);
-  if (first == nullptr) return e;
-  return expr::Lambda{function->code, function->parameters,
-                      expr::Conditianal{test->condition, first->value, last->value}};
+  // A lambda's body is one returned expression; where it holds conditional expressions the
+  // compiler returns from each arm, and the body comes back as if/else statements around
+  // returns, in any nesting.
+  auto body = returnedValue(decompile(function->code));
+  if (!body) return e;
+  return expr::Lambda{function->code, function->parameters, *body};
 }
 
 Expr rebuildNestedExpr(const Expr& e) { return rebuildLambda(rebuildComprehension(e)); }

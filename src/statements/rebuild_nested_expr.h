@@ -18,11 +18,14 @@ Expr rebuildNestedExpr(const Expr& e);
 // = (k, i, ps) -> Comprehension k i (CPFor t x : ps); anything else unchanged.
 Expr rebuildComprehension(const Expr& e);
 
-// TFunction c p whose body is [Return r] -> Lambda c p r; whose body is
-// [If cond [Return a], Else [], Return b] -> Lambda c p (Conditianal cond a b); else unchanged.
+// TFunction c p whose body returns one expression (returnedValue: a lone Return r, or if/else
+// statements around returns, which are conditional expressions) -> Lambda c p r; else unchanged.
 Expr rebuildLambda(const Expr& e);
 
-// The kind, element and clauses (outermost first) of a comprehension body, or nothing.
+// The kind, element and clauses (outermost first) of a comprehension body, or nothing. An
+// if statement whose else arm is empty is one if clause; one whose arms both take the element
+// through if clauses only is one if clause with a conditional expression (never a clause
+// that would drop what the else arm takes).
 struct ComprehensionParts {
   Collection kind;
   Item element;

@@ -164,6 +164,16 @@ struct Binary {
   auto fields() const { return std::tie(inPlace, op, left, right); }
   bool operator==(const Binary&) const = default;
 };
+// A chained comparison `a < b <= c`: the first operand, then each further operator with its
+// operand. Every middle operand is evaluated once, and the chain stops at the first
+// comparison that fails (the byte-code keeps the middle operand with DUP_TOP and ROT_THREE).
+struct CompareChain {
+  static constexpr std::string_view kName = "CompareChain";
+  Expr first;
+  std::vector<std::pair<BinOp, Expr>> rest;
+  auto fields() const { return std::tie(first, rest); }
+  bool operator==(const CompareChain&) const = default;
+};
 struct Call {
   static constexpr std::string_view kName = "Call";
   Expr function;
@@ -429,6 +439,15 @@ struct Nonlocal {
   auto fields() const { return std::tie(names); }
   bool operator==(const Nonlocal&) const = default;
 };
+// `t1 = t2 = … = value`: one value, evaluated once, stored into each target in order (the
+// byte-code's DUP_TOP before every store but the last). Each target keeps its global flag.
+struct MultiAssign {
+  static constexpr std::string_view kName = "MultiAssign";
+  std::vector<std::pair<bool, quorvex::Expr>> targets;
+  quorvex::Expr value;
+  auto fields() const { return std::tie(targets, value); }
+  bool operator==(const MultiAssign&) const = default;
+};
 // `import module as name`: name bound to the module itself (for a dotted module, the
 // submodule), where Import with no names binds the first component of the module's name.
 struct ImportAs {
@@ -477,6 +496,7 @@ struct ExprNode {
       expr::Conditianal,
       expr::Unary,
       expr::Binary,
+      expr::CompareChain,
       expr::Call,
       expr::Attr,
       expr::Index,
@@ -504,6 +524,7 @@ struct StatementNode {
       stmt::Continue,
       stmt::Del,
       stmt::Assign,
+      stmt::MultiAssign,
       stmt::Global,
       stmt::Import,
       stmt::Def,

@@ -22,7 +22,7 @@ Statement arrangeNested(const Statement& s) {
       [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
       [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
       [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },
-      [&](const stmt::Assert&) { return s; },
+      [&](const stmt::Assert&) { return s; }, [&](const stmt::MultiAssign&) { return s; },
       [&](const stmt::Def& x) -> Statement { return stmt::Def{x.name, x.code, x.parameters, inner(x.body)}; },
       [&](const stmt::Decorator& x) -> Statement { return stmt::Decorator{x.decorator, arrangeNested(x.decorated)}; },
       [&](const stmt::Class& x) -> Statement { return stmt::Class{x.name, x.code, x.bases, inner(x.body)}; },

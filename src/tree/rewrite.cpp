@@ -5,12 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "common/failure.h"
+
 namespace quorvex {
 namespace {
 
 template <class T>
 bool same(const Ref<T>& a, const Ref<T>& b) {
   return a.identity() == b.identity();
+}
+// A pair of a tag and a node is the same when its node is.
+template <class Tag, class T>
+bool same(const std::pair<Tag, Ref<T>>& a, const std::pair<Tag, Ref<T>>& b) {
+  return a.first == b.first && same(a.second, b.second);
 }
 
 // The list with f applied to each element in order, or nothing when every element came back
@@ -29,6 +36,21 @@ std::optional<std::vector<T>> mapList(const std::vector<T>& xs, F&& f) {
     out->push_back(std::move(y));
   }
   return out;
+}
+
+// An element of a list field, or the content of a present optional field: rewritten now, but a
+// failure of the rules inside it stays in the element and is raised only when something reads
+// the element, as if the element were rewritten when first read; a later step that drops it
+// unread never sees the failure. An element that holds a failure already keeps it (rewriting it
+// would read it, which raises that failure first).
+template <class T, class F>
+T deferred(const T& x, F&& rewrite) {
+  if (x.isFailed()) return x;
+  try {
+    return rewrite(x);
+  } catch (const Failure& failure) {
+    return T::failed(failure);
+  }
 }
 
 template <class T>
@@ -85,11 +107,19 @@ class ExprRewriter {
         });
   }
 
+  // The elements of a list field, each rewritten as deferred() says.
   std::optional<std::vector<Item>> items(const std::vector<Item>& xs) const {
-    return mapList(xs, [&](const Item& i) { return item(i); });
+    if (!rule_) return std::nullopt;
+    return mapList(xs, [&](const Item& i) { return deferred(i, [&](const Item& x) { return item(x); }); });
   }
   std::optional<std::vector<Expr>> exprs(const std::vector<Expr>& xs) const {
-    return mapList(xs, [&](const Expr& e) { return expr(e); });
+    if (!rule_) return std::nullopt;
+    return mapList(xs, [&](const Expr& e) { return deferred(e, [&](const Expr& x) { return expr(x); }); });
+  }
+  // The content of an optional field, rewritten as deferred() says.
+  std::optional<Expr> optExpr(const std::optional<Expr>& e) const {
+    if (!e || !rule_) return e;
+    return deferred(*e, [&](const Expr& x) { return expr(x); });
   }
 
   // The rewritten parameter data, or nothing when no item changed.
@@ -128,7 +158,8 @@ class ExprRewriter {
         },
         [&](const expr::Comprehension& x) -> Expr {
           Item el = item(x.element);
-          auto clauses = mapList(x.clauses, [&](const CompPart& c) { return compPart(c); });
+          auto clauses =
+              mapList(x.clauses, [&](const CompPart& c) { return deferred(c, [&](const CompPart& y) { return compPart(y); }); });
           if (same(el, x.element) && !clauses) return r;
           return expr::Comprehension{x.kind, std::move(el), clauses ? std::move(*clauses) : x.clauses};
         },
@@ -148,6 +179,14 @@ class ExprRewriter {
           Expr rt = expr(x.right);
           if (same(l, x.left) && same(rt, x.right)) return r;
           return expr::Binary{x.inPlace, x.op, std::move(l), std::move(rt)};
+        },
+        [&](const expr::CompareChain& x) -> Expr {
+          Expr first = expr(x.first);
+          auto operands = mapList(x.rest, [&](const std::pair<BinOp, Expr>& c) {
+            return std::pair<BinOp, Expr>{c.first, expr(c.second)};
+          });
+          if (same(first, x.first) && !operands) return r;
+          return expr::CompareChain{std::move(first), operands ? std::move(*operands) : x.rest};
         },
         [&](const expr::Call& x) -> Expr {
           Expr f = expr(x.function);
@@ -175,7 +214,7 @@ class ExprRewriter {
         },
         [&](const expr::Format& x) -> Expr {
           Expr v = expr(x.value);
-          std::optional<Expr> spec = x.spec ? std::optional<Expr>(expr(*x.spec)) : std::nullopt;
+          std::optional<Expr> spec = optExpr(x.spec);
           if (same(v, x.value) && (!spec || same(*spec, *x.spec))) return r;
           return expr::Format{std::move(v), x.conversion, std::move(spec)};
         },
@@ -202,15 +241,18 @@ class StatementRewriter {
 
   Statement statement(const Statement& s) const {
     if (identity()) return s;
-    return descend(stmtRule_ ? stmtRule_(s) : s);
+    if (!stmtRule_) return ex_.identity() && !holdsStatements(s) ? s : descend(s);
+    Statement r = stmtRule_(s);
+    return ex_.identity() && !holdsStatements(r) ? r : descend(r);
   }
 
   // The body rule applied to the list, then every element of its result rewritten; nothing
   // when the result holds the very same nodes as the given list.
   std::optional<Body> body(const Body& b) const {
-    if (!bodyRule_) return mapList(b, [&](const Statement& s) { return statement(s); });
+    auto each = [&](const Statement& s) { return deferred(s, [&](const Statement& x) { return statement(x); }); };
+    if (!bodyRule_) return mapList(b, each);
     Body given = bodyRule_(b);
-    auto inner = mapList(given, [&](const Statement& s) { return statement(s); });
+    auto inner = mapList(given, each);
     if (inner) return inner;
     if (given.size() == b.size()) {
       bool unchanged = true;
@@ -223,12 +265,43 @@ class StatementRewriter {
  private:
   Expr expr(const Expr& e) const { return ex_.expr(e); }
 
-  std::optional<Expr> optExpr(const std::optional<Expr>& e) const {
-    if (!e) return std::nullopt;
-    return expr(*e);
-  }
+  std::optional<Expr> optExpr(const std::optional<Expr>& e) const { return ex_.optExpr(e); }
   static bool sameOpt(const std::optional<Expr>& a, const std::optional<Expr>& b) {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
+  }
+
+  // Whether the statement holds statements (a body, or a decorated statement): without an
+  // expression rule, a statement that holds none comes back as it is.
+  static bool holdsStatements(const Statement& s) {
+    return match(
+        s, [](const stmt::Pass&) { return false; },
+        [](const stmt::Expr&) { return false; },
+        [](const stmt::Return&) { return false; },
+        [](const stmt::Raise&) { return false; },
+        [](const stmt::Break&) { return false; },
+        [](const stmt::Continue&) { return false; },
+        [](const stmt::Del&) { return false; },
+        [](const stmt::Assign&) { return false; },
+        [](const stmt::MultiAssign&) { return false; },
+        [](const stmt::Global&) { return false; },
+        [](const stmt::Import&) { return false; },
+        [](const stmt::ImportAs&) { return false; },
+        [](const stmt::Assert&) { return false; },
+        [](const stmt::Def&) { return true; },
+        [](const stmt::Decorator&) { return true; },
+        [](const stmt::Class&) { return true; },
+        [](const stmt::If&) { return true; },
+        [](const stmt::Else&) { return true; },
+        [](const stmt::Elif&) { return true; },
+        [](const stmt::While&) { return true; },
+        [](const stmt::For&) { return true; },
+        [](const stmt::Try&) { return true; },
+        [](const stmt::Except&) { return true; },
+        [](const stmt::Finally&) { return true; },
+        [](const stmt::With&) { return true; },
+        [](const stmt::TAppend&) { return false; },
+        [](const stmt::Nonlocal&) { return false; },
+        [](const stmt::RaiseFrom&) { return false; });
   }
 
   Statement descend(const Statement& r) const {
@@ -256,6 +329,14 @@ class StatementRewriter {
           Expr v = expr(x.value);
           if (same(t, x.target) && same(v, x.value)) return r;
           return stmt::Assign{x.globalStore, std::move(t), std::move(v)};
+        },
+        [&](const stmt::MultiAssign& x) -> Statement {
+          auto targets = mapList(x.targets, [&](const std::pair<bool, Expr>& t) {
+            return std::pair<bool, Expr>{t.first, expr(t.second)};
+          });
+          Expr v = expr(x.value);
+          if (!targets && same(v, x.value)) return r;
+          return stmt::MultiAssign{targets ? std::move(*targets) : x.targets, std::move(v)};
         },
         [&](const stmt::Global& x) -> Statement {
           auto names = ex_.exprs(x.names);
@@ -318,11 +399,21 @@ class StatementRewriter {
         [&](const stmt::Except& x) -> Statement {
           auto clause = x.clause;
           bool clauseSame = true;
-          if (x.clause) {
-            Expr type = expr(x.clause->first);
-            auto as = optExpr(x.clause->second);
-            clauseSame = same(type, x.clause->first) && sameOpt(as, x.clause->second);
-            clause.emplace(std::move(type), std::move(as));
+          if (x.clause && !ex_.identity()) {
+            // The clause is one optional content: a failure in either part is raised by both
+            // (a part that holds a failure already raises it when the rule reads it).
+            const auto& [oldType, oldAs] = *x.clause;
+            std::optional<Expr> type;
+            std::optional<Expr> as;
+            try {
+              type = expr(oldType);
+              as = oldAs ? std::optional<Expr>(expr(*oldAs)) : std::nullopt;
+            } catch (const Failure& failure) {
+              type = Expr::failed(failure);
+              as = oldAs ? std::optional<Expr>(Expr::failed(failure)) : std::nullopt;
+            }
+            clauseSame = same(*type, oldType) && sameOpt(as, oldAs);
+            clause.emplace(std::move(*type), std::move(as));
           }
           auto b = body(x.body);
           if (clauseSame && !b) return r;

@@ -10,6 +10,13 @@
 // An empty rule (a default-constructed std::function, e.g. `identityExprRule`) is the identity; the
 // traversal then skips work whose result it knows to be unchanged. Where nothing changes
 // below a node, the very same node is returned, so rewriting shares unchanged subtrees.
+//
+// The elements of list fields (the items of a collection, the arguments of a call, the
+// statements of a body, the names of a global declaration, ...) and the contents of present
+// optional fields (a raise's exception, an except clause, a with's target, a format spec) are
+// rewritten at once, but a rule's failure inside one stays in that element, a failed node
+// (Ref::failed), and is raised only when something reads it: a later step that drops the
+// element unread never fails on it. Single fields fail at once.
 #include <functional>
 
 #include "tree/ast.h"

@@ -1,4 +1,5 @@
 #include "flow/condition_merging.h"
+#include "flow/basic_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,38 @@ TEST(MergeConditions, ShortCircuitChainsFoldIntoOneCondition) {
        "CBlock B0"},
   };
   for (const auto& row : rows) EXPECT_EQ(topCondition(row.segment), row.source == nullptr ? "" : row.expected) << row.source;
+}
+
+TEST(MergeConditions, ChainedComparisonsFoldLikeTheirLinksJoinedByAnd) {
+  // As Python 3.7 lays them out: a < b keeps a copy of b (DUP_TOP, ROT_THREE) and fails to a
+  // block that drops it (POP_TOP); after b < c a lone JUMP_FORWARD passes over that block.
+  const std::string chain =
+      "0 LOAD_FAST 0; 2 LOAD_FAST 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; "
+      "12 LOAD_FAST 2; 14 COMPARE_OP 0; ";
+  struct Row {
+    const char* source;
+    std::string code;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"if a < b < c: return 1", chain + "16 POP_JUMP_IF_FALSE 28; 18 JUMP_FORWARD 24; 20 POP_TOP; 22 JUMP_FORWARD 28; "
+                                         "24 LOAD_CONST 1; 26 RETURN_VALUE; 28 LOAD_CONST 0; 30 RETURN_VALUE",
+       "CAnd (CBlock B0) (CBlock B12)"},
+      {"if not a < b < c: return 1", chain + "16 POP_JUMP_IF_TRUE 26; 18 JUMP_FORWARD 22; 20 POP_TOP; "
+                                             "22 LOAD_CONST 1; 24 RETURN_VALUE; 26 LOAD_CONST 2; 28 RETURN_VALUE",
+       "COr (CNot (CBlock B0)) (CBlock B12)"},
+      {"if a < b < c or d: return 1",
+       chain + "16 POP_JUMP_IF_TRUE 26; 18 JUMP_FORWARD 22; 20 POP_TOP; 22 LOAD_GLOBAL 0; 24 POP_JUMP_IF_FALSE 30; "
+               "26 LOAD_CONST 1; 28 RETURN_VALUE; 30 LOAD_CONST 0; 32 RETURN_VALUE",
+       "COr (CNot (COr (CNot (CBlock B0)) (CBlock B12))) (CBlock B22)"},
+      // The same blocks after a test that keeps no copy: the POP_TOP drops a value of its own.
+      {"a < b without the copy: nothing folds",
+       "0 LOAD_FAST 0; 2 LOAD_FAST 1; 4 COMPARE_OP 0; 6 POP_JUMP_IF_FALSE 16; 8 LOAD_FAST 2; 10 COMPARE_OP 0; "
+       "12 POP_JUMP_IF_FALSE 24; 14 JUMP_FORWARD 20; 16 POP_TOP; 18 JUMP_FORWARD 24; 20 LOAD_CONST 1; 22 RETURN_VALUE; "
+       "24 LOAD_CONST 0; 26 RETURN_VALUE",
+       "CBlock B0"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(topCondition(basicBlocks(code(row.code))), row.expected) << row.source;
 }
 
 TEST(MergeConditions, FoldedBranchTakesTheNestedArms) {

@@ -108,6 +108,24 @@ TEST(BuildGraph, WhileExampleFromInstructions) {
             "(GCons (GBlock B24) (GCons (GBlock B26) GNone)))");
 }
 
+TEST(BuildGraph, WithoutAJumpBackEveryPathSharesTheGraphFromABlock) {
+  // (a and b) or c: B0 pops and jumps to B8 on false, B4 keeps its value and jumps to B10 on
+  // true, B8 falls through to B10; B8 and B10 stand in several arms.
+  Blocks segment = {ifFalse(0, 4, 8), blk(4, O::JUMP_IF_TRUE_OR_POP, branch(8, 10)), plain(8, 10), ret(10)};
+  const SegmentShape shape = segmentShape(segment);
+  ASSERT_FALSE(shape.jumpsBack);
+  Graph tree = buildGraph(segment), shared = buildGraph(segment, shape);
+  EXPECT_EQ(sketch(shared), sketch(tree));
+  const auto* top = getIf<graph::GBranch>(shared);
+  ASSERT_NE(top, nullptr);
+  const auto* keep = getIf<graph::GBranch>(top->fall);
+  ASSERT_NE(keep, nullptr);
+  // B8, reached by the jump of B0 and by the fall-through of B4: one node.
+  EXPECT_EQ(keep->fall.sharedNode(), top->jump.sharedNode());
+  const auto* treeTop = getIf<graph::GBranch>(tree);
+  EXPECT_NE(getIf<graph::GBranch>(treeTop->fall)->fall.sharedNode(), treeTop->jump.sharedNode());
+}
+
 TEST(BuildGraph, BuildsNothingUntilRead) {
   // Every block after the first fails when examined; reading the first node examines only B0.
   Blocks segment = {plain(0, 2), untouchable("B2"), untouchable("B4")};

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +43,14 @@ std::size_t examineAll(const Blocks& blocks) {
 }
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The processor time this thread has used, in seconds: unlike the wall clock, other processes
+// on a loaded machine do not add to it.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 TEST(Stress, SixtyIfElseInARowReadOnlyWhatIsAsked) {
   const auto start = Clock::now();
@@ -114,24 +124,40 @@ std::vector<Instruction> ifsInARow(std::int64_t n, bool loop) {
   return out;
 }
 
-TEST(Stress, TwoThousandIfsInARowStructureInLinearTime) {
-  // Each if's jump arm holds a copy of the rest; condition merging must not merge those
-  // copies down to the end of the chain, one walk per if.
-  for (bool loop : {false, true}) {
-    const auto start = Clock::now();
-    Blocks blocks = cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(ifsInARow(2000, loop))))));
+// Structures N ifs in a row (inside a while loop when LOOP), checks the shape and returns the
+// best of three timings in processor time, so a loaded machine disturbs the figure less.
+double structureIfsInARow(std::int64_t n, bool loop) {
+  double best = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const double start = threadSeconds();
+    Blocks blocks = cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(ifsInARow(n, loop))))));
     const Blocks* level = &blocks;
     if (loop) {
-      ASSERT_EQ(blocks.size(), 4u);  // SETUP_LOOP, the loop, POP_BLOCK, the return
-      const auto* w = getIf<block::BWhile>(blocks[1].block());
-      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(blocks.size(), 4u);  // SETUP_LOOP, the loop, POP_BLOCK, the return
+      const auto* w = blocks.size() == 4u ? getIf<block::BWhile>(blocks[1].block()) : nullptr;
+      EXPECT_NE(w, nullptr);
+      if (w == nullptr) return best;
       level = &w->body;
     }
     std::size_t ifs = 0;
     for (const auto& b : *level) ifs += is<block::BIf>(b.block()) ? 1 : 0;
-    EXPECT_EQ(ifs, 2000u) << (loop ? "in a loop" : "at the top");
-    EXPECT_GE(examineAll(blocks), 4000u);
-    EXPECT_LT(secondsSince(start), 2.0) << (loop ? "in a loop" : "at the top");
+    EXPECT_EQ(ifs, static_cast<std::size_t>(n)) << (loop ? "in a loop" : "at the top");
+    EXPECT_GE(examineAll(blocks), static_cast<std::size_t>(2 * n));
+    best = std::min(best, threadSeconds() - start);
+  }
+  return best;
+}
+
+TEST(Stress, TwoThousandIfsInARowStructureInLinearTime) {
+  // Each if's jump arm holds a copy of the rest; condition merging must not merge those
+  // copies down to the end of the chain, one walk per if. Four times the ifs may take about
+  // four times as long (a quadratic cost takes sixteen); the bound leaves room for noise and
+  // for slow builds such as the sanitizers', where absolute times mean little.
+  for (bool loop : {false, true}) {
+    const double quarter = structureIfsInARow(500, loop);
+    const double whole = structureIfsInARow(2000, loop);
+    EXPECT_LT(whole, 8 * quarter + 0.05) << (loop ? "in a loop" : "at the top") << ": 500 ifs " << quarter << " s, 2000 ifs " << whole << " s";
+    EXPECT_LT(whole, 10.0) << (loop ? "in a loop" : "at the top");
   }
 }
 

@@ -181,6 +181,11 @@ TEST(DumpLines, SplitAtLineFeeds) {
       {"a\n\nb\n", {"a", "", "b"}},
       {"\n\n", {"", ""}},
       {"a\r\nb", {"a\r", "b"}},
+      // Line feeds on both sides of the sixteen-byte blocks the search looks at together.
+      {std::string(15, 'x') + "\n" + std::string(16, 'y') + "\n", {std::string(15, 'x'), std::string(16, 'y')}},
+      {"\n" + std::string(15, 'a') + "\nb", {"", std::string(15, 'a'), "b"}},
+      {std::string(40, 'z'), {std::string(40, 'z')}},
+      {std::string(33, '\n'), std::vector<std::string>(33, "")},
   };
   for (const auto& row : rows) {
     DumpLines lines = DumpLines::split(row.text);

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 4, a = b = v evaluates v once per target
 # Chained assignment evaluates its value once and binds the same object to every target.
 calls = []
 

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 5, the middle operand is evaluated twice and TEmptyStack is left
 # Chained comparisons: the middle operand is evaluated once, in values and in conditions.
 calls = []
 

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 10, nested conditional expressions in a lambda lose branches
 # Lambdas holding conditional expressions, nested ones included.
 pick = lambda a, b, c, d, e: a if b else c if d else e
 sign = lambda x: 'neg' if x < 0 else 'zero' if x == 0 else 'pos'

@@ -1,4 +1,3 @@
-# xfail: issue 15: item 6, not not x and not a and b change their values
 # Negations as values keep their exact value: `not not x` is a bool, `not a and b` is False or b.
 
 

@@ -135,6 +135,27 @@ TEST(ShowExpr, ConditionalExpressions) {
   });
 }
 
+TEST(ShowExpr, ChainedComparisons) {
+  auto chain = [](Expr first, std::vector<std::pair<BinOp, Expr>> rest) {
+    return Expr(expr::CompareChain{std::move(first), std::move(rest)});
+  };
+  Expr abc = chain(a, {{BinOp::Less, b}, {BinOp::LessEqual, c}});
+  expectAll({
+      {abc, "a < b <= c"},
+      {chain(a, {{BinOp::Equal, b}, {BinOp::In, c}, {BinOp::IsNot, d}}), "a == b in c is not d"},
+      // A comparison operand is no link of the chain; every other operand binds tighter.
+      {chain(bin(BinOp::Less, a, b), {{BinOp::Less, c}, {BinOp::Less, d}}), "(a < b) < c < d"},
+      {chain(a, {{BinOp::Less, chain(b, {{BinOp::Less, c}, {BinOp::Less, d}})}, {BinOp::Less, x}}), "a < (b < c < d) < x"},
+      {chain(bin(BinOp::Add, a, b), {{BinOp::NotIn, bin(BinOp::BoolOr, c, d)}, {BinOp::Less, un(UnOp::Negative, x)}}),
+       "a + b not in (c or d) < -x"},
+      // The chain itself binds as a comparison.
+      {un(UnOp::Not, abc), "not a < b <= c"},
+      {bin(BinOp::BoolAnd, abc, x), "a < b <= c and x"},
+      {bin(BinOp::Or, abc, x), "(a < b <= c) | x"},
+      {abc, "(a < b <= c)", 6},
+  });
+}
+
 TEST(ShowExpr, Lambdas) {
   Ref<Code> xy = code(0, 2, 0, {"x", "y"});
   ParamData oneDefault{std::vector<Item>{it(int_("1"))}, std::nullopt, std::nullopt};
@@ -160,8 +181,12 @@ TEST(ShowExpr, Comprehensions) {
       {comprehension(C::List, it(x), {cpFor(x, bin(BinOp::BoolOr, a, b))}), "[x for x in a or b]"},
       {comprehension(C::List, it(x), {cpFor(x, noParameterLambda(a))}), "[x for x in (lambda : a)]"},
       {comprehension(C::List, it(a), {cpFor(coll(C::Tuple, {it(a), it(b)}), c)}), "[a for (a, b) in c]"},
+      // An if clause takes a conditional expression or lambda only in parentheses.
       {comprehension(C::List, it(x), {cpFor(x, y), cpFor(y, z), cpIf(cond(a, b, c))}),
        "[x for x in y for y in z if (b if a else c)]"},
+      {comprehension(C::List, it(x), {cpFor(x, y), cpIf(noParameterLambda(a))}), "[x for x in y if (lambda : a)]"},
+      {comprehension(C::List, it(x), {cpFor(x, y), cpIf(bin(BinOp::BoolOr, a, un(UnOp::Not, b)))}),
+       "[x for x in y if a or not b]"},
       {comprehension(C::List, star(x), {cpFor(x, y)}), "[*x for x in y]"},
   });
 }

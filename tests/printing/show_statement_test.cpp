@@ -160,6 +160,10 @@ TEST(ShowStatement, PlainAndAugmentedAssignments) {
                      "x *= a + b"},
                     {AssignS(N("x"), CallE(N("f"), {It(N("y"))})), "x = f(y)"},
                     {AssignS(TupleE({It(N("a")), It(N("b"))}), TupleE({It(N("b")), It(N("a"))})), "(a, b) = (b, a)"},
+                    // One value into several targets, in store order; a bare yield stays bare.
+                    {stmt::MultiAssign{{{false, N("a")}, {true, ab}, {false, TupleE({It(N("c")), It(N("d"))})}}, N("v")},
+                     "a = a.b = (c, d) = v"},
+                    {stmt::MultiAssign{{{false, N("a")}, {false, si}}, expr::Yield{N("v")}}, "a = s[i] = yield v"},
                 });
 }
 

@@ -215,14 +215,13 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
        {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
       {"F2: b if a else c", false, cblock(A), {load(B)}, {load(C)}, {r}, {"Pass"},
        {"Conditianal (Name \"a\") (Name \"b\") (Name \"c\")", "Name \"r\""}},
-      // Arms that leave the stack as they found it make no value: `if a: pass`, whose
-      // condition is evaluated for its effects.
-      {"F2: both arms without blocks are an if with empty arms", false, cblock(A), {}, {}, {r},
-       {"Pass", "If (Name \"a\") []", "Else []"}, {"Name \"r\""}},
-      {"F2: both arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"},
-       {}},
-      {"F2: one arm that pushes makes a value", false, cblock(A), {}, {load(C)}, {r}, {"Pass"},
-       {"Conditianal (Name \"a\") (Name \"r\") (Name \"c\")", "Name \"r\""}},
+      // A conditional expression's arms leave a value each; arms that leave none are an if
+      // statement with empty bodies (which keeps the test), not a value made of the stack below.
+      {"arms without blocks are an if statement", false, cblock(A), {}, {}, {r}, {"Pass", "If (Name \"a\") []", "Else []"},
+       {"Name \"r\""}},
+      {"arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"}, {}},
+      {"one arm that pushes beside an arm without blocks is no value: an if statement", false, cblock(A), {}, {load(C)},
+       {r}, {"Pass", "If (Name \"a\") []", "Else [Pass]"}, {"Name \"r\""}},
       {"F1: return of a conditional expression", false, cblock(A), {returnOf(B)}, {returnOf(C)}, {r},
        {"Pass", "Return (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"}, {"Name \"r\""}},
       {"F3: return in one arm, nothing in the other", false, cblock(A), {returnOf(B)}, {}, {},
@@ -239,9 +238,9 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
        {"Pass", "Assign False (Name \"v\") (Name \"a\")", "Pass", "If (Name \"v\") [Assign False (Name \"t\") (Name \"r\")]",
         "Else []"},
        {"Name \"r\""}},
-      {"values an arm leaves below its top do not reach the next block", false, cblock(A),
-       {basic({{OpCode::LOAD_NAME, B}, {OpCode::LOAD_NAME, C}})}, {basic({{OpCode::LOAD_NAME, F}})}, {r}, {"Pass"},
-       {"Conditianal (Name \"a\") (Name \"c\") (Name \"f\")", "Name \"r\""}},
+      {"an arm that leaves two values is no arm of an expression; they do not reach the next block", false, cblock(A),
+       {basic({{OpCode::LOAD_NAME, B}, {OpCode::LOAD_NAME, C}})}, {basic({{OpCode::LOAD_NAME, F}})}, {r},
+       {"Pass", "If (Name \"a\") [Pass,Pass]", "Else [Pass]"}, {"Name \"r\""}},
       {"F3 keeps R whatever the arms left", false, cblock(A), {basic({{OpCode::LOAD_NAME, B}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, C}})},
        {}, {r}, {"Pass", "If (Name \"a\") [Pass,Assign False (Name \"v\") (Name \"b\"),Pass]", "Else []"}, {"Name \"r\""}},
   };

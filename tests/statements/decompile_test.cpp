@@ -114,12 +114,16 @@ TEST(Decompile, FailuresArePassedOnAndNotRemembered) {
 
 TEST(TransformStatements, PassesInOrder) {
   // An unpacking in a for body whose target moves into the header: the tuple is folded
-  // (pass 5) before the target moves (pass 7), after the Pass fillers went (pass 1).
-  const Expr a = name("a"), b = name("b"), xs = name("xs");
+  // (pass 5) before the target moves (pass 7), after the Pass fillers went (pass 1). The
+  // stores of one value node join first (pass 0), so the unpacked target folds inside it.
+  const Expr a = name("a"), b = name("b"), xs = name("xs"), v = expr::Call{name("f"), {}};
   Body input = {stmt::For{dummy(), xs, {pass(), assign(expr::TTuple{2}, dummy()), assign(a, dummy()), pass(), assign(b, dummy())}},
                 assign(name("m"), attr(module("m"), "a")), assign(name("n"), attr(module("m"), "n")),
-                exprStmt(notOf(notOf(a)))};
-  Body expected = {stmt::For{tupleOf({itemOf(a), itemOf(b)}), xs, {}}, importOf("m", {{"a", "m"}, {"n", "n"}}), exprStmt(a)};
+                ifStmt(notOf(notOf(a)), {exprStmt(notOf(notOf(a)))}),
+                assign(a, v), pass(), assign(expr::TTuple{1}, v), assign(b, dummy())};
+  Body expected = {stmt::For{tupleOf({itemOf(a), itemOf(b)}), xs, {}}, importOf("m", {{"a", "m"}, {"n", "n"}}),
+                   ifStmt(a, {exprStmt(notOf(notOf(a)))}),
+                   stmt::MultiAssign{{{false, a}, {false, tupleOf({itemOf(b)})}}, v}};
   EXPECT_EQ(transformStatements(input), expected);
 }
 
@@ -170,7 +174,9 @@ TEST(Decompile, EnclosingPassesVisitNestedBodiesAgain) {
             (std::vector<std::string>{"Global [Name \"G\"]", "Assign True (Name \"G\") (Value Int \"1\")", "Return None"}));
 }
 
-TEST(Decompile, DoubleNegationsGoOncePerEnclosingCodeObject) {
+// A value keeps its negations however often the passes of enclosing code objects see it:
+// `not not x` is a bool, x need not be.
+TEST(Decompile, DoubleNegationsStayInValuesAtEveryDepth) {
   const std::vector<std::pair<OpCode, std::int64_t>> fourNots = {
       {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}, {OpCode::UNARY_NOT, 0}};
   // def f(): return not not not not x
@@ -187,13 +193,14 @@ TEST(Decompile, DoubleNegationsGoOncePerEnclosingCodeObject) {
   moduleOps.insert(moduleOps.end(), {{OpCode::LOAD_CONST, 2}, {OpCode::RETURN_VALUE, 0}});
   Ref<Code> module = codeOf(moduleOps, {"x", "f"}, {}, {codeValue(f), str("'f'"), none_()});
 
-  EXPECT_EQ(shown(decompile(f)), std::vector<std::string>{"Return (Unary Not (Unary Not (Name \"x\")))"});
+  const std::string four = "Unary Not (Unary Not (Unary Not (Unary Not (Name \"x\"))))";
+  EXPECT_EQ(shown(decompile(f)), std::vector<std::string>{"Return (" + four + ")"});
   Body body = decompile(module);
   ASSERT_EQ(body.size(), 3u);
-  EXPECT_EQ(show(body[0]), "Expr (Unary Not (Unary Not (Name \"x\")))");
+  EXPECT_EQ(show(body[0]), "Expr (" + four + ")");
   const auto* def = getIf<stmt::Def>(body[1]);
   ASSERT_NE(def, nullptr);
-  EXPECT_EQ(shown(def->body), std::vector<std::string>{"Return (Name \"x\")"});
+  EXPECT_EQ(shown(def->body), std::vector<std::string>{"Return (" + four + ")"});
 }
 
 }  // namespace

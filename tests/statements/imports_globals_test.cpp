@@ -143,31 +143,49 @@ TEST(AddGlobals, OneDeclarationAfterTheLeadingStatements) {
   EXPECT_EQ(addGlobals(*none, {body}), Body{body});
 }
 
-TEST(RemoveDoubleNot, OnePairPerApplication) {
-  const Expr x = name("x");
+TEST(RemoveDoubleNot, OnlyWhereTheTruthIsUsed) {
+  const Expr x = name("x"), y = name("y");
+  auto nots = [](int n, Expr e) {
+    for (int i = 0; i < n; ++i) e = notOf(e);
+    return e;
+  };
   struct Row {
     std::string what;
     int nots;
     int expected;
   };
-  const std::vector<Row> rows = {{"none", 0, 0}, {"one", 1, 1}, {"two", 2, 0}, {"three", 3, 1}, {"four", 4, 2}};
+  const std::vector<Row> rows = {{"none", 0, 0}, {"one", 1, 1}, {"two", 2, 0}, {"three", 3, 1}, {"four", 4, 0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    Expr e = x, want = x;
-    for (int i = 0; i < row.nots; ++i) e = notOf(e);
-    for (int i = 0; i < row.expected; ++i) want = notOf(want);
-    EXPECT_EQ(finishStatement(exprStmt(e)), exprStmt(want));
+    // A condition loses every pair, and the operands of its and, or, not theirs.
+    EXPECT_EQ(finishStatement(ifStmt(nots(row.nots, x), {})), ifStmt(nots(row.expected, x), {}));
+    EXPECT_EQ(finishStatement(stmt::While{expr::Binary{false, BinOp::BoolOr, nots(row.nots, x), y}, {}}),
+              Statement(stmt::While{expr::Binary{false, BinOp::BoolOr, nots(row.expected, x), y}, {}}));
+    EXPECT_EQ(finishStatement(stmt::Elif{nots(row.nots, x), {}}), Statement(stmt::Elif{nots(row.expected, x), {}}));
+    EXPECT_EQ(removeDoubleNot(expr::Conditianal{nots(row.nots, x), y, y}), Expr(expr::Conditianal{nots(row.expected, x), y, y}));
+    // A value keeps them: `not not x` is a bool, x need not be.
+    EXPECT_EQ(finishStatement(exprStmt(nots(row.nots, x))), exprStmt(nots(row.nots, x)));
+    EXPECT_EQ(finishStatement(ret(expr::Binary{false, BinOp::BoolAnd, nots(row.nots, x), y})),
+              ret(expr::Binary{false, BinOp::BoolAnd, nots(row.nots, x), y}));
   }
-  // Another unary operator is no negation.
+  // Another unary operator is no negation; a comparison's operands are values.
   const Expr negative = expr::Unary{UnOp::Negative, expr::Unary{UnOp::Negative, x}};
-  EXPECT_EQ(removeDoubleNot(negative), negative);
+  EXPECT_EQ(finishStatement(ifStmt(negative, {})), ifStmt(negative, {}));
+  const Expr compared = expr::Binary{false, BinOp::Equal, notOf(notOf(x)), y};
+  EXPECT_EQ(finishStatement(ifStmt(compared, {})), ifStmt(compared, {}));
+  // The if clause of a comprehension is a condition; its element is a value.
+  const Expr comprehension = expr::Comprehension{Collection::List, itemOf(notOf(notOf(x))),
+                                                 {comp::CPFor{x, y}, comp::CPIf{notOf(notOf(x))}}};
+  EXPECT_EQ(finishStatement(exprStmt(comprehension)),
+            exprStmt(expr::Comprehension{Collection::List, itemOf(notOf(notOf(x))), {comp::CPFor{x, y}, comp::CPIf{x}}}));
 }
 
-TEST(FinishStatement, ExpressionsEverywhereAndNestedImports) {
+TEST(FinishStatement, ConditionsEverywhereAndNestedImports) {
   const Expr x = name("x");
   const Statement input = ifStmt(notOf(notOf(x)), {importOf("m", {{"a", "a"}}), importOf("m", {{"b", "b"}}),
-                                                    stmt::With{notOf(notOf(x)), notOf(notOf(x)), {}}});
-  const Statement expected = ifStmt(x, {importOf("m", {{"a", "a"}, {"b", "b"}}), stmt::With{x, x, {}}});
+                                                    stmt::With{notOf(notOf(x)), notOf(notOf(x)), {ifStmt(notOf(notOf(x)), {})}}});
+  const Statement expected = ifStmt(x, {importOf("m", {{"a", "a"}, {"b", "b"}}),
+                                        stmt::With{notOf(notOf(x)), notOf(notOf(x)), {ifStmt(x, {})}}});
   EXPECT_EQ(finishStatement(input), expected);
 }
 

@@ -38,6 +38,7 @@ std::vector<Expr> everyExpr() {
       Expr(expr::Conditianal{nm("c"), nm("t"), nm("f")}),
       notE(nm("a")),
       Expr(expr::Binary{true, BinOp::Add, nm("a"), intV("1")}),
+      Expr(expr::CompareChain{nm("a"), {{BinOp::Less, nm("b")}, {BinOp::In, nm("c")}}}),
       call(nm("f"), {it(nm("a")), item::ItemUnpack{nm("b")}, item::Mapping{strV("'k'"), nm("c")}}),
       attr(nm("o"), "x"),
       Expr(expr::Index{nm("o"), nm("i")}),
@@ -115,6 +116,9 @@ TEST(RewriteExpr, RuleAppliesOncePerPositionAndNeverToItsOwnResult) {
       {renameAB, call(nm("a"), {it(nm("b"))}), R"(Call (Name "b") [Item (Name "c")])"},
       {renameAB, nm("a"), R"(Name "b")"},
       {renameAB, Expr(expr::Binary{false, BinOp::Add, nm("a"), nm("a")}), R"(Binary False Add (Name "b") (Name "b"))"},
+      // Every operand of a chained comparison, the operators kept.
+      {renameAB, Expr(expr::CompareChain{nm("a"), {{BinOp::Less, nm("x")}, {BinOp::IsNot, nm("b")}}}),
+       R"(CompareChain (Name "b") [(Less,Name "x"),(IsNot,Name "c")])"},
       {dropDoubleNot, notE(x), R"(Unary Not (Name "x"))"},
       {dropDoubleNot, notE(notE(x)), R"(Name "x")"},
       {dropDoubleNot, notE(notE(notE(x))), R"(Unary Not (Name "x"))"},

@@ -41,6 +41,7 @@ std::vector<Statement> everyStatement() {
       Statement(stmt::Continue{}),
       Statement(stmt::Del{attr(nm("a"), "x")}),
       Statement(stmt::Assign{true, nm("a"), nm("b")}),
+      Statement(stmt::MultiAssign{{{true, nm("a")}, {false, attr(nm("b"), "x")}}, nm("c")}),
       Statement(stmt::Global{{nm("a"), nm("b")}}),
       Statement(stmt::Global{{}}),
       Statement(stmt::Import{"os", {{"path", "p"}}}),
@@ -108,6 +109,8 @@ TEST(RewriteStatement, ExpressionRuleReachesEveryExpressionFieldButNotImportsOrC
   std::vector<Case> cases = {
       {raise(nm("a")), R"(Raise (Just (Name "b")))"},
       {Statement(stmt::Assign{true, nm("a"), nm("b")}), R"(Assign True (Name "b") (Name "c"))"},
+      {Statement(stmt::MultiAssign{{{true, nm("a")}, {false, nm("x")}}, nm("b")}),
+       R"(MultiAssign [(True,Name "b"),(False,Name "x")] (Name "c"))"},
       {Statement(stmt::Global{{nm("a"), nm("x")}}), R"(Global [Name "b",Name "x"])"},
       {Statement(stmt::Import{"a", {{"a", "b"}}}), R"(Import "a" [("a","b")])"},
       {Statement(stmt::Def{nm("a"), code(0), someParams(), {ret(nm("a"))}}),

@@ -1,0 +1,66 @@
+#include "statements/chained_stores.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "tree/rewrite.h"
+
+namespace quorvex {
+
+namespace {
+
+bool elementStore(const Statement& s) {
+  const auto* store = getIf<stmt::Assign>(s);
+  return store != nullptr && (is<expr::TDummy>(store->value) || is<expr::TStar>(store->value));
+}
+
+// A store of exactly this value node (not of an equal one).
+const stmt::Assign* storeOf(const Statement& s, const Expr& value) {
+  const auto* store = getIf<stmt::Assign>(s);
+  return store != nullptr && store->value.identity() == value.identity() ? store : nullptr;
+}
+
+Body joinList(const Body& body) {
+  Body out;
+  out.reserve(body.size());
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const auto* first = getIf<stmt::Assign>(body[i]);
+    // Placeholders are copied by DUP_TOP too (the exception type of a handler), but they are
+    // never a value the source assigned twice; every pop of an empty stack yields one shared
+    // marker node.
+    if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
+        is<expr::TEmptyStack>(first->value)) {
+      out.push_back(body[i]);
+      continue;
+    }
+    std::vector<std::pair<bool, Expr>> targets{{first->globalStore, first->target}};
+    std::size_t last = i;
+    for (std::size_t j = i + 1; j < body.size(); ++j) {
+      if (const auto* next = storeOf(body[j], first->value)) {
+        targets.emplace_back(next->globalStore, next->target);
+        last = j;
+        continue;
+      }
+      if (!is<stmt::Pass>(body[j]) && !elementStore(body[j])) break;
+    }
+    if (targets.size() == 1) {
+      out.push_back(body[i]);
+      continue;
+    }
+    out.push_back(stmt::MultiAssign{std::move(targets), first->value});
+    for (std::size_t j = i + 1; j <= last; ++j)
+      if (storeOf(body[j], first->value) == nullptr) out.push_back(body[j]);
+    i = last;
+  }
+  return out;
+}
+
+}  // namespace
+
+Body joinChainedStores(const Body& body) {
+  static const BodyRule rule = joinList;
+  return rewriteStatements(identityExprRule, identityStatementRule, rule, body);
+}
+
+}  // namespace quorvex

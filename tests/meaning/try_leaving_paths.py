@@ -1,0 +1,82 @@
+# xfail: issue 16: the code after a try whose paths all leave is pulled into its last clause
+# A try statement whose body and clauses all leave (return, or go back to the loop's head) ends
+# where its own code ends: the code after it, or after the statement that holds it, runs on the
+# other paths, and an exception that no clause matches goes on.
+log = []
+
+
+def if_try_except(a):
+    if a:
+        try:
+            return 1
+        except:
+            return 0
+    return 2
+
+
+def if_try_finally(a):
+    if a:
+        try:
+            log.append('body')
+        finally:
+            return 'finally'
+    log.append('after')
+    return 'end'
+
+
+def while_try_except(n):
+    i = 0
+    while i < n:
+        i += 1
+        try:
+            log.append(i)
+        except:
+            return 'handled'
+    return 'done'
+
+
+def finally_if_try_finally(a):
+    try:
+        raise KeyError
+    finally:
+        if a:
+            try:
+                pass
+            finally:
+                return 'inner'
+
+
+def handler_holding_bare_return(a):
+    try:
+        if a:
+            raise ValueError
+        return 'body'
+    except KeyError:
+        try:
+            pass
+        except:
+            return 'inner'
+        while a:
+            a -= 1
+
+
+def raises(f, arg, kind):
+    try:
+        f(arg)
+    except kind:
+        return True
+    return False
+
+
+assert if_try_except(1) == 1
+assert if_try_except(0) == 2
+assert if_try_finally(1) == 'finally'
+assert if_try_finally(0) == 'end'
+assert log == ['body', 'after']
+del log[:]
+assert while_try_except(2) == 'done'
+assert log == [1, 2]
+assert finally_if_try_finally(1) == 'inner'
+assert raises(finally_if_try_finally, 0, KeyError)
+assert handler_holding_bare_return(0) == 'body'
+assert raises(handler_holding_bare_return, 1, ValueError)
