@@ -1,5 +1,8 @@
 #include "flow/branch_joining.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace quorvex {
 namespace {
 
@@ -45,6 +48,25 @@ JoinSplit splitNow(const Graph& a, const Graph& b) {
   return {a, b, graph::GNone{}};
 }
 
+// Whether the sequence ends with a back edge to ROW.
+bool endsAtBackEdge(const Graph& g, std::int64_t row) {
+  const Graph* at = &g;
+  while (const auto* c = getIf<graph::GCons>(*at)) at = &c->rest;
+  const auto* back = getIf<graph::GRevisit>(*at);
+  return back != nullptr && back->row == row;
+}
+
+// Whether the branch is the test of a while loop: its joined fall-through arm (the body) ends
+// with a back edge to the test, and its jump arm (the exit) starts at the POP_BLOCK that ends
+// the loop. The arms never meet; the exit cannot come back to the test.
+// The jump arm is asked before it is joined: joining it would join the branches below it.
+bool isWhileTest(const graph::GBranch& b, const Graph& fall) {
+  if (!startsAtPopBlock(b.jump)) return false;
+  const std::optional<std::int64_t> row =
+      b.facts.conditionRow ? b.facts.conditionRow : condFirstRow(b.condition.get());
+  return row && endsAtBackEdge(fall, *row);
+}
+
 }  // namespace
 
 JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm) {
@@ -62,7 +84,14 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
         [&](const graph::GBlock&) { return g; },
         [&](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
         [&](const graph::GBranch& b) -> Graph {
-          JoinSplit s = splitAtJoin(joinShared(memo, b.fall), joinShared(memo, b.jump));
+          const Graph fall = joinShared(memo, b.fall);
+          const Graph jump = joinShared(memo, b.jump);
+          if (isWhileTest(b, fall)) {
+            // The loop's exit follows it once, where the arms of a branch around the loop can
+            // meet again, instead of staying inside the loop's branch.
+            return graph::GCons{graph::GBranch{b.flag, b.condition, fall, graph::GNone{}, b.facts}, jump};
+          }
+          JoinSplit s = splitAtJoin(fall, jump);
           return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
         [&](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });

@@ -75,6 +75,16 @@ GraphStart graphFirstRow(const Graph& g) {
       });
 }
 
+bool startsAtPopBlock(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  if (c == nullptr) return false;
+  if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
+  const auto* b = getIf<graph::GBlock>(c->first);
+  if (b == nullptr) return false;
+  const auto* basic = getIf<block::BBasic>(b->block.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+}
+
 namespace {
 
 using SharedBlocks = std::shared_ptr<const Blocks>;
@@ -94,6 +104,13 @@ using SharedWalk = std::shared_ptr<const Walk>;
 
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from);
 
+// Whether the path must hold ROW: a path can come back to that block.
+bool keepsRow(const Walk& w, std::int64_t row) {
+  if (!w.shape.jumpsBack) return false;
+  if (!w.shape.laterArms) return true;
+  return std::binary_search(w.shape.backTargets.begin(), w.shape.backTargets.end(), row);
+}
+
 // The graph reached by jumping to row J from the block at position FROM.
 Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std::int64_t j) {
   return Graph::later([=]() -> Graph {
@@ -112,6 +129,11 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
   return Graph::later([=]() -> Graph {
     if (!w->positions || from >= w->positions->size()) return made(w, path, from);
+    // A back edge stays one: only the graph from a block not on the path is shared. The rows of
+    // a path rise until it jumps back, so a block is on it exactly when its row is not above
+    // the newest.
+    const auto newest = path.newest();
+    if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
     if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
     Graph g = made(w, path, from);
     (*w->positions)[from] = g.sharedNode();
@@ -126,7 +148,7 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
     const BlockP& b = (*segment)[from];
     std::int64_t row = b.row();
     if (path.contains(row)) return graph::GRevisit{row};
-    RowPath here = w->shape.jumpsBack ? path.with(row) : path;
+    RowPath here = keepsRow(*w, row) ? path.with(row) : path;
     Graph fall = build(w, here, from + 1);
     return match(
         b.target(),
@@ -168,7 +190,11 @@ Graph buildGraph(const Blocks& segment, SegmentShape shape) {
   auto seg = std::make_shared<const Blocks>(segment);
   const std::int64_t start = seg->empty() ? 0 : seg->front().row();
   Walk walk{start, seg, shape};
-  if (!shape.jumpsBack) walk.positions = std::make_shared<std::vector<std::weak_ptr<const GraphNode>>>(seg->size());
+  // Where paths that jump back always meet a back edge, every path's rows rise until it does,
+  // so the back edge it meets is the same whatever path reached the block: sharing holds too.
+  if (!shape.jumpsBack || shape.laterArms) {
+    walk.positions = std::make_shared<std::vector<std::weak_ptr<const GraphNode>>>(seg->size());
+  }
   return build(std::make_shared<const Walk>(std::move(walk)), RowPath{}, 0);
 }
 
@@ -281,14 +307,23 @@ bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& ed
 }  // namespace
 
 SegmentShape segmentShape(const Blocks& segment) {
-  if (segment.empty()) return {false, true};
+  if (segment.empty()) return {false, true, {}};
   const auto edges = walkEdges(segment);
   bool back = false;
   for (std::size_t v = 0; v < edges.size() && !back; ++v) {
     for (std::size_t w : edges[v]) back = back || w <= v;
   }
-  if (!back) return {false, true};
-  return {true, backEdgesReturnToDominators(edges)};
+  if (!back) return {false, true, {}};
+  if (!backEdgesReturnToDominators(edges)) return {true, false, {}};
+  std::vector<std::int64_t> targets;
+  for (std::size_t v = 0; v < edges.size(); ++v) {
+    for (std::size_t w : edges[v]) {
+      if (w <= v) targets.push_back(segment[w].row());
+    }
+  }
+  std::sort(targets.begin(), targets.end());
+  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+  return {true, true, std::move(targets)};
 }
 
 }  // namespace quorvex

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "common/node.h"
 #include "common/on_demand.h"
@@ -187,12 +188,19 @@ class NodeMemo {
   std::unordered_map<const GraphNode*, Entry> entries_;
 };
 
+// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
+// while loop's body, where its test jumps when it fails (no other conditional jump goes
+// there).
+bool startsAtPopBlock(const Graph& g);
+
 // The rows on the current path, newest first, shared between paths.
 class RowPath {
  public:
   RowPath() = default;
   RowPath with(std::int64_t row) const { return RowPath(std::make_shared<const Cell>(Cell{row, head_})); }
   bool contains(std::int64_t row) const;
+  // The row added last, if any.
+  std::optional<std::int64_t> newest() const { return head_ ? std::optional<std::int64_t>(head_->row) : std::nullopt; }
 
  private:
   struct Cell {
@@ -217,10 +225,14 @@ Graph buildGraph(const Blocks& segment);
 struct SegmentShape {
   bool jumpsBack = true;
   bool laterArms = false;
+  // With laterArms, a path can only come back to a block that a jump back goes to: the
+  // rows of those blocks, ascending, are all the path needs to hold.
+  std::vector<std::int64_t> backTargets = {};
 };
 SegmentShape segmentShape(const Blocks& segment);
-// The graph of a segment whose shape is known. Without a jump back, the graph from a block
-// does not depend on the path that reached it: every path then shares one graph from each
+// The graph of a segment whose shape is known. Without a jump back, or where every jump back
+// meets a back edge (laterArms), the graph from a block does not depend on the path that
+// reached it: every path then shares one graph from each
 // block, and the tree is one only in what it says, not in what it holds. (Code that two paths
 // reach is otherwise held once per path: the tests of `(a and b) or (c and d) or …` lie on a
 // number of paths exponential in their number.)

@@ -1,5 +1,8 @@
 #include "flow/loop_forming.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
@@ -32,18 +35,6 @@ LoopsFormed branchLoops(const graph::GBranch& b) {
   }
   if (!t.pending) return {e.pending, stays()};
   conflictingLoops();
-}
-
-// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
-// while loop's body, where its test jumps when it fails.
-bool startsAtPopBlock(const Graph& g) {
-  const auto* c = getIf<graph::GCons>(g);
-  if (c == nullptr) return false;
-  if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
-  const auto* b = getIf<graph::GBlock>(c->first);
-  if (b == nullptr) return false;
-  const auto* basic = getIf<block::BBasic>(b->block.block());
-  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
 }
 
 // Whether the graph's first element is a loop (sequences nest in their first parts where a
@@ -120,7 +111,19 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
 
 }  // namespace
 
-LoopsFormed mergeLoopsP(const Graph& g) {
+namespace {
+
+// The loops already formed in this run, per node of the graph read: a part that several paths
+// share (see buildGraph) is formed once. The run holds its nodes, so no address is reused
+// while the table lives.
+struct FormedPart {
+  std::shared_ptr<const GraphNode> input;
+  LoopsFormed formed;
+};
+using FormedParts = std::unordered_map<const GraphNode*, FormedPart>;
+thread_local FormedParts* openParts = nullptr;
+
+LoopsFormed formLoops(const Graph& g) {
   return match(
       g, [&](const graph::GNone&) { return LoopsFormed{std::nullopt, g}; },
       [&](const graph::GBlock&) { return LoopsFormed{std::nullopt, g}; },
@@ -136,6 +139,25 @@ LoopsFormed mergeLoopsP(const Graph& g) {
         return LoopsFormed{b.pending, seq};
       },
       [](const graph::GBranch& b) { return branchLoops(b); });
+}
+
+}  // namespace
+
+LoopsFormed mergeLoopsP(const Graph& g) {
+  FormedParts own;
+  const bool outermost = openParts == nullptr;
+  if (outermost) openParts = &own;
+  struct Close {
+    bool outermost;
+    ~Close() {
+      if (outermost) openParts = nullptr;
+    }
+  } close{outermost};
+  const std::shared_ptr<const GraphNode>& node = g.sharedNode();
+  if (auto found = openParts->find(node.get()); found != openParts->end()) return found->second.formed;
+  LoopsFormed formed = formLoops(g);
+  openParts->insert_or_assign(node.get(), FormedPart{node, formed});
+  return formed;
 }
 
 }  // namespace quorvex

@@ -207,6 +207,13 @@ std::optional<std::size_t> blockBefore(const Blocks& blocks, std::size_t from, s
   return static_cast<std::size_t>(at - blocks.begin()) - 1;
 }
 
+// The row of a basic block's last instruction (the setup instruction of a setup block, which
+// may follow other code in its block: a loop head, say); the block's row for any other record.
+std::int64_t lastInstructionRow(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && !basic->instructions.empty() ? basic->instructions.back().row : b.row();
+}
+
 // Every loop's else clause (the code between the loop's end and the exit row of its
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
 Blocks loopElseContinues(const Blocks& blocks) {
@@ -215,7 +222,7 @@ Blocks loopElseContinues(const Blocks& blocks) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
-    if (const auto before = blockBefore(out, k + 1, *exit)) continueAtElseEnd(out, *before, out[k].row());
+    if (const auto before = blockBefore(out, k + 1, *exit)) continueAtElseEnd(out, *before, lastInstructionRow(out[k]));
   }
   return out;
 }
@@ -279,7 +286,9 @@ Blocks buildSetupBlocks(const Blocks& given) {
     out.push_back(cut->made);
     k += cut->next;
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
-      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) continueAtElseEnd(blocks, *before, s.row());
+      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) {
+        continueAtElseEnd(blocks, *before, lastInstructionRow(s));
+      }
     }
   }
   return out;

@@ -162,15 +162,16 @@ struct ArmValue {
 
 std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed);
 
-// A list of statements as one value: nothing but the pushed value; a lone return; or
+// A list of statements as one value: nothing but the pushed value; a return (and code never
+// reached after it); or
 // `if c: <returns a>` followed by the rest, which is `a if c else <rest>` (the shape in which
 // a conditional expression reaches the builder when its true arm returned).
 std::optional<ArmValue> statementsValue(std::span<const Statement> statements, const std::optional<Expr>& pushed) {
   if (statements.empty()) return pushed ? std::optional<ArmValue>(ArmValue{false, *pushed}) : std::nullopt;
-  if (statements.size() == 1) {
-    if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
-    return std::nullopt;
-  }
+  // What follows a return is never reached (the structuring lets a return fall through to
+  // the next block, so an arm may hold such code).
+  if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
+  if (statements.size() == 1) return std::nullopt;
   const auto* test = getIf<stmt::If>(statements[0]);
   const auto* otherwise = getIf<stmt::Else>(statements[1]);
   if (test == nullptr || otherwise == nullptr) return std::nullopt;
@@ -253,6 +254,19 @@ std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
   auto p = pendingArm(state, branch->trueArm);
   if (!p || p->op != outer || !sameStart(p->fall, branch->falseArm)) return std::nullopt;
   return Pending{boolJoin(inner, t->value, p->expr), outer, branch->falseArm};
+}
+
+// Whether the blocks end with the return (a basic block whose last instruction is
+// RETURN_VALUE, or a branch whose arms both do).
+bool endsAtReturn(const Blocks& blocks) {
+  if (blocks.empty()) return false;
+  return match(
+      blocks.back().block(),
+      [](const block::BBasic& b) { return !b.instructions.empty() && b.instructions.back().opcode == OpCode::RETURN_VALUE; },
+      [](const block::BIf& b) { return endsAtReturn(b.trueArm) && endsAtReturn(b.falseArm); },
+      [](const block::BWith&) { return false; }, [](const block::BExcept&) { return false; },
+      [](const block::BFinally&) { return false; }, [](const block::BWhile&) { return false; },
+      [](const block::BFor&) { return false; });
 }
 
 // ---- The two kinds of branch.
@@ -399,7 +413,10 @@ Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& f
   // RETURN_VALUE into one, so where the other arm leaves a value, the code after the branch
   // is that RETURN_VALUE. (At the level of statements an arm that returns is joined with the
   // code after it and the other arm is empty: `if c: return a` stays a statement.)
-  if (a && b) {
+  // Both arms returning are `return x if c else y` only where each ends at its return: the
+  // if statement `if c: return x else: return y` leaves the jump that ends its first arm
+  // after the return, a block that nothing reaches.
+  if (a && b && !(a->returns && b->returns && !(endsAtReturn(fallThrough) && endsAtReturn(jumpTarget)))) {
     Expr value = expr::Conditianal{t.holds, a->value, b->value};
     if (a->returns && b->returns) {
       statements.push_back(stmt::Return{value});

@@ -37,12 +37,20 @@ TEST(JoinBranches, ArmsMeetAndTheirCommonCodeFollowsOnce) {
        {ifFalse(0, 4, 20), ifFalse(4, 8, 14), jumpTo(8, 0), jumpTo(14, 0), ret(20)},
        "GCons (GBranch False (CBlock B0) (GCons (GBranch False (CBlock B4) (GCons (GBlock B8) GNone) "
        "(GCons (GBlock B14) GNone)) (GRevisit 0)) (GCons (GBlock B20) GNone)) GNone"},
-      {"an if without else whose arm holds a while loop keeps both whole arms",
+      {"a while test (its exit starts at the loop's POP_BLOCK): the exit follows the branch",
+       {ifFalse(2, 6, 10), jumpTo(6, 2), blk(10, O::POP_BLOCK, next(12)), ret(12)},
+       "GCons (GBranch False (CBlock B2) (GCons (GBlock B6) (GRevisit 2)) GNone) "
+       "(GCons (GBlock B10) (GCons (GBlock B12) GNone))"},
+      {"an if without else whose arm holds a while loop: the loop's exit follows the loop, and the arms "
+       "meet after it",
        {ifFalse(0, 4, 18), blk(4, O::SETUP_LOOP, branch(6, 16)), ifFalse(6, 10, 14), jumpTo(10, 6),
         blk(14, O::POP_BLOCK, next(16)), ret(18)},
        "GCons (GBranch False (CBlock B0) (GCons (GBlock B4) (GCons (GBranch False (CBlock B6) "
-       "(GCons (GBlock B10) (GRevisit 6)) (GCons (GBlock B14) (GCons (GBlock B18) GNone))) GNone)) "
-       "(GCons (GBlock B18) GNone)) GNone"},
+       "(GCons (GBlock B10) (GRevisit 6)) GNone) (GCons (GBlock B14) GNone))) GNone) (GCons (GBlock B18) GNone)"},
+      {"a test whose exit starts at POP_BLOCK but whose body goes back elsewhere keeps its arms",
+       {plain(0, 2), ifFalse(2, 6, 10), jumpTo(6, 0), blk(10, O::POP_BLOCK, next(12)), ret(12)},
+       "GCons (GBlock B0) (GCons (GBranch False (CBlock B2) (GCons (GBlock B6) (GRevisit 0)) (GCons (GBlock B10) "
+       "(GCons (GBlock B12) GNone))) GNone)"},
       {"a nested branch is joined first and walked as one element",
        {ifFalse(0, 4, 20), ifFalse(4, 8, 12), blk(8, O::JUMP_FORWARD, jump(16)), plain(12, 16),
         blk(16, O::JUMP_FORWARD, jump(24)), plain(20, 24), ret(24)},

@@ -127,6 +127,27 @@ TEST(CompiledShapes, LoopElseEndingInContinue) {
   });
 }
 
+TEST(CompiledShapes, ElseContinueOfALoopWhoseHeadSharesTheSetupBlock) {
+  // The inner SETUP_LOOP shares its block with the outer loop's head (row 2): the jump back to
+  // row 2 leaves the inner loop all the same.
+  check({
+      {"while True:\n    prefix = None\n    for item in items:\n        if not item: break\n        ...\n"
+       "    else:\n        for item in items: del item[0]\n        sub.append(prefix)\n        continue\n    break",
+       "0 SETUP_LOOP 96; 2 LOAD_CONST 0; 4 STORE_FAST 2; 6 SETUP_LOOP 90; 8 LOAD_FAST 0; 10 GET_ITER 0; "
+       "12 FOR_ITER 56; 14 STORE_FAST 3; 16 LOAD_FAST 3; 18 POP_JUMP_IF_TRUE 22; 20 BREAK_LOOP 0; "
+       "22 LOAD_FAST 2; 24 LOAD_CONST 0; 26 COMPARE_OP 8; 28 POP_JUMP_IF_FALSE 40; 30 LOAD_FAST 3; "
+       "32 LOAD_CONST 1; 34 BINARY_SUBSCR 0; 36 STORE_FAST 2; 38 JUMP_ABSOLUTE 12; 40 LOAD_FAST 3; "
+       "42 LOAD_CONST 1; 44 BINARY_SUBSCR 0; 46 LOAD_FAST 2; 48 COMPARE_OP 3; 50 POP_JUMP_IF_FALSE 12; "
+       "52 BREAK_LOOP 0; 54 JUMP_ABSOLUTE 12; 56 POP_BLOCK 0; 58 SETUP_LOOP 78; 60 LOAD_FAST 0; "
+       "62 GET_ITER 0; 64 FOR_ITER 76; 66 STORE_FAST 3; 68 LOAD_FAST 3; 70 LOAD_CONST 1; "
+       "72 DELETE_SUBSCR 0; 74 JUMP_ABSOLUTE 64; 76 POP_BLOCK 0; 78 LOAD_FAST 1; 80 LOAD_METHOD 0; "
+       "82 LOAD_FAST 2; 84 CALL_METHOD 1; 86 POP_TOP 0; 88 JUMP_ABSOLUTE 2; 90 BREAK_LOOP 0; "
+       "92 JUMP_ABSOLUTE 2; 94 POP_BLOCK 0; 96 LOAD_FAST 1; 98 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [B2, B8, B12, BFor@14 [BIf@14 False (CBlock B14) [B20] [], BIf@22 False (CBlock B22) "
+       "[B30] [BIf@40 False (CBlock B40) [B52] []]], B56, B60, B64, BFor@66 [B66], B76, B78~continue, B90], B96]"},
+  });
+}
+
 TEST(CompiledShapes, LoopWithoutBackEdge) {
   // No path of the body goes back to the head: the SETUP_LOOP alone says there is a loop.
   check({

@@ -75,23 +75,25 @@ TEST(BuildGraph, SegmentShape) {
     Blocks segment;
     bool jumpsBack;
     bool laterArms;
+    std::vector<std::int64_t> backTargets;
   };
   const std::vector<Row> rows = {
-      {"no jump back: no path comes back", {ifFalse(0, 4, 8), plain(4, 8), ret(8)}, false, true},
-      {"a jump before the segment's start leaves it", {plain(10, 12), jumpTo(12, 4)}, false, true},
+      {"no jump back: no path comes back", {ifFalse(0, 4, 8), plain(4, 8), ret(8)}, false, true, {}},
+      {"a jump before the segment's start leaves it", {plain(10, 12), jumpTo(12, 4)}, false, true, {}},
       {"a SETUP_LOOP's exit row is a forward edge", {blk(0, O::SETUP_LOOP, branch(2, 6)), plain(2, 6), ret(6)}, false,
-       true},
+       true, {}},
       {"a while loop: the jump back goes to the head, which every path to it passes",
        {blk(0, O::SETUP_LOOP, branch(2, 14)), ifFalse(2, 6, 12), jumpTo(6, 2), blk(12, O::POP_BLOCK, next(14)), ret(14)},
-       true, true},
-      {"a block jumping to its own row", {jumpTo(2, 2)}, true, true},
+       true, true, {2}},
+      {"a block jumping to its own row", {jumpTo(2, 2)}, true, true, {2}},
       {"a backward jump into the other arm of an earlier branch (not passed on the way there)",
-       {ifFalse(0, 4, 8), jumpTo(4, 10), ret(8), jumpTo(10, 8)}, true, false},
+       {ifFalse(0, 4, 8), jumpTo(4, 10), ret(8), jumpTo(10, 8)}, true, false, {}},
   };
   for (const auto& row : rows) {
     const SegmentShape shape = segmentShape(row.segment);
     EXPECT_EQ(shape.jumpsBack, row.jumpsBack) << row.name;
     EXPECT_EQ(shape.laterArms, row.laterArms) << row.name;
+    EXPECT_EQ(shape.backTargets, row.backTargets) << row.name;
   }
 }
 

@@ -1,4 +1,3 @@
-# xfail: issue 15: nested if/else arms that all return print as one conditional expression (same meaning, other byte-code)
 # An else after an arm that returns: flat or nested, as the last statement or before dead
 # code, in elif chains and inside other arms. Each function must return what it did, and,
 # compiled again, give the byte-code it had (SHAPES holds the same source as written).

@@ -257,7 +257,8 @@ TEST(ReturnedValue, IfStatementsAroundReturnsAreConditionalExpressions) {
       {"another statement", {ifStmt(y, {other, ret(x)}), elseStmt({}), ret(z)}, std::nullopt},
       {"a path without a return", {ifStmt(y, {ret(x)}), elseStmt({})}, std::nullopt},
       {"an if arm that does not return", {ifStmt(y, {}), elseStmt({}), ret(z)}, std::nullopt},
-      {"code after the return", {ret(x), ret(y)}, std::nullopt},
+      // What follows a return is never reached (the structuring lets a return fall through).
+      {"code after the return", {ret(x), ret(y), other}, x},
       {"empty", {}, std::nullopt},
   };
   for (const auto& row : rows) {
@@ -286,6 +287,40 @@ Ref<Code> orOfAnds(int n) {
   return codeOf(ops, names);
 }
 
+// while w: x = (p0 and q0) or … ; return x — the same tests inside a loop body, whose segment
+// jumps back to the loop head.
+Ref<Code> orOfAndsInLoop(int n) {
+  Ops ops;
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) {
+    names.push_back("p" + std::to_string(i));
+    names.push_back("q" + std::to_string(i));
+  }
+  names.push_back("w");
+  names.push_back("x");
+  const auto w = static_cast<std::int64_t>(2 * n), x = w + 1;
+  const std::int64_t body = 6;                       // SETUP_LOOP, LOAD w, POP_JUMP_IF_FALSE
+  const std::int64_t store = body + 8 * (n - 1) + 6;  // where the value is stored
+  const std::int64_t exit = store + 4;                // after STORE_NAME x, JUMP_ABSOLUTE
+  ops.push_back({OpCode::SETUP_LOOP, exit});  // to the row after POP_BLOCK
+  ops.push_back({OpCode::LOAD_NAME, w});
+  ops.push_back({OpCode::POP_JUMP_IF_FALSE, exit});
+  for (int i = 0; i < n; ++i) {
+    const bool last = i == n - 1;
+    ops.push_back({OpCode::LOAD_NAME, 2 * i});
+    ops.push_back(last ? std::pair{OpCode::JUMP_IF_FALSE_OR_POP, store}
+                       : std::pair{OpCode::POP_JUMP_IF_FALSE, body + std::int64_t{8} * (i + 1)});
+    ops.push_back({OpCode::LOAD_NAME, 2 * i + 1});
+    if (!last) ops.push_back({OpCode::JUMP_IF_TRUE_OR_POP, store});
+  }
+  ops.push_back({OpCode::STORE_NAME, x});
+  ops.push_back({OpCode::JUMP_ABSOLUTE, 2});
+  ops.push_back({OpCode::POP_BLOCK, 0});
+  ops.push_back({OpCode::LOAD_NAME, x});
+  ops.push_back({OpCode::RETURN_VALUE, 0});
+  return codeOf(ops, names);
+}
+
 // The expected value: the pairs joined by `or`, left-associated, as the source wrote them.
 Expr orOfAndsValue(int n) {
   auto pair = [](int i) {
@@ -308,6 +343,21 @@ TEST(Decompile, AndOrValuesTakeTimeAndSpaceLinearInTheirTests) {
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(body[0], ret(orOfAndsValue(n)));
     EXPECT_LT(show(body[0]).size(), static_cast<std::size_t>(80 * n));
+    EXPECT_LT(seconds, 2.0);
+  }
+}
+
+TEST(Decompile, AndOrValuesInALoopBodyTakeTimeLinearInTheirTests) {
+  for (int n : {20, 200}) {
+    SCOPED_TRACE(n);
+    auto started = std::chrono::steady_clock::now();
+    Body body = withoutFiller(decompile(orOfAndsInLoop(n)));
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(body.size(), 2u);
+    const auto* loop = getIf<stmt::While>(body[0]);
+    ASSERT_NE(loop, nullptr);
+    ASSERT_EQ(loop->body.size(), 1u);
+    EXPECT_EQ(loop->body[0], assign(name("x"), orOfAndsValue(n)));
     EXPECT_LT(seconds, 2.0);
   }
 }
