@@ -46,7 +46,16 @@ class Ref {
   static Ref failed(Failure failure) { return Ref(Tag{}, new Failed{1, std::move(failure)}); }
 
   Ref(const Ref& other) noexcept : p_(other.p_) { retain(); }
-  Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  // GCC, under the sanitizers, takes a Ref inside an empty std::optional for one being moved
+  // and warns that its pointer may be uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+  Ref(Ref&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   Ref& operator=(const Ref& other) noexcept {
     Ref copy(other);
     std::swap(p_, copy.p_);

@@ -1,12 +1,17 @@
 #include "statements/definition_body.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "expressions/build_expression.h"
 #include "loading/instruction_normaliser.h"
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
+#include "statements/rebuild_nested_expr.h"
+#include "statements/string_literal.h"
 
 namespace quorvex {
 
@@ -52,11 +57,65 @@ bool isClassCellStore(const Statement& s) {
   return store != nullptr && isName(store->value, "__class__");
 }
 
-bool yields(const Code& code) {
-  const auto instructions = cleanInstructions(code.insts.get());
+bool yields(const std::vector<Instruction>& instructions) {
   return std::any_of(instructions.begin(), instructions.end(), [](const Instruction& i) {
     return i.opcode == OpCode::YIELD_VALUE || i.opcode == OpCode::YIELD_FROM;
   });
+}
+
+// The last component of a qualified name ("C.<locals>.f" gives "f").
+std::string lastComponent(const std::string& qualifiedName) {
+  const std::size_t dot = qualifiedName.rfind('.');
+  return dot == std::string::npos ? qualifiedName : qualifiedName.substr(dot + 1);
+}
+
+// The characters of a str constant.
+std::optional<std::string> strConstant(const Value& v) {
+  const auto* basic = getIf<value::VBasic>(v);
+  if (basic == nullptr || basic->type() != BasicType::Str) return std::nullopt;
+  return stringLiteralText(basic->text);
+}
+
+// A definition for a code object that the function's code no longer loads: a class from the
+// qualified name its body stores, a def from the qualified name that follows the code object
+// among the constants (the compiler adds both together). Nothing for what has no plain name
+// (a comprehension); a lambda is its expression.
+std::optional<Statement> droppedDefinition(const Code& code, std::size_t at) {
+  const Ref<Code>& nested = getIf<value::VCode>(code.consts[at])->code;
+  const Body body = decompile(nested);
+  if (body.size() >= 2 && isModuleStore(body[0]) && isQualnameStore(body[1])) {
+    auto qualifiedName = stringLiteralText(getIf<expr::Value>(getIf<stmt::Assign>(body[1])->value)->literal);
+    if (!qualifiedName) return std::nullopt;
+    return stmt::Class{expr::Name{lastComponent(*qualifiedName)}, nested, {}, classBody(nested)};
+  }
+  auto qualifiedName = at + 1 < code.consts.size() ? strConstant(code.consts[at + 1]) : std::nullopt;
+  if (!qualifiedName) return std::nullopt;
+  const std::string name = lastComponent(*qualifiedName);
+  if (name == "<lambda>") {
+    Expr lambda = rebuildLambda(expr::TFunction{nested, ParamData{}, *qualifiedName});
+    if (!is<expr::Lambda>(lambda)) return std::nullopt;
+    return stmt::Expr{std::move(lambda)};
+  }
+  if (name.starts_with('<')) return std::nullopt;
+  return stmt::Def{expr::Name{name}, nested, ParamData{}, functionBody(nested)};
+}
+
+// Definitions the compiler compiled and then dropped as unreachable (code after a return):
+// their code objects stay among the constants, loaded by no instruction. Printed after the
+// function's final return, they are dropped again and leave the same constants.
+Body droppedDefinitions(const Code& code, const std::vector<Instruction>& instructions) {
+  std::vector<bool> loaded(code.consts.size(), false);
+  for (const auto& i : instructions) {
+    if (i.opcode == OpCode::LOAD_CONST && i.argument >= 0 && static_cast<std::size_t>(i.argument) < loaded.size()) {
+      loaded[static_cast<std::size_t>(i.argument)] = true;
+    }
+  }
+  Body out;
+  for (std::size_t k = 0; k < code.consts.size(); ++k) {
+    if (loaded[k] || !is<value::VCode>(code.consts[k])) continue;
+    if (auto definition = droppedDefinition(code, k)) out.push_back(std::move(*definition));
+  }
+  return out;
 }
 
 // The leading Nonlocal statement that decompile puts in front of a body, split off.
@@ -92,10 +151,16 @@ std::optional<Statement> functionDocstring(const Code& code) {
 
 Body functionBody(const Ref<Code>& code) {
   Body body = withHead(*code, functionDocstring(*code), decompile(code));
-  // The compiler drops code after a return, a yield there included, but the function stays a
-  // generator; a yield after the final statement is dropped again in the same way.
+  const auto instructions = cleanInstructions(code->insts.get());
+  // The compiler drops code after a return, but the constants it made stay, and a function
+  // whose every yield went stays a generator: what is put after the final return (the
+  // definitions, a yield) is dropped again in the same way.
+  if (!body.empty() && is<stmt::Return>(body.back())) {
+    Body dropped = droppedDefinitions(*code, instructions);
+    body.insert(body.end(), dropped.begin(), dropped.end());
+  }
   const bool generator = (code->flags & (kGeneratorFlag | kAsyncGeneratorFlag)) != 0;
-  if (generator && !yields(*code)) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
+  if (generator && !yields(instructions)) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
   return body;
 }
 

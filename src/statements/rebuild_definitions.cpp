@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "statements/definition_body.h"
+#include "statements/future_annotations.h"
 #include "statements/rebuild_nested_expr.h"
 #include "tree/rewrite.h"
 
@@ -90,7 +91,8 @@ std::optional<FunctionStore> functionStore(const Statement& s) {
 
 Statement defOf(const FunctionStore& store) {
   return stmt::Def{writtenName(store.name, store.function.qualifiedName), store.function.code,
-                   store.function.parameters, functionBody(store.function.code)};
+                   writtenAnnotations(*store.function.code, store.function.parameters),
+                   functionBody(store.function.code)};
 }
 
 }  // namespace

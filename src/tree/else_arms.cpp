@@ -8,7 +8,7 @@ namespace quorvex {
 
 namespace {
 
-Body arrange(const Body& list, bool endIsTarget);
+Body arrange(const Body& given, bool endIsTarget, bool* endClosed = nullptr);
 
 // The statement with every body nested in it arranged; only the arm of an if inside a list
 // learns more, from its list (see arrange).
@@ -61,20 +61,26 @@ bool isClause(const Statement& s) {
   return is<stmt::Else>(s) || is<stmt::Elif>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s);
 }
 
-// The `yield` that the definition builder puts after a generator's last statement when the
-// compiler dropped every yield it had: it stands where nothing else followed.
-bool isAddedYield(const Body& list, std::size_t k) {
-  if (k + 1 != list.size()) return false;
-  const auto* e = getIf<stmt::Expr>(list[k]);
-  if (e == nullptr) return false;
-  const auto* y = getIf<expr::Yield>(e->value);
-  return y != nullptr && is<expr::None>(y->value);
+// What the definition builder puts after a function's final return, where the compiler
+// dropped it as unreachable: the definitions and lambdas whose code objects stayed among the
+// constants, and a `yield` for a generator whose every yield went. From k on, nothing else
+// follows (dead code that the compiler kept ends in the function's own dead return instead).
+bool isAddedTail(const Body& list, std::size_t k) {
+  for (std::size_t j = k; j < list.size(); ++j) {
+    const Statement& s = list[j];
+    if (is<stmt::Def>(s) || is<stmt::Class>(s) || is<stmt::Decorator>(s)) continue;
+    const auto* e = getIf<stmt::Expr>(s);
+    if (e != nullptr && is<expr::Lambda>(e->value)) continue;
+    const auto* y = e != nullptr ? getIf<expr::Yield>(e->value) : nullptr;
+    if (y == nullptr || !is<expr::None>(y->value) || j + 1 != list.size()) return false;
+  }
+  return true;
 }
 
 // Whether the place after the Return at k was a jump target.
 bool targetAfter(const Body& list, std::size_t k, bool endIsTarget) {
   if (k + 1 == list.size()) return endIsTarget;
-  return !isClause(list[k + 1]) && !isAddedYield(list, k + 1);
+  return !isClause(list[k + 1]) && !isAddedTail(list, k + 1);
 }
 
 // A handler that never goes on to the code after its try statement.
@@ -149,24 +155,69 @@ Body withoutDeadCopies(const Body& list) {
   return out;
 }
 
+// The statements that both bodies end with, when the last of them is a return: the
+// structuring copies the code that ends a function into every arm that jumps to it.
+std::size_t copiedTail(const Body& a, const Body& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+  // A clause stays with the statement it continues.
+  while (n > 0 && isClause(a[a.size() - n])) --n;
+  if (n == 0 || !is<stmt::Return>(a.back())) return 0;
+  // A bare `return` may as well be the arm's own, written before the code that the else arm
+  // holds (the copy then being the function's closing return): nothing tells them apart, and
+  // the early return is the more common source.
+  if (n == 1 && is<expr::None>(getIf<stmt::Return>(a.back())->value)) return 0;
+  return n;
+}
+
 // The list with its else arms placed back; endIsTarget says that the place after its last
-// statement was a jump target (the list is an if arm whose jump past the else survived).
-Body arrange(const Body& given, bool endIsTarget) {
+// statement was a jump target (the list is an if arm whose jump past the else survived), and
+// endClosed, when given, learns whether an else arm closed there.
+Body arrange(const Body& given, bool endIsTarget, bool* endClosed) {
+  if (endClosed != nullptr) *endClosed = false;
   const Body list = withoutDeadCopies(given);
   Body out;
   out.reserve(list.size());
   std::size_t from = 0;  // no else arm reaches back over one closed before
+  bool armClosed = true;  // whether the if before an Else shows its surviving jump
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Statement& s = list[k];
     const auto* branch = getIf<stmt::If>(s);
-    if (branch != nullptr && endsInReturn(branch->body) && k + 1 < list.size() && isNonEmptyElse(list[k + 1])) {
-      out.push_back(stmt::If{branch->condition, arrange(branch->body, true)});
+    // An arm that ends in a return before a non-empty else: its jump past the else survived.
+    // One that ends otherwise may still end in a return once its own copied tails are lifted
+    // out (below), which shows no jump.
+    if (branch != nullptr && k + 1 < list.size() && isNonEmptyElse(list[k + 1])) {
+      if (endsInReturn(branch->body)) {
+        out.push_back(stmt::If{branch->condition, arrange(branch->body, true, &armClosed)});
+      } else {
+        out.push_back(arrangeNested(s));
+        armClosed = false;
+      }
     } else {
       out.push_back(arrangeNested(s));
     }
-    if (is<stmt::Return>(s) && targetAfter(list, k, endIsTarget)) {
-      closeElse(out, from);
+    // An arm that ends in a return yet shows no surviving jump, sharing its end with the else
+    // arm, where nothing follows: that end is the code after the if, which ends the function,
+    // copied into both arms.
+    const auto* other = getIf<stmt::Else>(out.back());
+    if (other != nullptr && !armClosed && k + 1 == list.size() && out.size() >= 2) {
+      const auto* arm = getIf<stmt::If>(out[out.size() - 2]);
+      if (std::size_t n = arm != nullptr ? copiedTail(arm->body, other->body) : 0; n > 0) {
+        Body tail(other->body.end() - static_cast<std::ptrdiff_t>(n), other->body.end());
+        Statement ifPart = stmt::If{arm->condition, Body(arm->body.begin(), arm->body.end() - static_cast<std::ptrdiff_t>(n))};
+        Statement elsePart = stmt::Else{Body(other->body.begin(), other->body.end() - static_cast<std::ptrdiff_t>(n))};
+        out.erase(out.end() - 2, out.end());
+        out.push_back(std::move(ifPart));
+        out.push_back(std::move(elsePart));
+        out.insert(out.end(), tail.begin(), tail.end());
+      }
+    }
+    if (is<stmt::Else>(s)) armClosed = true;
+    const bool leaves = is<stmt::Return>(s) || (is<stmt::Else>(s) && is<stmt::Return>(out.back()));
+    if (leaves && targetAfter(list, k, endIsTarget)) {
+      const bool closed = closeElse(out, from);
       from = out.size();
+      if (k + 1 == list.size() && endClosed != nullptr) *endClosed = closed;
     }
   }
   return out;

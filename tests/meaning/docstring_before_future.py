@@ -1,4 +1,3 @@
-# xfail: issue 15: item 1 holds; the annotations under `from __future__ import annotations` print as string literals, which that future quotes again
 """A module docstring comes before a __future__ import."""
 from __future__ import annotations
 

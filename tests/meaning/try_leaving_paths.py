@@ -1,7 +1,7 @@
-# xfail: issue 16: the code after a try whose paths all leave is pulled into its last clause
-# A try statement whose body and clauses all leave (return, or go back to the loop's head) ends
-# where its own code ends: the code after it, or after the statement that holds it, runs on the
-# other paths, and an exception that no clause matches goes on.
+# xfail: issue 16: the code after a try whose clauses leave is pulled into its last clause
+# A try statement whose clauses leave (return, or go back to the loop's head) ends where its own
+# code ends: the code after it, or after the statement that holds it (an `else` too), runs on
+# the other paths, and an exception that no clause matches goes on.
 log = []
 
 
@@ -33,6 +33,16 @@ def while_try_except(n):
         except:
             return 'handled'
     return 'done'
+
+
+def if_try_bare_return_else(a):
+    if a:
+        try:
+            log.append('body')
+        except:
+            return 'handled'
+    else:
+        return 'else'
 
 
 def finally_if_try_finally(a):
@@ -76,6 +86,8 @@ assert log == ['body', 'after']
 del log[:]
 assert while_try_except(2) == 'done'
 assert log == [1, 2]
+assert if_try_bare_return_else(0) == 'else'
+assert if_try_bare_return_else(1) is None
 assert finally_if_try_finally(1) == 'inner'
 assert raises(finally_if_try_finally, 0, KeyError)
 assert handler_holding_bare_return(0) == 'body'

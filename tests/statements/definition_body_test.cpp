@@ -80,6 +80,44 @@ TEST(FunctionBody, DocstringsGlobalsAndRemovedYields) {
   expectRows(rows, functionBody);
 }
 
+// Code after a return is compiled and then dropped, but the code objects it made stay among
+// the constants: they come back as definitions after the final return, named by the
+// qualified name a class body stores or that follows a function's code object.
+TEST(FunctionBody, DefinitionsTheCompilerDroppedComeBackAfterTheReturn) {
+  const Ops classOps = {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_CONST, 0},
+                        {OpCode::STORE_NAME, 2}, {OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}};
+  Value klass = value::VCode{codeWith(0, classOps, {"__name__", "__module__", "__qualname__"},
+                                      {strValue("'f.<locals>.C'"), noneValue()})};
+  Value function = value::VCode{codeWith(kFunction, kReturnNone, {}, {noneValue()})};
+  Value lambda = value::VCode{codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {},
+                                       {noneValue(), intConst("1")})};
+  Value comprehension = value::VCode{codeWith(kFunction, kReturnNone, {}, {noneValue()})};
+  const std::vector<Value> consts = {noneValue(), klass, strValue("'f.<locals>.C'"), function,
+                                     strValue("'f.<locals>.g'"), lambda, strValue("'f.<locals>.<lambda>'"),
+                                     comprehension, strValue("'f.<locals>.<listcomp>'")};
+  Body body = functionBody(codeWith(kFunction, kReturnNone, {}, consts));
+  ASSERT_EQ(body.size(), 4u) << show(body);
+  EXPECT_EQ(show(body[0]), "Return None");
+  const auto* c = getIf<stmt::Class>(body[1]);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(show(c->name), R"(Name "C")");
+  EXPECT_TRUE(c->bases.empty());
+  const auto* g = getIf<stmt::Def>(body[2]);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(show(g->name), R"(Name "g")");
+  EXPECT_EQ(shown(g->body), std::vector<std::string>{"Return None"});
+  const auto* e = getIf<stmt::Expr>(body[3]);
+  ASSERT_NE(e, nullptr);
+  const auto* l = getIf<expr::Lambda>(e->value);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(show(l->body), R"(Value Int "1")");
+
+  // A code object that an instruction loads is no dropped definition.
+  Body kept = functionBody(codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {},
+                                    {noneValue(), function, strValue("'f.<locals>.g'")}));
+  EXPECT_EQ(kept.size(), 1u) << show(kept);
+}
+
 // The class body opening: __module__ = __name__; __qualname__ = 'C'.
 Ops classHead() {
   return {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_CONST, 0}, {OpCode::STORE_NAME, 2}};

@@ -105,8 +105,18 @@ std::vector<Case> cases() {
       {"removeImplicitReturn set", {s, ifS(c, {t, retNone})}, {s, ifS(c, {t})}},
       {"removeImplicitReturn clear", {s, ifS(c, {t, retV})}, {s, ifS(c, {t, retV})}},
       {"removeImplicitReturn set", {ifS(c, {ifS(d, {retV})})}, {ifS(c, {ifS(d, {})})}},
-      {"removeImplicitReturn clear", {ifS(c, {s}), elseS({retNone})}, {ifS(c, {s}), elseS({retNone})}},
-      {"removeImplicitReturn set", {ifS(c, {s}), elseS({retNone})}, {ifS(c, {s}), elseS({retNone})}},
+      // A final if/else chain: the closing return copied into its arms goes from each.
+      {"removeImplicitReturn clear", {ifS(c, {s}), elseS({retNone})}, {ifS(c, {s})}},
+      {"removeImplicitReturn set", {ifS(c, {s}), elseS({retNone})}, {ifS(c, {s})}},
+      {"removeImplicitReturn clear",
+       {ifS(c, {s, retNone}), elifS(d, {retV}), elseS({t, ifS(d, {retNone}), elseS({u, retNone})})},
+       {ifS(c, {s}), elifS(d, {retV}), elseS({t, ifS(d, {}), elseS({u})})}},
+      {"removeImplicitReturn set", {ifS(c, {retV}), elseS({s, retV})}, {ifS(c, {}), elseS({s})}},
+      // With a return after the chain, that return alone was the implicit one.
+      {"removeImplicitReturn clear", {ifS(c, {retNone}), elseS({retNone}), retNone}, {ifS(c, {retNone}), elseS({retNone})}},
+      // The else of a loop or a try is no arm of an if.
+      {"removeImplicitReturn clear", {whileS(c, {s}), elseS({retNone})}, {whileS(c, {s}), elseS({retNone})}},
+      {"removeImplicitReturn clear", {tryS({s}), exceptS({t}), elseS({retNone})}, {tryS({s}), exceptS({t}), elseS({retNone})}},
       {"removeImplicitReturn set", {whileS(c, {retNone})}, {whileS(c, {retNone})}},
       {"removeImplicitReturn clear", {}, {}},
       {"removeImplicitReturn set", {}, {}},
@@ -116,7 +126,7 @@ std::vector<Case> cases() {
        {def("f", {s}), cls("C", {s}), ifS(c, {retNone})}},
 
       // The per-statement pass: branches at every depth first, then definitions.
-      {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({retNone})})}, {def("f", {ifS(c, {retV}), elseS({retNone})})}},
+      {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({retNone})})}, {def("f", {ifS(c, {retV})})}},
       {"cleanStatement", {def("f", {ifS(c, {retV}), elseS({}), retNone})}, {def("f", {ifS(c, {retV})})}},
       {"cleanStatement", {cls("C", {s, retV})}, {cls("C", {s})}},
       {"cleanStatement", {cls("C", {def("g", {s, retV}), retV})}, {cls("C", {def("g", {s, retV})})}},
@@ -160,7 +170,7 @@ std::vector<Case> cases() {
       {"cleanAST",
        {Statement(stmt::For{nm("x"), nm("xs"), {ex(expr::TDummy{}), pass()}}), tryS({pass()}), exceptE, finallyS({pass()})},
        {Statement(stmt::For{nm("x"), nm("xs"), {pass()}}), tryS({pass()}), exceptE}},
-      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({retNone})}), retV}, {def("f", {ifS(c, {retV}), elseS({retNone})})}},
+      {"cleanAST", {def("f", {ifS(c, {retV}), elseS({retNone})}), retV}, {def("f", {ifS(c, {retV})})}},
       // The dead return that the compiler put after a final if/else gives the else arm back.
       {"cleanAST", {def("f", {ifS(c, {retV}), elseS({}), ret(d), retNone})}, {def("f", {ifS(c, {retV}), elseS({ret(d)})})}},
       {"cleanAST",

@@ -19,7 +19,7 @@ struct Case {
 
 TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
   Expr a = nm("a"), b = nm("b"), c = nm("c");
-  Statement s = ex(nm("s")), t = ex(nm("t"));
+  Statement s = ex(nm("s")), t = ex(nm("t")), u = ex(nm("u"));
   Statement r1 = ret(intV("1")), r2 = ret(intV("2")), r3 = ret(intV("3")), r4 = ret(intV("4"));
   Statement retNone = ret(none());
   Statement addedYield = ex(expr::Yield{none()});
@@ -60,6 +60,12 @@ TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
       {"the yield added to a generator whose yields the compiler dropped is no dead code",
        {ifS(c, {r1}), elseS({}), retNone, addedYield},
        {ifS(c, {r1}), elseS({}), retNone, addedYield}},
+      {"nor are the definitions it puts there for code objects the compiler dropped",
+       {ifS(c, {r1}), elseS({}), retNone, def("g", {retNone}), cls("K", {}), ex(expr::Lambda{code(0), ParamData{}, a}), addedYield},
+       {ifS(c, {r1}), elseS({}), retNone, def("g", {retNone}), cls("K", {}), ex(expr::Lambda{code(0), ParamData{}, a}), addedYield}},
+      {"a definition in dead code that the compiler kept is followed by its dead return",
+       {ifS(c, {r1}), elseS({}), r2, def("g", {retNone}), retNone},
+       {ifS(c, {r1}), elseS({r2}), def("g", {retNone}), retNone}},
       {"a dead copy of the else arm inside an arm that returned: the else arm follows the if",
        {ifS(c, {s, r1, t, retNone}), elseS({t, retNone})},
        {ifS(c, {s, r1}), elseS({}), t, retNone}},
@@ -78,6 +84,24 @@ TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
       {"the later of an open try and an open if closes",
        {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({}), r3, retNone},
        {tryS({s}), exceptS({r1}), ifS(c, {r2}), elseS({r3}), retNone}},
+      {"code that ends the function, copied into both arms by the structuring, follows the if",
+       {ifS(c, {s, whileS(a, {t}), r1}), elseS({r1})},
+       {ifS(c, {s, whileS(a, {t})}), elseS({}), r1}},
+      {"through a chain, innermost first",
+       {ifS(a, {s, t, r1}), elseS({ifS(b, {u, t, r1}), elseS({raise(c), t, r1})})},
+       {ifS(a, {s}), elseS({ifS(b, {u}), elseS({raise(c)})}), t, r1}},
+      {"not where something follows the if",
+       {ifS(c, {s, r1}), elseS({t, r1}), u},
+       {ifS(c, {s, r1}), elseS({t, r1}), u}},
+      {"not a bare return alone: it may be the arm's own early return",
+       {ifS(c, {s, retNone}), elseS({t, retNone})},
+       {ifS(c, {s, retNone}), elseS({t, retNone})}},
+      {"an else clause stays with its if",
+       {ifS(c, {ifS(a, {r1}), elseS({}), r2, retNone}), elseS({s, ifS(b, {r1}), elseS({}), r2, retNone})},
+       {ifS(c, {ifS(a, {r1}), elseS({r2}), retNone}), elseS({s, ifS(b, {r1}), elseS({r2}), retNone})}},
+      {"an arm whose surviving jump shows keeps its end",
+       {ifS(a, {ifS(b, {r1}), elseS({}), r2}), elseS({r2})},
+       {ifS(a, {ifS(b, {r1}), elseS({r2})}), elseS({r2})}},
       {"an empty list", {}, {}},
   };
   for (const auto& k : cases) EXPECT_EQ(show(placeElseArms(k.input)), show(k.expected)) << k.what;
