@@ -24,17 +24,6 @@ def if_try_finally(a):
     return 'end'
 
 
-def while_try_except(n):
-    i = 0
-    while i < n:
-        i += 1
-        try:
-            log.append(i)
-        except:
-            return 'handled'
-    return 'done'
-
-
 def if_try_bare_return_else(a):
     if a:
         try:
@@ -43,6 +32,19 @@ def if_try_bare_return_else(a):
             return 'handled'
     else:
         return 'else'
+
+
+def branch_after_handler_return(a):
+    if a == 1:
+        log.append(1)
+    elif a == 2:
+        try:
+            log.append(2)
+        except:
+            return 'handled'
+    elif a == 3:
+        log.append(3)
+    return 'end'
 
 
 def finally_if_try_finally(a):
@@ -83,11 +85,11 @@ assert if_try_except(0) == 2
 assert if_try_finally(1) == 'finally'
 assert if_try_finally(0) == 'end'
 assert log == ['body', 'after']
-del log[:]
-assert while_try_except(2) == 'done'
-assert log == [1, 2]
 assert if_try_bare_return_else(0) == 'else'
 assert if_try_bare_return_else(1) is None
+del log[:]
+assert branch_after_handler_return(3) == 'end'
+assert log == [3]
 assert finally_if_try_finally(1) == 'inner'
 assert raises(finally_if_try_finally, 0, KeyError)
 assert handler_holding_bare_return(0) == 'body'
