@@ -7,8 +7,9 @@ namespace quorvex {
 namespace {
 
 // A split whose three parts are worked out together, when the first of them is read.
-JoinSplit splitLater(std::function<JoinSplit()> make) {
-  OnDemand<JoinSplit> split(std::move(make));
+template <class F>
+JoinSplit splitLater(F&& make) {
+  OnDemand<JoinSplit> split(std::forward<F>(make));
   return {Graph::later([split] { return split.get().ownFall; }),
           Graph::later([split] { return split.get().ownJump; }),
           Graph::later([split] { return split.get().continuation; })};

@@ -8,14 +8,6 @@
 
 namespace quorvex {
 
-Graph Graph::later(std::function<Graph()> make) {
-  return Graph(OnDemand<std::shared_ptr<const GraphNode>>([make = std::move(make)] { return make().cell_.get(); }));
-}
-
-Graph Graph::of(std::shared_ptr<const GraphNode> node) {
-  return Graph(OnDemand<std::shared_ptr<const GraphNode>>::ready(std::move(node)));
-}
-
 void showsPrec(std::string& out, int d, const Graph& g) { showsPrec(out, d, g.node()); }
 
 std::optional<Graph> NodeMemo::find(const Graph& input) const {

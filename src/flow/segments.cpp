@@ -70,7 +70,7 @@ namespace {
 // The records of G appended to OUT; a sequence's parts are walked in a loop, so a long
 // sequence is neither deep recursion nor copied once per element.
 void appendBlocks(const Graph& g, Blocks& out) {
-  auto made = [&out](std::function<BlockRecord()> make) { out.push_back(BlockP::onDemand(std::move(make))); };
+  auto made = [&out](auto make) { out.push_back(BlockP::onDemand(std::move(make))); };
   const Graph* at = &g;
   for (;;) {
     if (const auto* c = getIf<graph::GCons>(*at)) {
