@@ -145,7 +145,7 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
     return match(
         b.target(),
         [&](const target::TBranch& t) -> Graph {
-          if (inGroup(b.opcode(), condJumpOps)) {
+          if (condJumpMask.contains(b.opcode())) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
                                   LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), w->shape.laterArms}};
@@ -210,7 +210,7 @@ std::vector<std::vector<std::size_t>> walkEdges(const Blocks& seg) {
     std::vector<std::size_t> out = match(
         b.target(),
         [&](const target::TBranch& t) -> std::vector<std::size_t> {
-          if (inGroup(b.opcode(), condJumpOps) || b.opcode() == OpCode::SETUP_LOOP) return {fall, at(t.jump)};
+          if (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) return {fall, at(t.jump)};
           return {fall};
         },
         [&](const target::TJump& t) -> std::vector<std::size_t> { return {at(t.row)}; },
