@@ -78,6 +78,7 @@ namespace {
 
 // joinBranches, a part that several paths share joined once (see NodeMemo).
 Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  if (madeLeaf(g)) return g;
   return Graph::later([memo, g]() -> Graph {
     if (auto done = memo->find(g)) return *done;
     Graph joined = match(

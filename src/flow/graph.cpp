@@ -296,16 +296,30 @@ bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& ed
   return true;
 }
 
+// Whether a block's jump edge (as walkEdges follows it) goes back to an earlier or the same
+// position: its row lies between the segment's first row and the block's own.
+bool jumpsBack(const Blocks& seg) {
+  const std::int64_t start = seg.front().row();
+  for (const BlockP& b : seg) {
+    const std::int64_t row = b.row();
+    const bool back = match(
+        b.target(),
+        [&](const target::TBranch& t) {
+          return (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) && t.jump >= start &&
+                 t.jump <= row;
+        },
+        [&](const target::TJump& t) { return t.row >= start && t.row <= row; },
+        [](const target::TNext&) { return false; }, [](const target::TNone&) { return false; });
+    if (back) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SegmentShape segmentShape(const Blocks& segment) {
-  if (segment.empty()) return {false, true, {}};
+  if (segment.empty() || !jumpsBack(segment)) return {false, true, {}};
   const auto edges = walkEdges(segment);
-  bool back = false;
-  for (std::size_t v = 0; v < edges.size() && !back; ++v) {
-    for (std::size_t w : edges[v]) back = back || w <= v;
-  }
-  if (!back) return {false, true, {}};
   if (!backEdgesReturnToDominators(edges)) return {true, false, {}};
   std::vector<std::int64_t> targets;
   for (std::size_t v = 0; v < edges.size(); ++v) {

@@ -151,6 +151,15 @@ const A* getIf(const Graph& g) {
   return std::get_if<A>(&g.node().v);
 }
 
+// Whether the graph is already made and is an end, a back edge or one block: the steps on
+// graphs give such a part back as it is, so they need not defer it.
+inline bool madeLeaf(const Graph& g) {
+  if (!g.built()) return false;
+  const auto& v = g.node().v;
+  return std::holds_alternative<graph::GNone>(v) || std::holds_alternative<graph::GRevisit>(v) ||
+         std::holds_alternative<graph::GBlock>(v);
+}
+
 // The constructor notation of a graph (for tests and diagnostics; reading it builds it all).
 void showsPrec(std::string& out, int d, const Graph& g);
 
