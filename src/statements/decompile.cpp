@@ -40,8 +40,12 @@ struct Pass {
   ListPass run;
 };
 Pass onList(Body (*pass)(const Body&)) { return {pass}; }
-Pass onEach(Statement (*pass)(const Statement&)) {
-  return {[pass](const Body& body) { return eachStatement(pass, body); }};
+// A pass over nested bodies keeps the bodies of definitions: pass 1 made every definition of
+// the list from its code object's own decompilation, which went through all the passes.
+Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) {
+  return {[pass](const Body& body) {
+    return eachStatement([pass](const Statement& s) { return pass(s, DefinitionBodies::Keep); }, body);
+  }};
 }
 
 Body decompileAfresh(const Ref<Code>& code) {

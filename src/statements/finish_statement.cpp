@@ -61,11 +61,11 @@ Statement conditionsOfStatement(const Statement& s) {
 
 Expr removeDoubleNot(const Expr& e) { return conditionsOfExpr(e); }
 
-Statement finishStatement(const Statement& s) {
+Statement finishStatement(const Statement& s, DefinitionBodies definitions) {
   static const ExprRule exprRule = removeDoubleNot;
   static const StatementRule statementRule = conditionsOfStatement;
   static const BodyRule bodyRule = mergeImports;
-  return rewriteStatement(exprRule, statementRule, bodyRule, s);
+  return rewriteStatement(exprRule, statementRule, bodyRule, s, definitions);
 }
 
 }  // namespace quorvex

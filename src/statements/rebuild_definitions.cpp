@@ -155,7 +155,9 @@ Body rebuildDefinitions(const Body& body) {
   for (const auto& s : body) {
     if (!isNotPass(s)) continue;
     Statement withoutPass = rewriteStatement(identityExprRule, identityStatementRule, dropPass, s);
-    out.push_back(rewriteStatement(exprRule, stmtRule, identityBodyRule, withoutPass));
+    // The definitions this makes hold their code objects' finished decompilations, and the
+    // builders' lists hold none of their own: no definition body needs the rules.
+    out.push_back(rewriteStatement(exprRule, stmtRule, identityBodyRule, withoutPass, DefinitionBodies::Keep));
   }
   return out;
 }

@@ -7,13 +7,13 @@
 
 namespace quorvex {
 
-Statement rebuildStatement(const Statement& s) {
+Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule targets = rebuildTargets;
   static const StatementRule exceptAs = rebuildExceptAs;
   static const StatementRule imports = rebuildImport;
-  Statement withTargets = rewriteStatement(identityExprRule, identityStatementRule, targets, s);
-  Statement withClauses = rewriteStatement(identityExprRule, exceptAs, identityBodyRule, withTargets);
-  return rewriteStatement(identityExprRule, imports, identityBodyRule, withClauses);
+  Statement withTargets = rewriteStatement(identityExprRule, identityStatementRule, targets, s, definitions);
+  Statement withClauses = rewriteStatement(identityExprRule, exceptAs, identityBodyRule, withTargets, definitions);
+  return rewriteStatement(identityExprRule, imports, identityBodyRule, withClauses, definitions);
 }
 
 }  // namespace quorvex

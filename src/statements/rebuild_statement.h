@@ -5,9 +5,11 @@
 // assignments become import statements (rebuildImport). Passes 1 to 6 must have run. The
 // global declarations come from each code object's own instructions (definition_body.h).
 #include "tree/ast.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
-Statement rebuildStatement(const Statement& s);
+// The bodies of definitions are entered as `definitions` says.
+Statement rebuildStatement(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
 
 }  // namespace quorvex

@@ -234,8 +234,9 @@ class ExprRewriter {
 
 class StatementRewriter {
  public:
-  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule)
-      : ex_(exprRule), stmtRule_(stmtRule), bodyRule_(bodyRule) {}
+  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
+                    DefinitionBodies definitions)
+      : ex_(exprRule), stmtRule_(stmtRule), bodyRule_(bodyRule), enterDefinitions_(definitions == DefinitionBodies::Enter) {}
 
   bool identity() const { return ex_.identity() && !stmtRule_ && !bodyRule_; }
 
@@ -270,9 +271,9 @@ class StatementRewriter {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
   }
 
-  // Whether the statement holds statements (a body, or a decorated statement): without an
-  // expression rule, a statement that holds none comes back as it is.
-  static bool holdsStatements(const Statement& s) {
+  // Whether the statement holds statements that the traversal visits (a body, or a decorated
+  // statement): without an expression rule, a statement that holds none comes back as it is.
+  bool holdsStatements(const Statement& s) const {
     return match(
         s, [](const stmt::Pass&) { return false; },
         [](const stmt::Expr&) { return false; },
@@ -287,9 +288,9 @@ class StatementRewriter {
         [](const stmt::Import&) { return false; },
         [](const stmt::ImportAs&) { return false; },
         [](const stmt::Assert&) { return false; },
-        [](const stmt::Def&) { return true; },
+        [&](const stmt::Def&) { return enterDefinitions_; },
         [](const stmt::Decorator&) { return true; },
-        [](const stmt::Class&) { return true; },
+        [&](const stmt::Class&) { return enterDefinitions_; },
         [](const stmt::If&) { return true; },
         [](const stmt::Else&) { return true; },
         [](const stmt::Elif&) { return true; },
@@ -302,6 +303,10 @@ class StatementRewriter {
         [](const stmt::TAppend&) { return false; },
         [](const stmt::Nonlocal&) { return false; },
         [](const stmt::RaiseFrom&) { return false; });
+  }
+
+  std::optional<Body> definitionBody(const Body& b) const {
+    return enterDefinitions_ ? body(b) : std::nullopt;
   }
 
   Statement descend(const Statement& r) const {
@@ -346,7 +351,7 @@ class StatementRewriter {
         [&](const stmt::Def& x) -> Statement {
           Expr n = expr(x.name);
           auto p = ex_.params(x.parameters);
-          auto b = body(x.body);
+          auto b = definitionBody(x.body);
           if (same(n, x.name) && !p && !b) return r;
           return stmt::Def{std::move(n), x.code, p ? std::move(*p) : x.parameters, b ? std::move(*b) : x.body};
         },
@@ -359,7 +364,7 @@ class StatementRewriter {
         [&](const stmt::Class& x) -> Statement {
           Expr n = expr(x.name);
           auto bases = ex_.items(x.bases);
-          auto b = body(x.body);
+          auto b = definitionBody(x.body);
           if (same(n, x.name) && !bases && !b) return r;
           return stmt::Class{std::move(n), x.code, bases ? std::move(*bases) : x.bases, b ? std::move(*b) : x.body};
         },
@@ -455,6 +460,7 @@ class StatementRewriter {
   ExprRewriter ex_;
   const StatementRule& stmtRule_;
   const BodyRule& bodyRule_;
+  bool enterDefinitions_;
 };
 
 }  // namespace
@@ -471,13 +477,13 @@ ParamData rewriteParamData(const ExprRule& rule, const ParamData& p) {
 }
 
 Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                           const Statement& s) {
-  return StatementRewriter(exprRule, stmtRule, bodyRule).statement(s);
+                           const Statement& s, DefinitionBodies definitions) {
+  return StatementRewriter(exprRule, stmtRule, bodyRule, definitions).statement(s);
 }
 
 Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                       const Body& body) {
-  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule).body(body);
+                       const Body& body, DefinitionBodies definitions) {
+  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule, definitions).body(body);
   return changed ? std::move(*changed) : body;
 }
 

@@ -30,6 +30,11 @@ using StatementRule = std::function<Statement(const Statement&)>;
 // Body rule: a whole statement list to its replacement.
 using BodyRule = std::function<Body(const Body&)>;
 
+// Whether a traversal enters the bodies of def and class statements. A pass over statements
+// whose definitions hold finished decompilations (each nested code object's own, which went
+// through the passes already) keeps those bodies as they are.
+enum class DefinitionBodies { Enter, Keep };
+
 // The identity rules.
 inline const ExprRule identityExprRule{};
 inline const StatementRule identityStatementRule{};
@@ -47,9 +52,9 @@ ParamData rewriteParamData(const ExprRule& rule, const ParamData& p);
 // The statement with the statement rule applied to it and to every statement nested in it,
 // the body rule to every body nested in it, and the expression rule to every expression.
 Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                           const Statement& s);
+                           const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
 // The body rule applied to the list, then rewriteStatement to each element of its result.
 Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                       const Body& body);
+                       const Body& body, DefinitionBodies definitions = DefinitionBodies::Enter);
 
 }  // namespace quorvex
