@@ -157,7 +157,9 @@ Body rebuildDefinitions(const Body& body) {
     Statement withoutPass = rewriteStatement(identityExprRule, identityStatementRule, dropPass, s);
     // The definitions this makes hold their code objects' finished decompilations, and the
     // builders' lists hold none of their own: no definition body needs the rules.
-    out.push_back(rewriteStatement(exprRule, stmtRule, identityBodyRule, withoutPass, DefinitionBodies::Keep));
+    // The expression rule changes function objects only.
+    out.push_back(rewriteStatement(exprRule, stmtRule, identityBodyRule, withoutPass,
+                                   Reach(DefinitionBodies::Keep, kHoldsFunction)));
   }
   return out;
 }

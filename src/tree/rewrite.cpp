@@ -60,12 +60,12 @@ const std::vector<T>& orOld(const std::optional<std::vector<T>>& changed, const 
 
 class ExprRewriter {
  public:
-  explicit ExprRewriter(const ExprRule& rule) : rule_(rule) {}
+  explicit ExprRewriter(const ExprRule& rule, std::uint8_t reach = kHoldsEverything) : rule_(rule), reach_(reach) {}
 
   bool identity() const { return !rule_; }
 
   Expr expr(const Expr& e) const {
-    if (!rule_) return e;
+    if (!rule_ || !reaches(e)) return e;
     return descend(rule_(e));
   }
 
@@ -229,14 +229,21 @@ class ExprRewriter {
         [&](const expr::TEmptyStack&) { return r; });
   }
 
+  // Whether the rule can change something in e. A failed node is handed on (the rule raises
+  // its failure when it reads it).
+  bool reaches(const Expr& e) const { return reach_ == kHoldsEverything || e.isFailed() || (e->holds & reach_) != 0; }
+
   const ExprRule& rule_;
+  std::uint8_t reach_;
 };
 
 class StatementRewriter {
  public:
-  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                    DefinitionBodies definitions)
-      : ex_(exprRule), stmtRule_(stmtRule), bodyRule_(bodyRule), enterDefinitions_(definitions == DefinitionBodies::Enter) {}
+  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule, Reach reach)
+      : ex_(exprRule, reach.expressions),
+        stmtRule_(stmtRule),
+        bodyRule_(bodyRule),
+        enterDefinitions_(reach.definitions == DefinitionBodies::Enter) {}
 
   bool identity() const { return ex_.identity() && !stmtRule_ && !bodyRule_; }
 
@@ -465,7 +472,7 @@ class StatementRewriter {
 
 }  // namespace
 
-Expr rewriteExpr(const ExprRule& rule, const Expr& e) { return ExprRewriter(rule).expr(e); }
+Expr rewriteExpr(const ExprRule& rule, const Expr& e, std::uint8_t reach) { return ExprRewriter(rule, reach).expr(e); }
 
 Item rewriteItem(const ExprRule& rule, const Item& i) { return ExprRewriter(rule).item(i); }
 
@@ -477,13 +484,13 @@ ParamData rewriteParamData(const ExprRule& rule, const ParamData& p) {
 }
 
 Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                           const Statement& s, DefinitionBodies definitions) {
-  return StatementRewriter(exprRule, stmtRule, bodyRule, definitions).statement(s);
+                           const Statement& s, Reach reach) {
+  return StatementRewriter(exprRule, stmtRule, bodyRule, reach).statement(s);
 }
 
 Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                       const Body& body, DefinitionBodies definitions) {
-  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule, definitions).body(body);
+                       const Body& body, Reach reach) {
+  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule, reach).body(body);
   return changed ? std::move(*changed) : body;
 }
 
