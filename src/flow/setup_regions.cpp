@@ -118,6 +118,50 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
   return exit->row;
 }
 
+// Whether control goes on past the block's last instruction: not after a return, a raise, a
+// break, a continue or an unconditional jump.
+bool fallsThrough(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.empty()) return true;
+  switch (basic->instructions.back().opcode) {
+    case OpCode::RETURN_VALUE:
+    case OpCode::RAISE_VARARGS:
+    case OpCode::BREAK_LOOP:
+    case OpCode::CONTINUE_LOOP:
+    case OpCode::JUMP_ABSOLUTE:
+    case OpCode::JUMP_FORWARD:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// How many of the blocks, from the first on, a handler's own code reaches: each is entered by
+// falling through from the block before or by a jump from an earlier one of them. A jump right
+// after POP_EXCEPT ends a clause and goes to the code after the statement, so it reaches
+// nothing of the handler. This bounds a handler whose closing END_FINALLY the optimiser
+// dropped (its last clause returns) when no exit jump of the try body shows where it ends:
+// the code after it is reached only from outside (a loop's test or exit, an enclosing branch).
+std::size_t reachedPrefix(const Blocks& handler) {
+  std::vector<std::int64_t> targets;  // forward jumps out of the blocks taken so far
+  std::size_t k = 0;
+  for (; k < handler.size(); ++k) {
+    const BlockP& b = handler[k];
+    const bool entered = k == 0 || fallsThrough(handler[k - 1]) ||
+                         std::find(targets.begin(), targets.end(), b.row()) != targets.end();
+    if (!entered) break;
+    const auto* basic = getIf<block::BBasic>(b.block());
+    if (basic == nullptr) continue;
+    const auto& is = basic->instructions;
+    for (std::size_t i = 0; i < is.size(); ++i) {
+      if (!inGroup(is[i].opcode, jumpOps)) continue;
+      if (i > 0 && is[i - 1].opcode == OpCode::POP_EXCEPT) continue;
+      targets.push_back(is[i].argument);
+    }
+  }
+  return k;
+}
+
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
@@ -137,7 +181,15 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
       findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
                               blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
   const bool closed = closesRegion(handler);
-  const std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
+  std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
+  if (!closed && !exit) {
+    const std::size_t reached = reachedPrefix(handler);
+    if (reached < handler.size()) {
+      handlerEnd = handler[reached].row();
+      unclosed.insert(unclosed.begin(), handler.begin() + static_cast<std::ptrdiff_t>(reached), handler.end());
+      handler.erase(handler.begin() + static_cast<std::ptrdiff_t>(reached), handler.end());
+    }
+  }
   Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
                blocks.end());
   Target target{target::TNone{}};

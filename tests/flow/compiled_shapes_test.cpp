@@ -94,6 +94,20 @@ TEST(CompiledShapes, HandlerWithoutEndFinally) {
        "34 LOAD_CONST 3; 36 RETURN_VALUE 0; 38 LOAD_GLOBAL 1; 40 LOAD_FAST 2; 42 CALL_FUNCTION 1; "
        "44 POP_TOP 0; 46 JUMP_ABSOLUTE 10; 48 POP_BLOCK 0; 50 LOAD_FAST 2; 52 RETURN_VALUE 0",
        "[B0, B2, B10, BFor@12 [B12, BExcept@16 [B16] [B28], B38], B48, B50]"},
+      // The body's exit jump goes back to the loop head: the handler ends where its own code
+      // stops reaching, and the loop's test and exit stay outside it.
+      {"while i < n:\n    i += 1\n    try: log.append(i)\n    except: return 'handled'\nreturn 'done'",
+       "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 52; 6 LOAD_FAST 1; 8 LOAD_FAST 0; 10 COMPARE_OP 0; "
+       "12 POP_JUMP_IF_FALSE 50; 14 LOAD_FAST 1; 16 LOAD_CONST 2; 18 INPLACE_ADD 0; 20 STORE_FAST 1; "
+       "22 SETUP_EXCEPT 38; 24 LOAD_GLOBAL 0; 26 LOAD_METHOD 1; 28 LOAD_FAST 1; 30 CALL_METHOD 1; 32 POP_TOP 0; "
+       "34 POP_BLOCK 0; 36 JUMP_ABSOLUTE 6; 38 POP_TOP 0; 40 POP_TOP 0; 42 POP_TOP 0; 44 LOAD_CONST 3; "
+       "46 RETURN_VALUE 0; 48 JUMP_ABSOLUTE 6; 50 POP_BLOCK 0; 52 LOAD_CONST 4; 54 RETURN_VALUE 0",
+       "[B0, BWhile@6 (CBlock B6) [B14, BExcept@24 [B24] [B38], B48], B50, B52]"},
+      {"while a:\n    try:\n        a -= 1\n        continue\n    finally: return 'finally'\nreturn 'end'",
+       "0 SETUP_LOOP 28; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 26; 6 SETUP_FINALLY 22; 8 LOAD_FAST 0; 10 LOAD_CONST 1; "
+       "12 INPLACE_SUBTRACT 0; 14 STORE_FAST 0; 16 CONTINUE_LOOP 2; 18 POP_BLOCK 0; 20 LOAD_CONST 0; "
+       "22 LOAD_CONST 2; 24 RETURN_VALUE 0; 26 POP_BLOCK 0; 28 LOAD_CONST 3; 30 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [B6, BFinally@8 [B8] [B22]], B26, B28]"},
   });
 }
 
