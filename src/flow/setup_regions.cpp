@@ -95,21 +95,6 @@ std::optional<std::int64_t> tryElseEnd(std::int64_t bodyRow, std::optional<std::
   return std::nullopt;
 }
 
-// Whether the region's last block is the END_FINALLY that closes it (not one of a nested
-// region, in a region that nothing closed).
-bool closesRegion(const Blocks& region) {
-  std::int64_t depth = 0;
-  for (const auto& b : region) {
-    if (b.opcode() == OpCode::END_FINALLY) {
-      if (depth == 0) return &b == &region.back();
-      --depth;
-    } else if (inGroup(b.opcode(), regionSetupOps)) {
-      ++depth;
-    }
-  }
-  return false;
-}
-
 // The row a try body's exit jump leads to, when it lies past the handler row M.
 std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
   if (body.empty()) return std::nullopt;
@@ -121,9 +106,7 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
 // Whether control goes on past the block's last instruction: not after a return, a raise, a
 // break, a continue or an unconditional jump.
 bool fallsThrough(const BlockP& b) {
-  const auto* basic = getIf<block::BBasic>(b.block());
-  if (basic == nullptr || basic->instructions.empty()) return true;
-  switch (basic->instructions.back().opcode) {
+  switch (b.opcode()) {
     case OpCode::RETURN_VALUE:
     case OpCode::RAISE_VARARGS:
     case OpCode::BREAK_LOOP:
@@ -136,30 +119,73 @@ bool fallsThrough(const BlockP& b) {
   }
 }
 
-// How many of the blocks, from the first on, a handler's own code reaches: each is entered by
-// falling through from the block before or by a jump from an earlier one of them. A jump right
-// after POP_EXCEPT ends a clause and goes to the code after the statement, so it reaches
-// nothing of the handler. This bounds a handler whose closing END_FINALLY the optimiser
-// dropped (its last clause returns) when no exit jump of the try body shows where it ends:
-// the code after it is reached only from outside (a loop's test or exit, an enclosing branch).
-std::size_t reachedPrefix(const Blocks& handler) {
-  std::vector<std::int64_t> targets;  // forward jumps out of the blocks taken so far
+// Whether the block's instructions start with OP.
+bool startsWith(const BlockP& b, OpCode op) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == op;
+}
+
+// Whether the block ends a clause: its last instruction is a jump right after POP_EXCEPT, which
+// goes to the code after the statement, never into the handler.
+bool endsClause(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const auto& is = basic->instructions;
+  return inGroup(is.back().opcode, jumpOps) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
+}
+
+struct HandlerSpan {
+  std::size_t count;  // blocks of the handler, from the first given on
+  bool closed;        // the last of them is the END_FINALLY that closes it
+};
+
+// The extent of the handler that starts at the first block: up to its closing END_FINALLY, or,
+// where 3.7's optimiser dropped that END_FINALLY (after a clause or finally code that returns),
+// up to the first block its own code does not reach and that no jump of it passes. A block is
+// reached by falling through from the one before or by a jump from an earlier block of the
+// handler; a clause's exit jump reaches nothing of it. The rest of a clause after its last statement (POP_EXCEPT and its exit
+// jump, then END_FINALLY) stays in the handler when nothing reaches it; an END_FINALLY that
+// follows code that returns is no part of it (it would have been dropped), it closes an
+// enclosing region. A nested region's handler is measured the same way and skipped whole.
+HandlerSpan handlerSpan(BlockSpan blocks) {
+  std::vector<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
+  auto take = [&targets](const BlockP& b) {
+    if (endsClause(b)) return;
+    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+  };
   std::size_t k = 0;
-  for (; k < handler.size(); ++k) {
-    const BlockP& b = handler[k];
-    const bool entered = k == 0 || fallsThrough(handler[k - 1]) ||
+  while (k < blocks.size()) {
+    const BlockP& b = blocks[k];
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) ||
                          std::find(targets.begin(), targets.end(), b.row()) != targets.end();
-    if (!entered) break;
-    const auto* basic = getIf<block::BBasic>(b.block());
-    if (basic == nullptr) continue;
-    const auto& is = basic->instructions;
-    for (std::size_t i = 0; i < is.size(); ++i) {
-      if (!inGroup(is[i].opcode, jumpOps)) continue;
-      if (i > 0 && is[i - 1].opcode == OpCode::POP_EXCEPT) continue;
-      targets.push_back(is[i].argument);
+    const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
+                                        (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
+    if (!entered && !remainder) {
+      // Dead code that a later block of the handler follows (a loop's closing jump after a
+      // return) stays in it; where nothing of the handler lies further on, it ends here.
+      const bool inside = std::any_of(targets.begin(), targets.end(), [&b](std::int64_t t) { return t > b.row(); });
+      if (!inside) return {k, false};
+      ++k;
+      continue;
     }
+    take(b);
+    if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
+    const std::optional<std::int64_t> nested = blockJumpRow(b);
+    if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
+      ++k;
+      continue;
+    }
+    // The nested body is walked block by block; its handler is measured on its own.
+    std::size_t h = k + 1;
+    while (h < blocks.size() && blocks[h].row() < *nested) ++h;
+    for (++k; k < h; ++k) take(blocks[k]);
+    if (h == blocks.size()) break;
+    const HandlerSpan inner = handlerSpan(blocks.subspan(h));
+    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i]);
+    k = h + inner.count;
+    if (inner.count == 0) break;
   }
-  return k;
+  return {k, false};
 }
 
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
@@ -167,31 +193,22 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
   auto [body, restAt] = splitAtJumpRow(blocks, m);
-  // The handler ends at its closing END_FINALLY, and never reaches the row where the try
-  // body's exit jump goes: code from there on follows the statement. 3.7's optimiser drops
-  // the END_FINALLY of a handler whose last clause returns or raises, and then the exit row
-  // alone shows where the handler ends.
+  // The handler ends at its closing END_FINALLY, or where its own code stops reaching when the
+  // optimiser dropped that (see handlerSpan), and never reaches the row where the try body's
+  // exit jump goes: code from there on follows the statement.
   std::size_t regionEnd = blocks.size();
   const std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
   if (exit) {
     regionEnd = restAt;
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
-  auto [handler, unclosed] =
-      findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
-                              blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
-  const bool closed = closesRegion(handler);
-  std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
-  if (!closed && !exit) {
-    const std::size_t reached = reachedPrefix(handler);
-    if (reached < handler.size()) {
-      handlerEnd = handler[reached].row();
-      unclosed.insert(unclosed.begin(), handler.begin() + static_cast<std::ptrdiff_t>(reached), handler.end());
-      handler.erase(handler.begin() + static_cast<std::ptrdiff_t>(reached), handler.end());
-    }
-  }
-  Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
-               blocks.end());
+  const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
+  const HandlerSpan span = handlerSpan(candidates);
+  Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(span.count));
+  const std::optional<std::int64_t> handlerEnd = span.closed ? blockNextRow(handler.back())
+                                                 : span.count < candidates.size() ? candidates[span.count].row()
+                                                                                  : exit;
+  const std::size_t afterAt = restAt + span.count;
   Target target{target::TNone{}};
   if (!handler.empty()) {
     target = match(
@@ -211,7 +228,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), blocks.size() - after.size(), elseEnd};
+  return {std::move(made), afterAt, elseEnd};
 }
 
 RegionCut cutWith(BlockSpan blocks) {

@@ -78,8 +78,8 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
 }
 
 TEST(CompiledShapes, HandlerWithoutEndFinally) {
-  // 3.7's optimiser drops the END_FINALLY after a bare clause that returns: the handler still
-  // ends where the try body's exit jump goes.
+  // 3.7's optimiser drops the END_FINALLY after a bare clause or finally code that returns:
+  // the handler still ends where the try body's exit jump goes, or where its own code stops.
   check({
       {"try: y = 10 // x\nexcept: return 0\ndone(y)\nreturn y + 1",
        "0 SETUP_EXCEPT 14; 2 LOAD_CONST 1; 4 LOAD_FAST 0; 6 BINARY_FLOOR_DIVIDE 0; 8 STORE_FAST 1; "
@@ -108,6 +108,30 @@ TEST(CompiledShapes, HandlerWithoutEndFinally) {
        "12 INPLACE_SUBTRACT 0; 14 STORE_FAST 0; 16 CONTINUE_LOOP 2; 18 POP_BLOCK 0; 20 LOAD_CONST 0; "
        "22 LOAD_CONST 2; 24 RETURN_VALUE 0; 26 POP_BLOCK 0; 28 LOAD_CONST 3; 30 RETURN_VALUE 0",
        "[B0, BWhile@2 (CBlock B2) [B6, BFinally@8 [B8] [B22]], B26, B28]"},
+      // The if's own jump over its else arm (B26, dead after the return) and the else arm
+      // follow the try: the handler's code reaches neither.
+      {"if a:\n    try: g()\n    except: return 1\nelse: return 2",
+       "0 LOAD_FAST 0; 2 POP_JUMP_IF_FALSE 28; 4 SETUP_EXCEPT 16; 6 LOAD_GLOBAL 0; 8 CALL_FUNCTION 0; "
+       "10 POP_TOP 0; 12 POP_BLOCK 0; 14 JUMP_ABSOLUTE 32; 16 POP_TOP 0; 18 POP_TOP 0; 20 POP_TOP 0; "
+       "22 LOAD_CONST 1; 24 RETURN_VALUE 0; 26 JUMP_FORWARD 32; 28 LOAD_CONST 2; 30 RETURN_VALUE 0; "
+       "32 LOAD_CONST 0; 34 RETURN_VALUE 0",
+       "[BIf@0 False (CBlock B0) [B4, BExcept@6 [B6] [B16], B26] [B28], B32]"},
+      // The END_FINALLY after the inner finally's return closes the outer finally (the inner
+      // one's was dropped): the code after it follows the outer statement.
+      {"try: raise KeyError\nfinally:\n    if a:\n        try: pass\n        finally: return 3",
+       "0 SETUP_FINALLY 10; 2 LOAD_GLOBAL 0; 4 RAISE_VARARGS 1; 6 POP_BLOCK 0; 8 LOAD_CONST 0; 10 LOAD_FAST 0; "
+       "12 POP_JUMP_IF_FALSE 24; 14 SETUP_FINALLY 20; 16 POP_BLOCK 0; 18 LOAD_CONST 0; 20 LOAD_CONST 1; "
+       "22 RETURN_VALUE 0; 24 END_FINALLY 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
+       "[B0, BFinally@2 [B2] [BIf@10 False (CBlock B10) [B14, BFinally@16 [B16] [B20]] [], B24], B26]"},
+      // Dead code inside a clause (the for loop's closing jump after a return) does not end it.
+      {"try: return g(x)\nexcept ValueError:\n    for y in ys:\n        if y: return y\n    raise",
+       "0 SETUP_EXCEPT 10; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 RETURN_VALUE 0; 10 DUP_TOP 0; "
+       "12 LOAD_GLOBAL 1; 14 COMPARE_OP 10; 16 POP_JUMP_IF_FALSE 52; 18 POP_TOP 0; 20 POP_TOP 0; 22 POP_TOP 0; "
+       "24 SETUP_LOOP 46; 26 LOAD_FAST 1; 28 GET_ITER 0; 30 FOR_ITER 44; 32 STORE_FAST 2; 34 LOAD_FAST 2; "
+       "36 POP_JUMP_IF_FALSE 30; 38 LOAD_FAST 2; 40 RETURN_VALUE 0; 42 JUMP_ABSOLUTE 30; 44 POP_BLOCK 0; "
+       "46 RAISE_VARARGS 0; 48 POP_EXCEPT 0; 50 JUMP_FORWARD 54; 52 END_FINALLY 0; 54 LOAD_CONST 0; "
+       "56 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@10 False (CBlock B10) [B18, B26, B30, BFor@32 [BIf@32 False (CBlock B32) [B38, B42] []], B44, B46] [B52]], B54]"},
   });
 }
 
