@@ -248,8 +248,8 @@ RegionCut cutWith(BlockSpan blocks) {
 }
 
 // The block at position K made an explicit continue that falls through to the next row, when
-// it ends the else clause of the statement that starts at row STATEMENT and leaves it by a
-// jump back to the head of an enclosing loop. The code after the statement is then reached by
+// it stands in (or ends) the else clause of the statement that starts at row STATEMENT and
+// leaves it by a jump back to the head of an enclosing loop. The code after the statement is then reached by
 // no path through the else clause (only by break, or by the handlers' exits), and without this
 // the graph would never reach it; after a continue it is never run on that path either.
 void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
@@ -354,9 +354,13 @@ Blocks buildSetupBlocks(const Blocks& given) {
     }
     out.push_back(cut->made);
     k += cut->next;
+    // Every jump back to an enclosing loop's head inside a try statement's else clause is a
+    // continue: its arm then meets the rest of the clause where they join, and the clause
+    // ends at its own end, where the handlers' exits join it, not at the loop's end.
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
-      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) {
-        continueAtElseEnd(blocks, *before, lastInstructionRow(s));
+      const std::int64_t statement = lastInstructionRow(s);
+      for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
+        continueAtElseEnd(blocks, i, statement);
       }
     }
   }

@@ -273,6 +273,19 @@ TEST(CompiledShapes, TryElseClauseEnd) {
        "84 LOAD_FAST 1; 86 RETURN_VALUE 0",
        "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B56]] else to 70, "
        "B58~continue, B70], B82, B84]"},
+      {"for k in items:\n    try: v = table[k]\n    except KeyError: pass\n    else:\n        if v: continue\n"
+       "        out.append('value')\n    out.append('after')\n(a continue inside the else clause: the clause "
+       "still ends where the handler's exit goes)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 2; 4 SETUP_LOOP 78; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 76; "
+       "12 STORE_FAST 3; 14 SETUP_EXCEPT 28; 16 LOAD_FAST 1; 18 LOAD_FAST 3; 20 BINARY_SUBSCR 0; 22 STORE_FAST 4; "
+       "24 POP_BLOCK 0; 26 JUMP_FORWARD 48; 28 DUP_TOP 0; 30 LOAD_GLOBAL 0; 32 COMPARE_OP 10; "
+       "34 POP_JUMP_IF_FALSE 46; 36 POP_TOP 0; 38 POP_TOP 0; 40 POP_TOP 0; 42 POP_EXCEPT 0; 44 JUMP_FORWARD 64; "
+       "46 END_FINALLY 0; 48 LOAD_FAST 4; 50 POP_JUMP_IF_FALSE 54; 52 JUMP_ABSOLUTE 10; 54 LOAD_FAST 2; "
+       "56 LOAD_METHOD 1; 58 LOAD_CONST 1; 60 CALL_METHOD 1; 62 POP_TOP 0; 64 LOAD_FAST 2; 66 LOAD_METHOD 1; "
+       "68 LOAD_CONST 2; 70 CALL_METHOD 1; 72 POP_TOP 0; 74 JUMP_ABSOLUTE 10; 76 POP_BLOCK 0; 78 LOAD_FAST 2; "
+       "80 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B46]] else to 64, "
+       "BIf@48 False (CBlock B48) [B52~continue] [], B54, B64], B76, B78]"},
   });
 }
 
