@@ -45,6 +45,19 @@ bool startsWithLoop(const Graph& g) {
   return is<graph::GLoop>(x->node());
 }
 
+// Whether the graph is a loop without an exit test, alone: sequences around it (a branch whose
+// arms both went back to its test became the loop, followed by the arms' empty continuation)
+// hold nothing else.
+bool isTrueLoopAlone(const Graph& g) {
+  const Graph* x = &g;
+  while (const auto* c = getIf<graph::GCons>(*x)) {
+    if (!is<graph::GNone>(c->rest.node())) return false;
+    x = &c->first;
+  }
+  const auto* loop = getIf<graph::GLoop>(*x);
+  return loop != nullptr && is<cond::CTrue>(loop->condition.get());
+}
+
 // The graph up to the first element at row END or later, on every path.
 Graph before(const Graph& g, std::int64_t end) {
   return Graph::later([g, end]() -> Graph {
@@ -88,7 +101,7 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   if (rest.pending || s == nullptr || !s->loop) return rest;
   const graph::LoopSetup& loop = *s->loop;
   const Graph& g = rest.graph;
-  if (const auto* formed = getIf<graph::GLoop>(g); formed != nullptr && is<cond::CTrue>(formed->condition.get())) {
+  if (isTrueLoopAlone(g)) {
     LoopsFormed exit = exitGraph(loop);
     return {exit.pending, graph::GCons{g, exit.graph}};
   }

@@ -74,6 +74,26 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
        "12 CALL_FUNCTION 0; 14 POP_TOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; 20 LOAD_NAME 2; 22 CALL_FUNCTION 0; "
        "24 POP_TOP 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B8] [], B10], B20]"},
+      // Both arms of the loop's first branch go back to its head (one through an inner loop's
+      // exit): the branch becomes the loop, and the code at the exit row still follows it.
+      {"while True:\n    if x:\n        while True: break\n        break\n    else: break\nreturn 'after'",
+       "0 SETUP_LOOP 20; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 14; 6 SETUP_LOOP 14; 8 BREAK_LOOP 0; "
+       "10 JUMP_ABSOLUTE 8; 12 POP_BLOCK 0; 14 BREAK_LOOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; "
+       "20 LOAD_CONST 1; 22 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6, BWhile@8 CTrue [B8], B14] [B14]], B20]"},
+      {"while True:\n    line = next(it)\n    if line == 'start':\n        while True:\n"
+       "            if next(it) == 'stop': break\n    elif not line: break\n    else: kept.append(line)\n"
+       "kept.append('end')",
+       "0 LOAD_GLOBAL 0; 2 LOAD_FAST 0; 4 CALL_FUNCTION 1; 6 STORE_FAST 1; 8 BUILD_LIST 0; 10 STORE_FAST 2; "
+       "12 SETUP_LOOP 74; 14 LOAD_GLOBAL 1; 16 LOAD_FAST 1; 18 CALL_FUNCTION 1; 20 STORE_FAST 3; 22 LOAD_FAST 3; "
+       "24 LOAD_CONST 1; 26 COMPARE_OP 2; 28 POP_JUMP_IF_FALSE 52; 30 SETUP_LOOP 70; 32 LOAD_GLOBAL 1; "
+       "34 LOAD_FAST 1; 36 CALL_FUNCTION 1; 38 LOAD_CONST 2; 40 COMPARE_OP 2; 42 POP_JUMP_IF_FALSE 32; "
+       "44 BREAK_LOOP 0; 46 JUMP_ABSOLUTE 32; 48 POP_BLOCK 0; 50 JUMP_ABSOLUTE 14; 52 LOAD_FAST 3; "
+       "54 POP_JUMP_IF_TRUE 60; 56 BREAK_LOOP 0; 58 JUMP_ABSOLUTE 14; 60 LOAD_FAST 2; 62 LOAD_METHOD 2; "
+       "64 LOAD_FAST 3; 66 CALL_METHOD 1; 68 POP_TOP 0; 70 JUMP_ABSOLUTE 14; 72 POP_BLOCK 0; 74 LOAD_FAST 2; "
+       "76 LOAD_METHOD 2; 78 LOAD_CONST 3; 80 CALL_METHOD 1; 82 POP_TOP 0; 84 LOAD_FAST 2; 86 RETURN_VALUE 0",
+       "[B0, BWhile@14 CTrue [BIf@14 False (CBlock B14) [B30, BWhile@32 CTrue [BIf@32 False (CBlock B32) [B44] []], "
+       "B70] [BIf@52 False (CBlock B52) [B56] [B60, B70]]], B74]"},
   });
 }
 
