@@ -223,6 +223,14 @@ TEST(CompiledShapes, LoopWithoutBackEdge) {
        "10 LOAD_FAST 2; 12 RETURN_VALUE 0; 14 POP_BLOCK 0; 16 LOAD_CONST 1; 18 STORE_FAST 2; "
        "20 LOAD_CONST 2; 22 RETURN_VALUE 0",
        "[B0, BWhile@2 (CAnd (CBlock B2) (CBlock B6)) [B10], B14, B20]"},
+      {"while n < 3:\n    n += 1\n    while a:\n        seen.append(n)\n        break\n        return 'dead'\n"
+       "return n\n(the inner loop's exit goes back to the outer head: that back edge is still pending)",
+       "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 50; 6 LOAD_FAST 1; 8 LOAD_CONST 2; 10 COMPARE_OP 0; "
+       "12 POP_JUMP_IF_FALSE 48; 14 LOAD_FAST 1; 16 LOAD_CONST 3; 18 INPLACE_ADD 0; 20 STORE_FAST 1; "
+       "22 SETUP_LOOP 46; 24 LOAD_FAST 0; 26 POP_JUMP_IF_FALSE 44; 28 LOAD_GLOBAL 0; 30 LOAD_METHOD 1; "
+       "32 LOAD_FAST 1; 34 CALL_METHOD 1; 36 POP_TOP 0; 38 BREAK_LOOP 0; 40 LOAD_CONST 4; 42 RETURN_VALUE 0; "
+       "44 POP_BLOCK 0; 46 JUMP_ABSOLUTE 6; 48 POP_BLOCK 0; 50 LOAD_FAST 1; 52 RETURN_VALUE 0",
+       "[B0, BWhile@6 (CBlock B6) [B14, BWhile@24 (CBlock B24) [B28], B44, B46], B48, B50]"},
   });
 }
 
