@@ -296,6 +296,35 @@ Blocks loopElseContinues(const Blocks& blocks) {
   return out;
 }
 
+// Whether the block holds one unconditional jump and nothing else.
+bool isLoneJump(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && basic->instructions.size() == 1 &&
+         (b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD);
+}
+
+// Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
+// block that a jump reaches (the start of an else arm), made an explicit continue. The compiler ends an if's arm with a jump past its else arm; after an
+// arm that ends in `continue` that jump is dead but stays (only code after a return is
+// dropped), and it shows the else arm the source wrote. As a continue falling through to it,
+// the arm ends where the else arm does, and the if keeps that else.
+Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
+  std::vector<std::int64_t> targets;
+  for (const auto& b : blocks) {
+    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+  }
+  std::sort(targets.begin(), targets.end());
+  Blocks out = blocks;
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    const BlockP& dead = out[k + 1];
+    const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
+    // The else arm starts right after the dead jump, where the if's test jumps.
+    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
+    continueAtElseEnd(out, k, out[k].row());
+  }
+  return out;
+}
+
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
   Blocks out{blocks.front(), cut.made};
@@ -330,7 +359,7 @@ Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, 
 Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
 
 Blocks buildSetupBlocks(const Blocks& given) {
-  Blocks blocks = loopElseContinues(given);
+  Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
   Blocks out;
   std::size_t k = 0;
   while (k < blocks.size()) {

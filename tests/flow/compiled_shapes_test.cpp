@@ -317,5 +317,29 @@ TEST(CompiledShapes, TryElseClauseEnd) {
   });
 }
 
+TEST(CompiledShapes, ContinueBeforeAnElseArm) {
+  // After an arm that ends in `continue`, the compiler's jump past the else arm stays, dead:
+  // the arm's jump back becomes an explicit continue that meets the else arm's end.
+  check({
+      {"for x in xs:\n    if x is None: continue\n    elif x > 0: out.append(x)\n    else: out.append(-x)",
+       "0 SETUP_LOOP 58; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 56; 8 STORE_FAST 2; 10 LOAD_FAST 2; "
+       "12 LOAD_CONST 0; 14 COMPARE_OP 8; 16 POP_JUMP_IF_FALSE 22; 18 JUMP_ABSOLUTE 6; 20 JUMP_ABSOLUTE 6; "
+       "22 LOAD_FAST 2; 24 LOAD_CONST 1; 26 COMPARE_OP 4; 28 POP_JUMP_IF_FALSE 42; 30 LOAD_FAST 1; "
+       "32 LOAD_METHOD 0; 34 LOAD_FAST 2; 36 CALL_METHOD 1; 38 POP_TOP 0; 40 JUMP_ABSOLUTE 6; 42 LOAD_FAST 1; "
+       "44 LOAD_METHOD 0; 46 LOAD_FAST 2; 48 UNARY_NEGATIVE 0; 50 CALL_METHOD 1; 52 POP_TOP 0; "
+       "54 JUMP_ABSOLUTE 6; 56 POP_BLOCK 0; 58 LOAD_FAST 1; 60 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18~continue, B20] [BIf@22 False (CBlock B22) [B30] [B42]]], "
+       "B56, B58]"},
+      {"for j0 in items:\n    if j0 > 0: total -= j0\n    else: continue\n(the test jumps to the head itself: the "
+       "dead jumps that follow the arm start no else arm, and nothing changes)",
+       "0 SETUP_LOOP 34; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 32; 8 STORE_FAST 1; 10 LOAD_FAST 1; "
+       "12 LOAD_CONST 1; 14 COMPARE_OP 4; 16 POP_JUMP_IF_FALSE 6; 18 LOAD_FAST 2; 20 LOAD_FAST 1; "
+       "22 INPLACE_SUBTRACT 0; 24 STORE_FAST 2; 26 JUMP_ABSOLUTE 6; 28 JUMP_ABSOLUTE 6; 30 JUMP_ABSOLUTE 6; "
+       "32 POP_BLOCK 0; 34 LOAD_FAST 2; 36 LOAD_CONST 2; 38 INPLACE_ADD 0; 40 STORE_FAST 2; 42 LOAD_CONST 0; "
+       "44 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18] []], B32, B34]"},
+  });
+}
+
 }  // namespace
 }  // namespace quorvex
