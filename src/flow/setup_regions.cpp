@@ -304,10 +304,13 @@ bool isLoneJump(const BlockP& b) {
 }
 
 // Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
-// block that a jump reaches (the start of an else arm), made an explicit continue. The compiler ends an if's arm with a jump past its else arm; after an
+// block that a jump reaches (the start of an else arm), made an explicit continue; and every
+// lone jump back that is the whole arm of a test whose other side starts right after it. The compiler ends an if's arm with a jump past its else arm; after an
 // arm that ends in `continue` that jump is dead but stays (only code after a return is
 // dropped), and it shows the else arm the source wrote. As a continue falling through to it,
-// the arm ends where the else arm does, and the if keeps that else.
+// the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
+// back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
+// arm with the rest in an else arm, read the way the source most often has it).
 Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
   std::vector<std::int64_t> targets;
   for (const auto& b : blocks) {
@@ -316,6 +319,12 @@ Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
   std::sort(targets.begin(), targets.end());
   Blocks out = blocks;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    // An arm that is nothing but the jump back, before the code its test jumps to (not the
+    // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
+    if (k > 0 && isLoneJump(out[k]) && inGroup(out[k - 1].opcode(), condJumpOps) &&
+        blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
+      continueAtElseEnd(out, k, out[k].row());
+    }
     const BlockP& dead = out[k + 1];
     const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
     // The else arm starts right after the dead jump, where the if's test jumps.

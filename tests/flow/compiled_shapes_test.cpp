@@ -319,7 +319,8 @@ TEST(CompiledShapes, TryElseClauseEnd) {
 
 TEST(CompiledShapes, ContinueBeforeAnElseArm) {
   // After an arm that ends in `continue`, the compiler's jump past the else arm stays, dead:
-  // the arm's jump back becomes an explicit continue that meets the else arm's end.
+  // the arm's jump back becomes an explicit continue that meets the else arm's end. An arm
+  // that is nothing but a jump back is a continue too.
   check({
       {"for x in xs:\n    if x is None: continue\n    elif x > 0: out.append(x)\n    else: out.append(-x)",
        "0 SETUP_LOOP 58; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 56; 8 STORE_FAST 2; 10 LOAD_FAST 2; "
@@ -338,6 +339,17 @@ TEST(CompiledShapes, ContinueBeforeAnElseArm) {
        "32 POP_BLOCK 0; 34 LOAD_FAST 2; 36 LOAD_CONST 2; 38 INPLACE_ADD 0; 40 STORE_FAST 2; 42 LOAD_CONST 0; "
        "44 RETURN_VALUE 0",
        "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18] []], B32, B34]"},
+      {"for x in xs:\n    o = m.get(x)\n    if o is None: continue\n    g(o)\n(an arm that only jumps back: the "
+       "code the test jumps to follows the if)",
+       "0 SETUP_LOOP 42; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 40; 8 STORE_FAST 2; 10 LOAD_FAST 1; "
+       "12 LOAD_METHOD 0; 14 LOAD_FAST 2; 16 CALL_METHOD 1; 18 STORE_FAST 3; 20 LOAD_FAST 3; 22 LOAD_CONST 0; "
+       "24 COMPARE_OP 8; 26 POP_JUMP_IF_FALSE 30; 28 JUMP_ABSOLUTE 6; 30 LOAD_GLOBAL 1; 32 LOAD_FAST 3; "
+       "34 CALL_FUNCTION 1; 36 POP_TOP 0; 38 JUMP_ABSOLUTE 6; 40 POP_BLOCK 0; 42 LOAD_CONST 0; 44 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B28~continue] [], B30], B40, B42]"},
+      {"while r.read(4): pass\nreturn r\n(the jump back closes the loop's empty body: no continue)",
+       "0 SETUP_LOOP 16; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 LOAD_CONST 1; 8 CALL_METHOD 1; 10 POP_JUMP_IF_FALSE 14; "
+       "12 JUMP_ABSOLUTE 2; 14 POP_BLOCK 0; 16 LOAD_FAST 0; 18 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [B12], B14, B16]"},
   });
 }
 
