@@ -7,6 +7,7 @@
 
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
+#include "tree/else_arms.h"
 
 namespace quorvex {
 
@@ -106,8 +107,18 @@ Built<Body> forStatement(const Build& state, const Blocks& body) {
   return {{stmt::For{expr::TDummy{}, iterable.value, std::move(inner.value)}}, std::move(inner.state)};
 }
 
+// Whether the try body ends in a return followed by its POP_BLOCK (a block that the clean-up
+// left without instructions): code after a return survives only where a jump landed, so the
+// return closed a compound statement (an if whose else arm the source wrote).
+bool endsAtSurvivingPopBlock(const Blocks& body) {
+  if (body.size() < 2 || body[body.size() - 2].opcode() != OpCode::RETURN_VALUE) return false;
+  const auto* basic = getIf<block::BBasic>(body.back().block());
+  return basic != nullptr && basic->instructions.empty();
+}
+
 Built<Body> exceptStatement(const Build& state, const Blocks& body, const Blocks& handler) {
   auto tried = buildBody(state, body);
+  if (endsAtSurvivingPopBlock(body)) tried.value = placeElseArmsEndingAtTarget(tried.value);
   // On entry to a handler the interpreter holds the traceback, the value and the type.
   auto handled = buildBody(pushDummy(pushDummy(pushDummy(tried.state))), handler);
   return {{stmt::Try{std::move(tried.value)}, stmt::Except{std::nullopt, std::move(handled.value)}},
