@@ -39,13 +39,17 @@ std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::opt
 }
 
 // Whether the list ends in a return followed by a block that the clean-up left without
-// instructions (a try body's POP_BLOCK, a clause's POP_EXCEPT and exit jump): code after a
-// return survives only where a jump landed, so the return closed a compound statement there
-// (an if whose else arm the source wrote).
+// instructions (a try body's POP_BLOCK, a clause's POP_EXCEPT and exit jump) or with only the
+// None a finally clause is entered with: code after a return survives only where a jump
+// landed, so the return closed a compound statement there (an if whose else arm the source
+// wrote).
 bool endsAtSurvivingBlock(const Blocks& body) {
   if (body.size() < 2 || body[body.size() - 2].opcode() != OpCode::RETURN_VALUE) return false;
   const auto* basic = getIf<block::BBasic>(body.back().block());
-  return basic != nullptr && basic->instructions.empty();
+  // A try/finally body's POP_BLOCK comes with the LOAD_CONST of the None that enters the
+  // finally code.
+  return basic != nullptr && (basic->instructions.empty() ||
+                              (basic->instructions.size() == 1 && basic->instructions[0].opcode == OpCode::LOAD_CONST));
 }
 
 }  // namespace
