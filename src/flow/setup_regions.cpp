@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "common/failure.h"
 #include "flow/opcode_groups.h"
@@ -148,23 +149,25 @@ struct HandlerSpan {
 // follows code that returns is no part of it (it would have been dropped), it closes an
 // enclosing region. A nested region's handler is measured the same way and skipped whole.
 HandlerSpan handlerSpan(BlockSpan blocks) {
-  std::vector<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
-  auto take = [&targets](const BlockP& b) {
+  std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
+  std::int64_t farthest = INT64_MIN;          // the farthest of them
+  auto take = [&targets, &farthest](const BlockP& b) {
     if (endsClause(b)) return;
-    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+    if (const auto j = blockJumpRow(b)) {
+      targets.insert(*j);
+      farthest = std::max(farthest, *j);
+    }
   };
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
-    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) ||
-                         std::find(targets.begin(), targets.end(), b.row()) != targets.end();
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targets.contains(b.row());
     const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
                                         (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
     if (!entered && !remainder) {
       // Dead code that a later block of the handler follows (a loop's closing jump after a
       // return) stays in it; where nothing of the handler lies further on, it ends here.
-      const bool inside = std::any_of(targets.begin(), targets.end(), [&b](std::int64_t t) { return t > b.row(); });
-      if (!inside) return {k, false};
+      if (farthest <= b.row()) return {k, false};
       ++k;
       continue;
     }
