@@ -164,13 +164,10 @@ HandlerSpan handlerSpan(BlockSpan blocks) {
     const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targets.contains(b.row());
     const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
                                         (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
-    if (!entered && !remainder) {
-      // Dead code that a later block of the handler follows (a loop's closing jump after a
-      // return) stays in it; where nothing of the handler lies further on, it ends here.
-      if (farthest <= b.row()) return {k, false};
-      ++k;
-      continue;
-    }
+    // Dead code that a later block of the handler follows (a loop's closing jump after a
+    // return, statements after a raise) stays in it, its nested regions skipped whole like
+    // any others; where nothing of the handler lies further on, the handler ends here.
+    if (!entered && !remainder && farthest <= b.row()) return {k, false};
     take(b);
     if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
