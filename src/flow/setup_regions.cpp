@@ -151,8 +151,10 @@ struct HandlerSpan {
 HandlerSpan handlerSpan(BlockSpan blocks) {
   std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
   std::int64_t farthest = INT64_MIN;          // the farthest of them
-  auto take = [&targets, &farthest](const BlockP& b) {
-    if (endsClause(b)) return;
+  // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
+  // code after that statement, which is this handler's.
+  auto take = [&targets, &farthest](const BlockP& b, bool nested = false) {
+    if (!nested && endsClause(b)) return;
     if (const auto j = blockJumpRow(b)) {
       targets.insert(*j);
       farthest = std::max(farthest, *j);
@@ -181,7 +183,7 @@ HandlerSpan handlerSpan(BlockSpan blocks) {
     for (++k; k < h; ++k) take(blocks[k]);
     if (h == blocks.size()) break;
     const HandlerSpan inner = handlerSpan(blocks.subspan(h));
-    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i]);
+    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
     k = h + inner.count;
     if (inner.count == 0) break;
   }

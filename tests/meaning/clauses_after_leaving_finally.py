@@ -51,3 +51,27 @@ assert finally_returns_in_clause(None) == 'bare'
 assert raises(raise_before_dead_try, 0, KeyError)
 assert raise_before_dead_try(1) == 'after'
 assert raise_before_dead_try(None) == 'bare'
+
+
+def finally_holding_try_else_return(x):
+    # The finally code holds a try statement whose else clause returns: its clause's exit jump
+    # goes to the finally code's own END_FINALLY, which the finally code keeps.
+    try:
+        log.append(1 // (x % 3))
+    except ZeroDivisionError:
+        try:
+            log.append(2)
+        finally:
+            try:
+                log.append(1 // (x % 3))
+            except ZeroDivisionError:
+                x = 'handled'
+            else:
+                return 6
+        return x
+    else:
+        return 'else'
+
+
+assert finally_holding_try_else_return(1) == 'else'
+assert finally_holding_try_else_return(0) == 'handled'
