@@ -53,6 +53,7 @@ struct RegionCut {
   BlockP made;
   std::size_t next;
   std::optional<std::int64_t> elseEnd = std::nullopt;  // a try statement's else clause ends there
+  bool bodyReturns = false;  // the try body ends in a return: no exit jump shows where an else starts
 };
 
 RegionCut cutFor(BlockSpan blocks) {
@@ -222,6 +223,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
   const std::optional<std::int64_t> elseEnd =
       kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler) : std::nullopt;
+  const bool bodyReturns = !body.empty() && body.back().opcode() == OpCode::RETURN_VALUE;
   BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
     Blocks nestedHandler = buildNested(handler);
@@ -230,7 +232,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), afterAt, elseEnd};
+  return {std::move(made), afterAt, elseEnd, bodyReturns};
 }
 
 RegionCut cutWith(BlockSpan blocks) {
@@ -329,8 +331,11 @@ Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
     }
     const BlockP& dead = out[k + 1];
     const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
-    // The else arm starts right after the dead jump, where the if's test jumps.
-    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
+    // The else arm starts right after the dead jump, where the if's test jumps. (A clause's
+    // exit jump is no arm's end: the dead jump after it ends the if arm around the statement.)
+    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) {
+      continue;
+    }
     continueAtElseEnd(out, k, out[k].row());
   }
   return out;
@@ -396,10 +401,14 @@ Blocks buildSetupBlocks(const Blocks& given) {
     k += cut->next;
     // Every jump back to an enclosing loop's head inside a try statement's else clause is a
     // continue: its arm then meets the rest of the clause where they join, and the clause
-    // ends at its own end, where the handlers' exits join it, not at the loop's end.
+    // ends at its own end, where the handlers' exits join it, not at the loop's end. A jump
+    // back that starts the range is not taken for one, unless it also ends it, when the try
+    // body returns: the range may then be no else clause but the jump that ends an enclosing
+    // if's arm, followed by that if's else arm (the handlers jump past both to a continue).
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
       const std::int64_t statement = lastInstructionRow(s);
-      for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
+      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) continueAtElseEnd(blocks, *before, statement);
+      for (std::size_t i = cut->bodyReturns ? k + 1 : k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
         continueAtElseEnd(blocks, i, statement);
       }
     }
