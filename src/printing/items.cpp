@@ -1,6 +1,9 @@
 #include "printing/items.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "expressions/build_calls.h"
 #include "printing/collection.h"
@@ -51,7 +54,28 @@ std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vect
   return split;
 }
 
+namespace {
+
+// Whether every mapping item of a short argument list is a keyword argument of a name not
+// used before it, so that splitKeywordArgs would gather none (a long list is not looked at).
+bool onlyDistinctKeywords(const std::vector<Item>& items) {
+  constexpr std::size_t kFewItems = 32;
+  if (items.size() > kFewItems) return false;
+  std::vector<std::string> taken;
+  for (const auto& item : items) {
+    const auto* m = getIf<item::Mapping>(item);
+    if (m == nullptr) continue;
+    auto name = keywordArgumentName(m->key);
+    if (!name || std::find(taken.begin(), taken.end(), *name) != taken.end()) return false;
+    taken.push_back(std::move(*name));
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string showArguments(const std::vector<Item>& items) {
+  if (onlyDistinctKeywords(items)) return intercalateMap(litCommaSpace, showArgItem, items);
   auto [regular, gathered] = splitKeywordArgs(items);
   if (!gathered.empty())
     regular.push_back(item::MappingUnpack{expr::Collection{Collection::Dict, std::move(gathered)}});

@@ -44,6 +44,8 @@ std::string withRoom(std::int64_t extra, std::size_t base) {
 }  // namespace
 
 std::string packText(std::string_view s) {
+  // Only a lead byte ED can start a surrogate's form.
+  if (s.find('\xED') == std::string_view::npos) return std::string(s);
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {

@@ -35,18 +35,17 @@ inline constexpr std::string_view emptyText = "";
 // empty text without calling `print`.
 template <class Elements, class Print>
 std::string intercalateMap(std::string_view separator, Print&& print, const Elements& elements) {
-  std::vector<std::string> texts;
-  std::size_t size = 0;
-  for (const auto& element : elements) {
-    texts.emplace_back(print(element));
-    size += texts.back().size();
-  }
-  if (texts.empty()) return std::string(emptyText);
+  // Each text goes into the result as soon as it is printed: a failing print leaves no result.
   std::string out;
-  out.reserve(size + separator.size() * (texts.size() - 1));
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += texts[i];
+  bool first = true;
+  for (const auto& element : elements) {
+    if (first) {
+      out = print(element);
+      first = false;
+    } else {
+      out += separator;
+      out += print(element);
+    }
   }
   return out;
 }

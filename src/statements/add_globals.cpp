@@ -34,9 +34,11 @@ bool isFutureImport(const Statement& s) {
 
 }  // namespace
 
-std::vector<Expr> globalTargets(const Code& code) {
+std::vector<Expr> globalTargets(const Code& code) { return globalTargets(code, cleanInstructions(code.insts.get())); }
+
+std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>& cleaned) {
   std::vector<Expr> targets;
-  for (const auto& instruction : cleanInstructions(code.insts.get())) {
+  for (const auto& instruction : cleaned) {
     if (!storesGlobal(instruction.opcode)) continue;
     if (instruction.argument < 0 || static_cast<std::size_t>(instruction.argument) >= code.names.size()) continue;
     Expr target = expr::Name{code.names[static_cast<std::size_t>(instruction.argument)]};
@@ -45,11 +47,14 @@ std::vector<Expr> globalTargets(const Code& code) {
   return targets;
 }
 
-Body addGlobals(const Code& code, const Body& body) {
+Body addGlobals(const Code& code, const Body& body) { return addGlobals(globalTargets(code), body); }
+
+Body addGlobals(const std::vector<Expr>& globalTargets, const Body& body) {
+  if (globalTargets.empty()) return body;
   const std::vector<Expr> already = declared(body);
   std::vector<Expr> targets;
-  for (auto& target : globalTargets(code)) {
-    if (!contains(already, target)) targets.push_back(std::move(target));
+  for (const auto& target : globalTargets) {
+    if (!contains(already, target)) targets.push_back(target);
   }
   if (targets.empty()) return body;
   auto at = body.begin();

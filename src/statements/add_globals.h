@@ -15,11 +15,15 @@ namespace quorvex {
 // The global names that the code object's instructions store or delete, as Names, each once,
 // in the order of their first store. An index past the name table is skipped.
 std::vector<Expr> globalTargets(const Code& code);
+// The same, read from the code object's instructions as cleanInstructions gives them.
+std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>& cleaned);
 
 // The body with one [Global targets] placed after its leading statements that must stay first
 // (a docstring; for a module also its `from __future__` imports), for the targets that no
 // Global statement of the body itself already declares; unchanged when there are none. A
 // second application therefore changes nothing.
 Body addGlobals(const Code& code, const Body& body);
+// The same, with the code object's global targets (globalTargets) given.
+Body addGlobals(const std::vector<Expr>& globalTargets, const Body& body);
 
 }  // namespace quorvex

@@ -57,9 +57,9 @@ Body assignTuples(const Body& body) {
   return Body(reversed.rbegin(), reversed.rend());
 }
 
-Statement assignTuplesNested(const Statement& s) {
+Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = assignTuples;
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s);
+  return rewriteStatement(identityExprRule, identityStatementRule, rule, s, definitions);
 }
 
 }  // namespace quorvex

@@ -5,6 +5,7 @@
 // statements, so the stores directly follow the unpacking.
 #include "common/failure.h"
 #include "tree/ast.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -14,8 +15,9 @@ namespace quorvex {
 // statements is not such a store.
 Body assignTuples(const Body& body);
 
-// Pass 5: assignTuples on every body nested in the statement, at every depth.
-Statement assignTuplesNested(const Statement& s);
+// Pass 5: assignTuples on every body nested in the statement, at every depth (the bodies of
+// definitions as `definitions` says).
+Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
 
 // The tuple item one element store stands for: Item t for a store of TDummy into t,
 // ItemUnpack t for a store of TStar; anything else fails as assignTuples does.

@@ -21,6 +21,15 @@ const stmt::Assign* storeOf(const Statement& s, const Expr& value) {
   return store != nullptr && store->value.identity() == value.identity() ? store : nullptr;
 }
 
+// Whether a store of the same value node follows the store at i, past Pass and element stores.
+bool storedAgain(const Body& body, std::size_t i, const Expr& value) {
+  for (std::size_t j = i + 1; j < body.size(); ++j) {
+    if (storeOf(body[j], value) != nullptr) return true;
+    if (!is<stmt::Pass>(body[j]) && !elementStore(body[j])) return false;
+  }
+  return false;
+}
+
 Body joinList(const Body& body) {
   Body out;
   out.reserve(body.size());
@@ -30,7 +39,7 @@ Body joinList(const Body& body) {
     // never a value the source assigned twice; every pop of an empty stack yields one shared
     // marker node.
     if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
-        is<expr::TEmptyStack>(first->value)) {
+        is<expr::TEmptyStack>(first->value) || !storedAgain(body, i, first->value)) {
       out.push_back(body[i]);
       continue;
     }

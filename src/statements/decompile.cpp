@@ -8,6 +8,7 @@
 #include "expressions/build_state.h"
 #include "flow/flow.h"
 #include "loading/instruction_normaliser.h"
+#include "statements/add_globals.h"
 #include "statements/add_nonlocals.h"
 #include "statements/assign_tuples.h"
 #include "statements/block_builder.h"
@@ -40,12 +41,19 @@ struct Pass {
   ListPass run;
 };
 Pass onList(Body (*pass)(const Body&)) { return {pass}; }
-Pass onEach(Statement (*pass)(const Statement&)) {
-  return {[pass](const Body& body) { return eachStatement(pass, body); }};
+// A pass over nested bodies keeps the bodies of definitions: pass 1 made every definition of
+// the list from its code object's own decompilation, which went through all the passes.
+Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) {
+  return {[pass](const Body& body) {
+    return eachStatement([pass](const Statement& s) { return pass(s, DefinitionBodies::Keep); }, body);
+  }};
 }
+
+void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
 Body decompileAfresh(const Ref<Code>& code) {
   std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
+  rememberFacts(code, instructions);
   Blocks basic = basicBlocks(instructions);
   Blocks regions = buildSetupBlocks(basic);
   std::vector<Segment> segments = splitSegments(regions);
@@ -82,17 +90,56 @@ Body transformStatements(const Body& statements) {
 
 namespace {
 
-// The decompilations of the innermost open scope on this thread.
+// The decompilations of the innermost open scope on this thread, and its instructions.
 thread_local DecompileScope::Memo* openMemo = nullptr;
+thread_local DecompileScope::FactMemo* openFacts = nullptr;
+
+CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions) {
+  CodeFacts facts{globalTargets(code, instructions), false, std::vector<bool>(code.consts.size(), false)};
+  for (const auto& i : instructions) {
+    if (i.opcode == OpCode::YIELD_VALUE || i.opcode == OpCode::YIELD_FROM) facts.yields = true;
+    if (i.opcode == OpCode::LOAD_CONST && i.argument >= 0 && static_cast<std::size_t>(i.argument) < code.consts.size()) {
+      facts.loadedConstants[static_cast<std::size_t>(i.argument)] = true;
+    }
+  }
+  return facts;
+}
 
 }  // namespace
 
 DecompileScope::DecompileScope() : outer_(openMemo) {
-  if (!outer_) openMemo = &memo_;
+  if (!outer_) {
+    openMemo = &memo_;
+    openFacts = &facts_;
+  }
 }
 
 DecompileScope::~DecompileScope() {
-  if (!outer_) openMemo = nullptr;
+  if (!outer_) {
+    openMemo = nullptr;
+    openFacts = nullptr;
+  }
+}
+
+namespace {
+
+// Keeps the facts of a code object whose instructions the driver has normalised anyway.
+void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions) {
+  if (openFacts == nullptr || openFacts->contains(code.identity())) return;
+  openFacts->insert_or_assign(code.identity(),
+                              std::make_pair(code, std::make_shared<const CodeFacts>(factsOf(*code, instructions))));
+}
+
+}  // namespace
+
+std::shared_ptr<const CodeFacts> codeFacts(const Ref<Code>& code) {
+  auto made = [&] { return std::make_shared<const CodeFacts>(factsOf(*code, cleanInstructions(code->insts.get()))); };
+  if (openFacts == nullptr) return made();
+  auto& memo = *openFacts;
+  if (auto found = memo.find(code.identity()); found != memo.end()) return found->second.second;
+  auto facts = made();
+  memo.insert_or_assign(code.identity(), std::make_pair(code, facts));
+  return facts;
 }
 
 Body decompile(const Ref<Code>& code) {

@@ -1,13 +1,11 @@
 #include "statements/definition_body.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "expressions/build_expression.h"
-#include "loading/instruction_normaliser.h"
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
 #include "statements/rebuild_nested_expr.h"
@@ -57,12 +55,6 @@ bool isClassCellStore(const Statement& s) {
   return store != nullptr && isName(store->value, "__class__");
 }
 
-bool yields(const std::vector<Instruction>& instructions) {
-  return std::any_of(instructions.begin(), instructions.end(), [](const Instruction& i) {
-    return i.opcode == OpCode::YIELD_VALUE || i.opcode == OpCode::YIELD_FROM;
-  });
-}
-
 // The last component of a qualified name ("C.<locals>.f" gives "f").
 std::string lastComponent(const std::string& qualifiedName) {
   const std::size_t dot = qualifiedName.rfind('.');
@@ -103,13 +95,7 @@ std::optional<Statement> droppedDefinition(const Code& code, std::size_t at) {
 // Definitions the compiler compiled and then dropped as unreachable (code after a return):
 // their code objects stay among the constants, loaded by no instruction. Printed after the
 // function's final return, they are dropped again and leave the same constants.
-Body droppedDefinitions(const Code& code, const std::vector<Instruction>& instructions) {
-  std::vector<bool> loaded(code.consts.size(), false);
-  for (const auto& i : instructions) {
-    if (i.opcode == OpCode::LOAD_CONST && i.argument >= 0 && static_cast<std::size_t>(i.argument) < loaded.size()) {
-      loaded[static_cast<std::size_t>(i.argument)] = true;
-    }
-  }
+Body droppedDefinitions(const Code& code, const std::vector<bool>& loaded) {
   Body out;
   for (std::size_t k = 0; k < code.consts.size(); ++k) {
     if (loaded[k] || !is<value::VCode>(code.consts[k])) continue;
@@ -125,12 +111,12 @@ std::pair<Body, Body> splitNonlocal(const Body& body) {
 }
 
 // docstring, the rest, with the global declaration placed after the docstring.
-Body withHead(const Code& code, const std::optional<Statement>& docstring, const Body& rest) {
+Body withHead(const Ref<Code>& code, const std::optional<Statement>& docstring, const Body& rest) {
   Body out;
   out.reserve(rest.size() + 1);
   if (docstring) out.push_back(*docstring);
   out.insert(out.end(), rest.begin(), rest.end());
-  return addGlobals(code, out);
+  return addGlobals(codeFacts(code)->globalTargets, out);
 }
 
 }  // namespace
@@ -150,17 +136,17 @@ std::optional<Statement> functionDocstring(const Code& code) {
 }
 
 Body functionBody(const Ref<Code>& code) {
-  Body body = withHead(*code, functionDocstring(*code), decompile(code));
-  const auto instructions = cleanInstructions(code->insts.get());
+  Body body = withHead(code, functionDocstring(*code), decompile(code));
+  const auto facts = codeFacts(code);
   // The compiler drops code after a return, but the constants it made stay, and a function
   // whose every yield went stays a generator: what is put after the final return (the
   // definitions, a yield) is dropped again in the same way.
   if (!body.empty() && is<stmt::Return>(body.back())) {
-    Body dropped = droppedDefinitions(*code, instructions);
+    Body dropped = droppedDefinitions(*code, facts->loadedConstants);
     body.insert(body.end(), dropped.begin(), dropped.end());
   }
   const bool generator = (code->flags & (kGeneratorFlag | kAsyncGeneratorFlag)) != 0;
-  if (generator && !yields(instructions)) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
+  if (generator && !facts->yields) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
   return body;
 }
 
@@ -181,13 +167,13 @@ Body classBody(const Ref<Code>& code) {
   } else {
     nonlocal.insert(nonlocal.end(), at, end);
   }
-  return withHead(*code, docstring, nonlocal);
+  return withHead(code, docstring, nonlocal);
 }
 
 Body moduleBody(const Ref<Code>& code) {
   Body body = decompile(code);
   std::optional<Statement> docstring = body.empty() ? std::nullopt : docStore(body.front());
-  return withHead(*code, docstring, docstring ? Body(body.begin() + 1, body.end()) : body);
+  return withHead(code, docstring, docstring ? Body(body.begin() + 1, body.end()) : body);
 }
 
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "statements/finish_statement.h"
 
+#include <optional>
+
 #include "statements/merge_imports.h"
 #include "tree/rewrite.h"
 
@@ -50,10 +52,25 @@ Expr conditionsOfExpr(const Expr& e) {
   return e;
 }
 
+// The statement itself where its condition keeps its form, so an unchanged tree is shared.
 Statement conditionsOfStatement(const Statement& s) {
-  if (const auto* x = getIf<stmt::If>(s)) return stmt::If{truthOnly(x->condition), x->body};
-  if (const auto* x = getIf<stmt::Elif>(s)) return stmt::Elif{truthOnly(x->condition), x->body};
-  if (const auto* x = getIf<stmt::While>(s)) return stmt::While{truthOnly(x->condition), x->body};
+  auto simpler = [](const Expr& condition) -> std::optional<Expr> {
+    Expr test = truthOnly(condition);
+    if (test.identity() == condition.identity()) return std::nullopt;
+    return test;
+  };
+  if (const auto* x = getIf<stmt::If>(s)) {
+    auto test = simpler(x->condition);
+    return test ? Statement(stmt::If{std::move(*test), x->body}) : s;
+  }
+  if (const auto* x = getIf<stmt::Elif>(s)) {
+    auto test = simpler(x->condition);
+    return test ? Statement(stmt::Elif{std::move(*test), x->body}) : s;
+  }
+  if (const auto* x = getIf<stmt::While>(s)) {
+    auto test = simpler(x->condition);
+    return test ? Statement(stmt::While{std::move(*test), x->body}) : s;
+  }
   return s;
 }
 
@@ -61,11 +78,12 @@ Statement conditionsOfStatement(const Statement& s) {
 
 Expr removeDoubleNot(const Expr& e) { return conditionsOfExpr(e); }
 
-Statement finishStatement(const Statement& s) {
+Statement finishStatement(const Statement& s, DefinitionBodies definitions) {
   static const ExprRule exprRule = removeDoubleNot;
   static const StatementRule statementRule = conditionsOfStatement;
   static const BodyRule bodyRule = mergeImports;
-  return rewriteStatement(exprRule, statementRule, bodyRule, s);
+  // The expression rule changes conditions with a double negation only.
+  return rewriteStatement(exprRule, statementRule, bodyRule, s, Reach(definitions, kHoldsDoubleNot));
 }
 
 }  // namespace quorvex

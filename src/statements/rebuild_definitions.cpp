@@ -154,8 +154,12 @@ Body rebuildDefinitions(const Body& body) {
   out.reserve(body.size());
   for (const auto& s : body) {
     if (!isNotPass(s)) continue;
-    Statement withoutPass = rewriteStatement(identityExprRule, identityStatementRule, dropPass, s);
-    out.push_back(rewriteStatement(exprRule, stmtRule, identityBodyRule, withoutPass));
+    // One traversal: each body loses its Pass statements before its statements are seen, and
+    // the rules read no body (a store is no compound statement). The definitions this makes
+    // hold their code objects' finished decompilations, and the builders' lists hold none of
+    // their own: no definition body is entered. The expression rule changes function objects
+    // only.
+    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s, Reach(DefinitionBodies::Keep, kHoldsFunction)));
   }
   return out;
 }

@@ -7,13 +7,13 @@
 
 namespace quorvex {
 
-Statement rebuildStatement(const Statement& s) {
+Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule targets = rebuildTargets;
-  static const StatementRule exceptAs = rebuildExceptAs;
-  static const StatementRule imports = rebuildImport;
-  Statement withTargets = rewriteStatement(identityExprRule, identityStatementRule, targets, s);
-  Statement withClauses = rewriteStatement(identityExprRule, exceptAs, identityBodyRule, withTargets);
-  return rewriteStatement(identityExprRule, imports, identityBodyRule, withClauses);
+  static const StatementRule clausesThenImports = [](const Statement& x) { return rebuildImport(rebuildExceptAs(x)); };
+  // The three in one top-down traversal: a body's targets move before its statements are seen,
+  // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps
+  // gets its targets after; the import rule reads stores only, which the others do not make.
+  return rewriteStatement(identityExprRule, clausesThenImports, targets, s, definitions);
 }
 
 }  // namespace quorvex

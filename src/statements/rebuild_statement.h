@@ -1,13 +1,15 @@
 #pragma once
-// Pass 7: three traversals of each statement, in this order: targets move into the headers
-// of nested with/for/except statements (rebuildTargets on every nested body), the as-target
-// clean-up of except clauses goes (rebuildExceptAs; needs the targets moved) and import
-// assignments become import statements (rebuildImport). Passes 1 to 6 must have run. The
+// Pass 7: three rewrites of each statement, in one top-down traversal: targets move into the
+// headers of nested with/for/except statements (rebuildTargets on every nested body, before its
+// statements are seen), the as-target clean-up of except clauses goes (rebuildExceptAs; needs
+// the targets moved) and import assignments become import statements (rebuildImport). Passes 1 to 6 must have run. The
 // global declarations come from each code object's own instructions (definition_body.h).
 #include "tree/ast.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
-Statement rebuildStatement(const Statement& s);
+// The bodies of definitions are entered as `definitions` says.
+Statement rebuildStatement(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
 
 }  // namespace quorvex

@@ -82,9 +82,9 @@ Body splitExcepts(const Body& body) {
   return out;
 }
 
-Statement splitExceptsNested(const Statement& s) {
+Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = splitExcepts;
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s);
+  return rewriteStatement(identityExprRule, identityStatementRule, rule, s, definitions);
 }
 
 }  // namespace quorvex

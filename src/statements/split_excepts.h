@@ -4,6 +4,7 @@
 // handler as one bare Except after its Try); pass 1 must have dropped the filler Pass
 // statements, so a type test's If is directly followed by its Else.
 #include "tree/ast.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -11,8 +12,9 @@ namespace quorvex {
 // Does not look inside bodies.
 Body splitExcepts(const Body& body);
 
-// Pass 3: splitExcepts on every body nested in the statement, at every depth.
-Statement splitExceptsNested(const Statement& s);
+// Pass 3: splitExcepts on every body nested in the statement, at every depth (the bodies of
+// definitions as `definitions` says).
+Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
 
 // The clauses one bare handler body stands for: the chain of type tests (If of an
 // exception match of the handler's placeholder, then Else) as typed clauses in test order,

@@ -483,8 +483,15 @@ struct ItemNode {
   std::variant<item::Item, item::ItemUnpack, item::Mapping, item::MappingUnpack> v;
   bool operator==(const ItemNode&) const = default;
 };
+// Kinds of expression an expression holds somewhere in it, itself included (the bits of
+// ExprNode::holds): a pass whose rule changes only such expressions passes by an expression
+// that holds none of them, without walking it. A failed part counts as holding every kind.
+inline constexpr std::uint8_t kHoldsFunction = 1;   // a function object (TFunction)
+inline constexpr std::uint8_t kHoldsDoubleNot = 2;  // `not` applied to a `not`
+inline constexpr std::uint8_t kHoldsEverything = 0xff;
+
 struct ExprNode {
-  std::variant<
+  using Variant = std::variant<
       expr::Name,
       expr::None,
       expr::Ellipsis,
@@ -510,9 +517,13 @@ struct ExprNode {
       expr::TStar,
       expr::TTuple,
       expr::TModule,
-      expr::TEmptyStack>
-      v;
-  bool operator==(const ExprNode&) const = default;
+      expr::TEmptyStack>;
+  Variant v;
+  // Worked out from v when the node is made (the parts are made before it).
+  std::uint8_t holds = holdsOf(v);
+  bool operator==(const ExprNode& other) const { return v == other.v; }
+
+  static std::uint8_t holdsOf(const Variant& v);
 };
 struct StatementNode {
   std::variant<

@@ -60,12 +60,12 @@ const std::vector<T>& orOld(const std::optional<std::vector<T>>& changed, const 
 
 class ExprRewriter {
  public:
-  explicit ExprRewriter(const ExprRule& rule) : rule_(rule) {}
+  explicit ExprRewriter(const ExprRule& rule, std::uint8_t reach = kHoldsEverything) : rule_(rule), reach_(reach) {}
 
   bool identity() const { return !rule_; }
 
   Expr expr(const Expr& e) const {
-    if (!rule_) return e;
+    if (!rule_ || !reaches(e)) return e;
     return descend(rule_(e));
   }
 
@@ -229,13 +229,21 @@ class ExprRewriter {
         [&](const expr::TEmptyStack&) { return r; });
   }
 
+  // Whether the rule can change something in e. A failed node is handed on (the rule raises
+  // its failure when it reads it).
+  bool reaches(const Expr& e) const { return reach_ == kHoldsEverything || e.isFailed() || (e->holds & reach_) != 0; }
+
   const ExprRule& rule_;
+  std::uint8_t reach_;
 };
 
 class StatementRewriter {
  public:
-  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule)
-      : ex_(exprRule), stmtRule_(stmtRule), bodyRule_(bodyRule) {}
+  StatementRewriter(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule, Reach reach)
+      : ex_(exprRule, reach.expressions),
+        stmtRule_(stmtRule),
+        bodyRule_(bodyRule),
+        enterDefinitions_(reach.definitions == DefinitionBodies::Enter) {}
 
   bool identity() const { return ex_.identity() && !stmtRule_ && !bodyRule_; }
 
@@ -270,9 +278,9 @@ class StatementRewriter {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
   }
 
-  // Whether the statement holds statements (a body, or a decorated statement): without an
-  // expression rule, a statement that holds none comes back as it is.
-  static bool holdsStatements(const Statement& s) {
+  // Whether the statement holds statements that the traversal visits (a body, or a decorated
+  // statement): without an expression rule, a statement that holds none comes back as it is.
+  bool holdsStatements(const Statement& s) const {
     return match(
         s, [](const stmt::Pass&) { return false; },
         [](const stmt::Expr&) { return false; },
@@ -287,9 +295,9 @@ class StatementRewriter {
         [](const stmt::Import&) { return false; },
         [](const stmt::ImportAs&) { return false; },
         [](const stmt::Assert&) { return false; },
-        [](const stmt::Def&) { return true; },
+        [&](const stmt::Def&) { return enterDefinitions_; },
         [](const stmt::Decorator&) { return true; },
-        [](const stmt::Class&) { return true; },
+        [&](const stmt::Class&) { return enterDefinitions_; },
         [](const stmt::If&) { return true; },
         [](const stmt::Else&) { return true; },
         [](const stmt::Elif&) { return true; },
@@ -302,6 +310,10 @@ class StatementRewriter {
         [](const stmt::TAppend&) { return false; },
         [](const stmt::Nonlocal&) { return false; },
         [](const stmt::RaiseFrom&) { return false; });
+  }
+
+  std::optional<Body> definitionBody(const Body& b) const {
+    return enterDefinitions_ ? body(b) : std::nullopt;
   }
 
   Statement descend(const Statement& r) const {
@@ -346,7 +358,7 @@ class StatementRewriter {
         [&](const stmt::Def& x) -> Statement {
           Expr n = expr(x.name);
           auto p = ex_.params(x.parameters);
-          auto b = body(x.body);
+          auto b = definitionBody(x.body);
           if (same(n, x.name) && !p && !b) return r;
           return stmt::Def{std::move(n), x.code, p ? std::move(*p) : x.parameters, b ? std::move(*b) : x.body};
         },
@@ -359,7 +371,7 @@ class StatementRewriter {
         [&](const stmt::Class& x) -> Statement {
           Expr n = expr(x.name);
           auto bases = ex_.items(x.bases);
-          auto b = body(x.body);
+          auto b = definitionBody(x.body);
           if (same(n, x.name) && !bases && !b) return r;
           return stmt::Class{std::move(n), x.code, bases ? std::move(*bases) : x.bases, b ? std::move(*b) : x.body};
         },
@@ -455,11 +467,12 @@ class StatementRewriter {
   ExprRewriter ex_;
   const StatementRule& stmtRule_;
   const BodyRule& bodyRule_;
+  bool enterDefinitions_;
 };
 
 }  // namespace
 
-Expr rewriteExpr(const ExprRule& rule, const Expr& e) { return ExprRewriter(rule).expr(e); }
+Expr rewriteExpr(const ExprRule& rule, const Expr& e, std::uint8_t reach) { return ExprRewriter(rule, reach).expr(e); }
 
 Item rewriteItem(const ExprRule& rule, const Item& i) { return ExprRewriter(rule).item(i); }
 
@@ -471,13 +484,13 @@ ParamData rewriteParamData(const ExprRule& rule, const ParamData& p) {
 }
 
 Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                           const Statement& s) {
-  return StatementRewriter(exprRule, stmtRule, bodyRule).statement(s);
+                           const Statement& s, Reach reach) {
+  return StatementRewriter(exprRule, stmtRule, bodyRule, reach).statement(s);
 }
 
 Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                       const Body& body) {
-  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule).body(body);
+                       const Body& body, Reach reach) {
+  auto changed = StatementRewriter(exprRule, stmtRule, bodyRule, reach).body(body);
   return changed ? std::move(*changed) : body;
 }
 

@@ -30,13 +30,29 @@ using StatementRule = std::function<Statement(const Statement&)>;
 // Body rule: a whole statement list to its replacement.
 using BodyRule = std::function<Body(const Body&)>;
 
+// Whether a traversal enters the bodies of def and class statements. A pass over statements
+// whose definitions hold finished decompilations (each nested code object's own, which went
+// through the passes already) keeps those bodies as they are.
+enum class DefinitionBodies { Enter, Keep };
+
+// Where a statement traversal goes: into the bodies of definitions or not, and into which
+// expressions. An expression rule that changes only expressions holding one of the kinds in
+// `expressions` (ExprNode::holds) has every other expression passed by, unvisited.
+struct Reach {
+  Reach(DefinitionBodies definitions = DefinitionBodies::Enter, std::uint8_t expressions = kHoldsEverything)  // NOLINT
+      : definitions(definitions), expressions(expressions) {}
+  DefinitionBodies definitions;
+  std::uint8_t expressions;
+};
+
 // The identity rules.
 inline const ExprRule identityExprRule{};
 inline const StatementRule identityStatementRule{};
 inline const BodyRule identityBodyRule{};
 
-// The expression with the rule applied to it and, top-down, to every expression below.
-Expr rewriteExpr(const ExprRule& rule, const Expr& e);
+// The expression with the rule applied to it and, top-down, to every expression below (those
+// that hold one of the kinds in `reach`).
+Expr rewriteExpr(const ExprRule& rule, const Expr& e, std::uint8_t reach = kHoldsEverything);
 // The item with each of its expressions rewritten (the rule never sees the item itself).
 Item rewriteItem(const ExprRule& rule, const Item& i);
 // The comprehension clause with each of its expressions rewritten.
@@ -47,9 +63,9 @@ ParamData rewriteParamData(const ExprRule& rule, const ParamData& p);
 // The statement with the statement rule applied to it and to every statement nested in it,
 // the body rule to every body nested in it, and the expression rule to every expression.
 Statement rewriteStatement(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                           const Statement& s);
+                           const Statement& s, Reach reach = {});
 // The body rule applied to the list, then rewriteStatement to each element of its result.
 Body rewriteStatements(const ExprRule& exprRule, const StatementRule& stmtRule, const BodyRule& bodyRule,
-                       const Body& body);
+                       const Body& body, Reach reach = {});
 
 }  // namespace quorvex

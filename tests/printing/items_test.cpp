@@ -154,6 +154,19 @@ TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
       {{mapping(str("'k'"), x), it(y), star(a)}, "k = x, y, *a"},
       {{mapping(literal(BasicType::Bytes, "b'k'"), x), it(y)}, "y, **{b'k': x}"},
   };
+  // Long lists too: a name used again near the end is gathered, distinct names are not.
+  for (std::size_t n : {3u, 40u}) {
+    std::vector<Item> items;
+    std::string distinct;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string k = "k" + std::to_string(i);
+      items.push_back(mapping(str("'" + k + "'"), x));
+      distinct += (i > 0 ? ", " : "") + k + " = x";
+    }
+    cases.push_back({items, distinct});
+    items.push_back(mapping(str("'k1'"), y));
+    cases.push_back({items, distinct + ", **{'k1': y}"});
+  }
   for (const auto& k : cases) EXPECT_EQ(showArguments(k.items), k.expected);
 
   auto [regular, gathered] =

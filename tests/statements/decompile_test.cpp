@@ -205,3 +205,37 @@ TEST(Decompile, DoubleNegationsStayInValuesAtEveryDepth) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+TEST(CodeFacts, ReadFromTheInstructionsOnceWhileAScopeIsOpen) {
+  // Stores and deletes of globals (each name once, in first-store order), a yield, and which
+  // constants are loaded (the second constant is not).
+  Ref<Code> code = codeOf({{OpCode::LOAD_CONST, 0},
+                           {OpCode::STORE_GLOBAL, 1},
+                           {OpCode::LOAD_CONST, 2},
+                           {OpCode::YIELD_VALUE, 0},
+                           {OpCode::STORE_GLOBAL, 0},
+                           {OpCode::DELETE_GLOBAL, 1},
+                           {OpCode::LOAD_CONST, 0},
+                           {OpCode::RETURN_VALUE, 0}},
+                          {"a", "b"}, {}, {none_(), str("'unused'"), str("'x'")});
+  auto expectFacts = [](const CodeFacts& facts) {
+    EXPECT_EQ(facts.globalTargets, (std::vector<Expr>{expr::Name{"b"}, expr::Name{"a"}}));
+    EXPECT_TRUE(facts.yields);
+    EXPECT_EQ(facts.loadedConstants, (std::vector<bool>{true, false, true}));
+  };
+  expectFacts(*codeFacts(code));
+  DecompileScope scope;
+  auto first = codeFacts(code);
+  expectFacts(*first);
+  EXPECT_EQ(codeFacts(code).get(), first.get());
+  Ref<Code> none = codeOf({{OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {}, {none_()});
+  (void)decompile(none);  // the driver keeps the facts of what it decompiles
+  EXPECT_FALSE(codeFacts(none)->yields);
+  EXPECT_TRUE(codeFacts(none)->globalTargets.empty());
+}
+
+}  // namespace
+}  // namespace quorvex

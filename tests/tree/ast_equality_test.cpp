@@ -107,3 +107,40 @@ TEST(AstEquality, StatementsCompareStructurally) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+TEST(ExprHolds, WhatAnExpressionHoldsSomewhereInIt) {
+  struct Row {
+    std::string what;
+    Expr e;
+    std::uint8_t holds;
+  };
+  const Expr function = expr::TFunction{code(67), ParamData{}, "f"};
+  const Expr failed = Expr::failed(Failure("bad", std::nullopt));
+  const ParamData withFunction{std::vector<Item>{it(function)}, std::nullopt, std::nullopt};
+  const std::vector<Row> rows = {
+      {"a name", nm("a"), 0},
+      {"a single not", notE(nm("a")), 0},
+      {"not of not", notE(notE(nm("a"))), kHoldsDoubleNot},
+      {"not of not, deep in a call argument", call(nm("f"), {item::Mapping{strV("'k'"), notE(notE(nm("a")))}}),
+       kHoldsDoubleNot},
+      {"not of an and holding a not", notE(expr::Binary{false, BinOp::BoolAnd, notE(nm("a")), nm("b")}), 0},
+      {"a function object", function, kHoldsFunction},
+      {"a function object called (a comprehension)", call(function, {it(nm("xs"))}), kHoldsFunction},
+      {"a function object among a lambda's defaults", expr::Lambda{code(67), withFunction, nm("a")}, kHoldsFunction},
+      {"a function object's own defaults", expr::TFunction{code(67), withFunction, "g"}, kHoldsFunction},
+      {"both, in a conditional", expr::Conditianal{notE(notE(nm("c"))), function, nm("b")},
+       kHoldsFunction | kHoldsDoubleNot},
+      {"a comprehension clause", expr::Comprehension{Collection::List, it(nm("x")), {comp::CPIf{notE(notE(nm("x")))}}},
+       kHoldsDoubleNot},
+      {"a failed part counts as everything", attr(failed, "x"), kHoldsEverything},
+      {"a failed item", call(nm("f"), {Item::failed(Failure("bad", std::nullopt))}), kHoldsEverything},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.e->holds, row.holds) << row.what;
+}
+
+}  // namespace
+}  // namespace quorvex

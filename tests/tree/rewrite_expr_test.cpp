@@ -261,3 +261,34 @@ TEST(RewriteExpr, UnchangedSiblingsAreSharedWithTheInput) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+TEST(RewriteExpr, ExpressionsOutOfReachArePassedByUnvisited) {
+  // Only the way down to the double negation is visited; the rest comes back as it was.
+  std::vector<std::string> seen;
+  const ExprRule log = [&](const Expr& e) {
+    seen.push_back(show(e));
+    if (const auto* u = getIf<expr::Unary>(e); u != nullptr && is<expr::Unary>(u->operand)) return getIf<expr::Unary>(u->operand)->operand;
+    return e;
+  };
+  const Expr plain = call(nm("g"), {it(nm("y"))});
+  const Expr tree = expr::Binary{false, BinOp::Add, plain, call(nm("f"), {it(notE(notE(nm("x"))))})};
+  Expr out = rewriteExpr(log, tree, kHoldsDoubleNot);
+  EXPECT_EQ(show(out), show(Expr(expr::Binary{false, BinOp::Add, plain, call(nm("f"), {it(nm("x"))})})));
+  EXPECT_EQ(getIf<expr::Binary>(out)->left.identity(), plain.identity());
+  EXPECT_EQ(seen.size(), 3u);  // the sum, the call, the double negation
+  // A failed part is handed to the rule, which raises its failure when it reads it.
+  const ExprRule reads = [](const Expr& e) {
+    (void)e->v.index();
+    return e;
+  };
+  const Expr broken = call(nm("f"), {it(nm("a"))});
+  EXPECT_THROW((void)rewriteExpr(reads, attr(Expr::failed(Failure("bad", std::nullopt)), "x"), kHoldsDoubleNot), Failure);
+  EXPECT_EQ(rewriteExpr(reads, broken, kHoldsDoubleNot).identity(), broken.identity());
+}
+
+}  // namespace
+}  // namespace quorvex

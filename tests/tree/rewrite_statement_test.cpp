@@ -258,3 +258,56 @@ TEST(RewriteStatement, UnchangedStatementsAreSharedWithTheInput) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+TEST(RewriteStatement, KeptDefinitionBodiesAreNotEnteredButTheHeadersAre) {
+  // Bodies of a def, a class and a decorated def hold a, which the rules would change; their
+  // names, defaults, bases and decorators are rewritten, the bodies stay the very same lists.
+  const Body inside = {ex(nm("a")), ifS(nm("a"), {pass()})};
+  const BodyRule fill = [](const Body& b) {
+    Body out{pass()};
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+  };
+  int statementsSeen = 0;
+  const StatementRule count = [&](const Statement& s) {
+    ++statementsSeen;
+    return s;
+  };
+  Statement function = stmt::Def{nm("a"), code(67), someParams(), inside};
+  Statement klass = stmt::Class{nm("a"), code(64), {it(nm("a"))}, inside};
+  Statement decorated = stmt::Decorator{nm("a"), function};
+  Body in = {ifS(nm("a"), {function}), klass, decorated};
+  Body out = rewriteStatements(renameAB, count, fill, in, DefinitionBodies::Keep);
+  ASSERT_EQ(out.size(), 4u);  // the top-level list went through the body rule
+  const auto* branch = getIf<stmt::If>(out[1]);
+  ASSERT_NE(branch, nullptr);
+  EXPECT_EQ(show(branch->condition), R"(Name "b")");
+  const auto* def = getIf<stmt::Def>(branch->body[1]);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(show(def->name), R"(Name "b")");
+  EXPECT_EQ(show(Statement(stmt::Def{nm("x"), code(67), def->parameters, {}})),
+            show(Statement(stmt::Def{nm("x"), code(67), rewriteParamData(renameAB, someParams()), {}})));
+  const auto* cls = getIf<stmt::Class>(out[2]);
+  ASSERT_NE(cls, nullptr);
+  EXPECT_EQ(show(cls->name), R"(Name "b")");
+  EXPECT_EQ(show(getIf<item::Item>(cls->bases[0])->value), R"(Name "b")");
+  const auto* deco = getIf<stmt::Decorator>(out[3]);
+  ASSERT_NE(deco, nullptr);
+  EXPECT_EQ(show(deco->decorator), R"(Name "b")");
+  for (const auto* body : {&def->body, &cls->body, &getIf<stmt::Def>(deco->decorated)->body}) {
+    ASSERT_EQ(body->size(), inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) EXPECT_EQ((*body)[i].identity(), inside[i].identity());
+  }
+  // The rule saw the statements outside the bodies: Pass, If, Pass, Def, Class, Decorator, Def.
+  EXPECT_EQ(statementsSeen, 7);
+  // Entered, the same bodies change.
+  Body entered = rewriteStatements(renameAB, count, fill, in, DefinitionBodies::Enter);
+  EXPECT_EQ(show(getIf<stmt::Class>(entered[2])->body[1]), R"(Expr (Name "b"))");
+}
+
+}  // namespace
+}  // namespace quorvex
