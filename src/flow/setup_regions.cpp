@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "common/failure.h"
 #include "flow/opcode_groups.h"
@@ -148,26 +149,27 @@ struct HandlerSpan {
 // follows code that returns is no part of it (it would have been dropped), it closes an
 // enclosing region. A nested region's handler is measured the same way and skipped whole.
 HandlerSpan handlerSpan(BlockSpan blocks) {
-  std::vector<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
-  auto take = [&targets](const BlockP& b) {
-    if (endsClause(b)) return;
-    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+  std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
+  std::int64_t farthest = INT64_MIN;          // the farthest of them
+  // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
+  // code after that statement, which is this handler's.
+  auto take = [&targets, &farthest](const BlockP& b, bool nested = false) {
+    if (!nested && endsClause(b)) return;
+    if (const auto j = blockJumpRow(b)) {
+      targets.insert(*j);
+      farthest = std::max(farthest, *j);
+    }
   };
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
-    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) ||
-                         std::find(targets.begin(), targets.end(), b.row()) != targets.end();
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targets.contains(b.row());
     const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
                                         (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
-    if (!entered && !remainder) {
-      // Dead code that a later block of the handler follows (a loop's closing jump after a
-      // return) stays in it; where nothing of the handler lies further on, it ends here.
-      const bool inside = std::any_of(targets.begin(), targets.end(), [&b](std::int64_t t) { return t > b.row(); });
-      if (!inside) return {k, false};
-      ++k;
-      continue;
-    }
+    // Dead code that a later block of the handler follows (a loop's closing jump after a
+    // return, statements after a raise) stays in it, its nested regions skipped whole like
+    // any others; where nothing of the handler lies further on, the handler ends here.
+    if (!entered && !remainder && farthest <= b.row()) return {k, false};
     take(b);
     if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
@@ -181,7 +183,7 @@ HandlerSpan handlerSpan(BlockSpan blocks) {
     for (++k; k < h; ++k) take(blocks[k]);
     if (h == blocks.size()) break;
     const HandlerSpan inner = handlerSpan(blocks.subspan(h));
-    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i]);
+    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
     k = h + inner.count;
     if (inner.count == 0) break;
   }

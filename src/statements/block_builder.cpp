@@ -38,6 +38,20 @@ std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::opt
   return loopExit;
 }
 
+// Whether the list ends in a return followed by a block that the clean-up left without
+// instructions (a try body's POP_BLOCK, a clause's POP_EXCEPT and exit jump) or with only the
+// None a finally clause is entered with: code after a return survives only where a jump
+// landed, so the return closed a compound statement there (an if whose else arm the source
+// wrote).
+bool endsAtSurvivingBlock(const Blocks& body) {
+  if (body.size() < 2 || body[body.size() - 2].opcode() != OpCode::RETURN_VALUE) return false;
+  const auto* basic = getIf<block::BBasic>(body.back().block());
+  // A try/finally body's POP_BLOCK comes with the LOAD_CONST of the None that enters the
+  // finally code.
+  return basic != nullptr && (basic->instructions.empty() ||
+                              (basic->instructions.size() == 1 && basic->instructions[0].opcode == OpCode::LOAD_CONST));
+}
+
 }  // namespace
 
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
@@ -75,7 +89,9 @@ Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
 
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
   auto lists = buildBlocks(state, blocks);
-  return {concatStatements(lists.value), std::move(lists.state)};
+  Body body = concatStatements(lists.value);
+  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
+  return {std::move(body), std::move(lists.state)};
 }
 
 Built<Body> buildBlockP(const Build& state, const BlockP& block) { return buildBlock(state, block.block()); }
@@ -107,18 +123,8 @@ Built<Body> forStatement(const Build& state, const Blocks& body) {
   return {{stmt::For{expr::TDummy{}, iterable.value, std::move(inner.value)}}, std::move(inner.state)};
 }
 
-// Whether the try body ends in a return followed by its POP_BLOCK (a block that the clean-up
-// left without instructions): code after a return survives only where a jump landed, so the
-// return closed a compound statement (an if whose else arm the source wrote).
-bool endsAtSurvivingPopBlock(const Blocks& body) {
-  if (body.size() < 2 || body[body.size() - 2].opcode() != OpCode::RETURN_VALUE) return false;
-  const auto* basic = getIf<block::BBasic>(body.back().block());
-  return basic != nullptr && basic->instructions.empty();
-}
-
 Built<Body> exceptStatement(const Build& state, const Blocks& body, const Blocks& handler) {
   auto tried = buildBody(state, body);
-  if (endsAtSurvivingPopBlock(body)) tried.value = placeElseArmsEndingAtTarget(tried.value);
   // On entry to a handler the interpreter holds the traceback, the value and the type.
   auto handled = buildBody(pushDummy(pushDummy(pushDummy(tried.state))), handler);
   return {{stmt::Try{std::move(tried.value)}, stmt::Except{std::nullopt, std::move(handled.value)}},

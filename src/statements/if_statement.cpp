@@ -474,6 +474,17 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
       }
     }
   }
+  // `not a or not b` is `not (a and b)` (and the dual), one negation for two, evaluating the
+  // same operands and giving the same truth value. Printed with the negations inside, a
+  // negated `is` or `in` test would moreover compile to `is not` or `not in`, a jump the other
+  // way round.
+  const auto* nx = getIf<expr::Unary>(x.value);
+  const auto* ny = getIf<expr::Unary>(y.value);
+  if (nx != nullptr && ny != nullptr && nx->op == UnOp::Not && ny->op == UnOp::Not) {
+    const BinOp dual = op == BinOp::BoolAnd ? BinOp::BoolOr : BinOp::BoolAnd;
+    return {std::move(statements),
+            push(y.state, expr::Unary{UnOp::Not, expr::Binary{false, dual, nx->operand, ny->operand}})};
+  }
   return {std::move(statements), push(y.state, expr::Binary{false, op, x.value, y.value})};
 }
 

@@ -27,8 +27,11 @@ bool leavesAbruptly(const Body& body) {
   }
   if (body.size() < 2) return false;
   const Statement& before = body[body.size() - 2];
-  // try: ... return / finally: ...: the finally code runs, then the return goes on.
-  if (const auto* t = getIf<stmt::Try>(before); t != nullptr && is<stmt::Finally>(last)) return leavesAbruptly(t->body);
+  // try: ... return / finally: ...: the finally code runs, then the return goes on; and
+  // finally code that leaves leaves whatever the try body did.
+  if (const auto* t = getIf<stmt::Try>(before); t != nullptr && is<stmt::Finally>(last)) {
+    return leavesAbruptly(t->body) || leavesAbruptly(getIf<stmt::Finally>(last)->body);
+  }
   if (const auto* i = getIf<stmt::If>(before); i != nullptr) {
     if (const auto* e = getIf<stmt::Else>(last)) return leavesAbruptly(i->body) && leavesAbruptly(e->body);
   }

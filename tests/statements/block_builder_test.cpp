@@ -20,7 +20,7 @@ using namespace quorvex::testing;
 enum N : std::int64_t { A, B, C, F, G, R, T, V };
 
 Ref<Code> tables() {
-  return Code{0, 0, 0, {"a", "b", "c", "f", "g", "r", "t", "v"}, {}, {}, {}, {}, InstructionList::ready({})};
+  return Code{0, 0, 0, {"a", "b", "c", "f", "g", "r", "t", "v"}, {}, {}, {}, {value::VNone{}}, InstructionList::ready({})};
 }
 
 BlockP record(Block b) { return BlockRecord{0, std::move(b), OpCode::NOP, Target{target::TNone{}}, true}; }
@@ -151,6 +151,24 @@ TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoops) {
                               {}})},
        {"Try [Pass,If (Name \"a\") [Pass,Return (Name \"b\")],Else [Pass,Return (Name \"c\")]]", "Except Nothing []"},
        {"TDummy", "TDummy", "TDummy"}},
+      {"an if arm (a handler's clause) ending the same way, before its POP_EXCEPT and exit jump", {},
+       {record(block::BIf{false, cblock(A),
+                          {record(block::BIf{false, cblock(B), {returnOf(C)}, {}}),
+                           at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, G}, {OpCode::RETURN_VALUE, 0}}, 4)},
+                              OpCode::RETURN_VALUE),
+                           at(8, block::BBasic{{}}, OpCode::JUMP_FORWARD)},
+                          {}})},
+       {"Pass", "If (Name \"a\") [Pass,If (Name \"b\") [Pass,Return (Name \"c\")],Else [Pass,Return (Name \"g\")]]",
+        "Else []"},
+       {}},
+      {"try/finally body: its POP_BLOCK block keeps the LOAD_CONST of the None the finally code starts with", {},
+       {record(block::BFinally{{record(block::BIf{false, cblock(A), {returnOf(B)}, {}}),
+                                at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, C}, {OpCode::RETURN_VALUE, 0}}, 4)},
+                                   OpCode::RETURN_VALUE),
+                                at(8, block::BBasic{instructionsOf({{OpCode::LOAD_CONST, 0}}, 8)}, OpCode::LOAD_CONST)},
+                               {}})},
+       {"Try [Pass,If (Name \"a\") [Pass,Return (Name \"b\")],Else [Pass,Return (Name \"c\")],Pass]", "Finally []"},
+       {"None"}},
       {"try body ending in a return with nothing after it: the code after the if stays flat", {},
        {record(block::BExcept{{record(block::BIf{false, cblock(A), {returnOf(B)}, {}}),
                                at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, C}, {OpCode::RETURN_VALUE, 0}}, 4)},

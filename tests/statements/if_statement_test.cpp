@@ -228,6 +228,12 @@ TEST(Conditions, ChainsAndNegations) {
        bin("BoolAnd", a, b)},
       {"and stays under its not otherwise", cond::CNot{cond::CAnd{testOf(0, POP_JUMP_IF_FALSE, A), testOf(4, POP_JUMP_IF_FALSE, B)}},
        notOf(bin("BoolAnd", a, b))},
+      {"`not a or not b` is `not (a and b)`: one negation, and no `not` right over an is or in test",
+       cond::COr{testOf(0, POP_JUMP_IF_TRUE, A), testOf(4, POP_JUMP_IF_TRUE, B)}, notOf(bin("BoolAnd", a, b))},
+      {"`not a and not b` is `not (a or b)`", cond::CAnd{testOf(0, POP_JUMP_IF_TRUE, A), testOf(4, POP_JUMP_IF_TRUE, B)},
+       notOf(bin("BoolOr", a, b))},
+      {"one negated operand stays as it is", cond::COr{testOf(0, POP_JUMP_IF_TRUE, A), testOf(4, POP_JUMP_IF_FALSE, B)},
+       bin("BoolOr", notOf(a), b)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
