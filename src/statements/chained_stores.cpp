@@ -69,7 +69,9 @@ Body joinList(const Body& body) {
 
 Body joinChainedStores(const Body& body) {
   static const BodyRule rule = joinList;
-  return rewriteStatements(identityExprRule, identityStatementRule, rule, body);
+  // Only a statement with such a run in a body inside it can change.
+  return rewriteStatements(identityExprRule, identityStatementRule, rule, body,
+                           Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsStoredAgain));
 }
 
 }  // namespace quorvex

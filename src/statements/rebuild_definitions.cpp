@@ -159,7 +159,8 @@ Body rebuildDefinitions(const Body& body) {
     // hold their code objects' finished decompilations, and the builders' lists hold none of
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
-    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s, Reach(DefinitionBodies::Keep, kHoldsFunction)));
+    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
+                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kHoldsPass | kHoldsFunctionValue)));
   }
   return out;
 }
