@@ -106,6 +106,8 @@ bool storedAgainAfter(const Body& body, std::size_t i) {
   const auto* first = getIf<stmt::Assign>(body[i]);
   if (first == nullptr || placeholderValue(first->value) || is<expr::TEmptyStack>(first->value)) return false;
   for (std::size_t j = i + 1; j < body.size(); ++j) {
+    // A statement with a failed part is left unread: the body holds everything then anyway.
+    if (body[j].isFailed() || body[j]->holds == kHoldsEveryStatement) return false;
     const auto* next = getIf<stmt::Assign>(body[j]);
     if (next != nullptr && next->value.identity() == first->value.identity()) return true;
     if (!is<stmt::Pass>(body[j]) && (next == nullptr || !placeholderValue(next->value))) return false;
@@ -115,13 +117,17 @@ bool storedAgainAfter(const Body& body, std::size_t i) {
 
 std::uint16_t bodyHolds(const Body& body) {
   std::uint16_t out = 0;
-  for (const auto& s : body) {
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const Statement& s = body[i];
     if (s.isFailed()) return kHoldsEveryStatement;
-    out |= s->holds;
-  }
-  if (out == kHoldsEveryStatement) return out;
-  for (std::size_t i = 0; i + 1 < body.size(); ++i) {
-    if (storedAgainAfter(body, i)) return static_cast<std::uint16_t>(out | kHoldsStoredAgain);
+    const StatementNode& node = *s;
+    out |= node.holds;
+    // A run starts at a store of a value node that is no placeholder (failed parts were
+    // counted above; a statement holding one holds everything).
+    if ((out & kHoldsStoredAgain) == 0 && out != kHoldsEveryStatement && std::holds_alternative<stmt::Assign>(node.v) &&
+        storedAgainAfter(body, i)) {
+      out |= kHoldsStoredAgain;
+    }
   }
   return out;
 }

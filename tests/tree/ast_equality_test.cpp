@@ -181,6 +181,11 @@ TEST(StatementHolds, WhatAStatementHoldsSomewhereInIt) {
        0},
       {"a failed statement inside counts as everything", tryS({Statement::failed(Failure("bad", std::nullopt))}),
        kHoldsEveryStatement},
+      // Looking for a run past a store never reads a failed part (making the node never fails).
+      {"a failed statement after a store", tryS({assign(nm("a"), shared), Statement::failed(Failure("bad", std::nullopt))}),
+       kHoldsEveryStatement},
+      {"a store of a failed value after a store",
+       tryS({assign(nm("a"), shared), assign(nm("b"), Expr::failed(Failure("bad", std::nullopt)))}), kHoldsEveryStatement},
   };
   for (const auto& row : rows) EXPECT_EQ(row.s->holds, row.holds) << row.what;
 }
