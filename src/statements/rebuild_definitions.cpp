@@ -1,5 +1,6 @@
 #include "statements/rebuild_definitions.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,7 @@ Statement defOf(const FunctionStore& store) {
 bool isNotPass(const Statement& s) { return !is<stmt::Pass>(s); }
 
 Body removePass(const Body& body) {
+  if (std::all_of(body.begin(), body.end(), isNotPass)) return body;
   Body out;
   out.reserve(body.size());
   for (const auto& s : body) {
