@@ -103,6 +103,7 @@ BENCHMARK_CAPTURE(structureIfChain, elifs, true)->RangeMultiplier(2)->Range(250,
 BENCHMARK_CAPTURE(structureStress, seq_if, std::string("seq_if"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(structureStress, nested_if, std::string("nested_if"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(structureStress, long_function, std::string("long_function"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(structureStress, wide_module, std::string("wide_module"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "expressions/build_expression.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -21,7 +23,7 @@ namespace {
 using Handler = Build (*)(const Build&, std::int64_t);
 
 // The opcodes with an effect of their own (the operator opcodes are in the operator tables).
-const std::unordered_map<OpCode, Handler>& dispatchTable() {
+const std::unordered_map<OpCode, Handler>& handlerTable() {
   static const std::unordered_map<OpCode, Handler> table = {
       {OpCode::ROT_TWO, [](const Build& s, std::int64_t) { return onRotTwo(s); }},
       {OpCode::ROT_THREE, [](const Build& s, std::int64_t) { return onRotThree(s); }},
@@ -57,14 +59,47 @@ const std::unordered_map<OpCode, Handler>& dispatchTable() {
   return table;
 }
 
+
+// What one opcode does to the stack: an operator of the operator tables or a handler of its
+// own; neither for an opcode that is no expression opcode.
+struct Effect {
+  enum class Kind : std::uint8_t { None, Unary, Binary, InPlace, Handler } kind = Kind::None;
+  UnOp unary{};
+  BinOp binary{};
+  Handler handler = nullptr;
+};
+
+// Every opcode's effect, indexed by opcode: one look-up per instruction.
+const std::array<Effect, kOpCodeCount>& effects() {
+  static const std::array<Effect, kOpCodeCount> table = [] {
+    std::array<Effect, kOpCodeCount> t{};
+    auto at = [&t](OpCode op) -> Effect& { return t[static_cast<std::size_t>(op)]; };
+    for (const auto& [op, h] : handlerTable()) at(op) = Effect{Effect::Kind::Handler, {}, {}, h};
+    for (const auto& [op, b] : inplaceOpCodes()) at(op) = Effect{Effect::Kind::InPlace, {}, b, nullptr};
+    for (const auto& [op, b] : binaryOpCodes()) at(op) = Effect{Effect::Kind::Binary, {}, b, nullptr};
+    for (const auto& [op, u] : unaryOpCodes()) at(op) = Effect{Effect::Kind::Unary, u, {}, nullptr};
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 Build buildInStack(const Build& state, const Instruction& instruction) {
   const OpCode op = instruction.opcode;
-  if (auto u = unaryOpCodes().find(op); u != unaryOpCodes().end()) return unaryEffect(state, u->second);
-  if (auto b = binaryOpCodes().find(op); b != binaryOpCodes().end()) return binaryEffect(state, b->second, false);
-  if (auto b = inplaceOpCodes().find(op); b != inplaceOpCodes().end()) return binaryEffect(state, b->second, true);
-  if (auto h = dispatchTable().find(op); h != dispatchTable().end()) return h->second(state, instruction.argument);
+  const Effect& e = effects()[static_cast<std::size_t>(op)];
+  switch (e.kind) {
+    case Effect::Kind::Unary:
+      return unaryEffect(state, e.unary);
+    case Effect::Kind::Binary:
+      return binaryEffect(state, e.binary, false);
+    case Effect::Kind::InPlace:
+      return binaryEffect(state, e.binary, true);
+    case Effect::Kind::Handler:
+      return e.handler(state, instruction.argument);
+    case Effect::Kind::None:
+      break;
+  }
   fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
 }
 

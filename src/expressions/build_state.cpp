@@ -2,12 +2,11 @@
 
 namespace quorvex {
 
-Stack::~Stack() {
-  // Release a long chain cell by cell rather than through nested destructors.
-  auto cells = std::move(cells_);
-  while (cells && cells.use_count() == 1) {
-    auto tail = cells->tail;
-    cells = std::move(tail);
+void Stack::release(Cell* c) {
+  while (c != nullptr && --c->count == 0) {
+    Cell* tail = c->tail;
+    delete c;
+    c = tail;
   }
 }
 
@@ -19,13 +18,13 @@ Stack Stack::fromList(const std::vector<Expr>& topFirst) {
 
 std::vector<Expr> Stack::toList() const {
   std::vector<Expr> out;
-  for (const Cell* c = cells_.get(); c != nullptr; c = c->tail.get()) out.push_back(c->head);
+  for (const Cell* c = cells_; c != nullptr; c = c->tail) out.push_back(c->head);
   return out;
 }
 
 std::size_t Stack::size() const {
   std::size_t n = 0;
-  for (const Cell* c = cells_.get(); c != nullptr; c = c->tail.get()) ++n;
+  for (const Cell* c = cells_; c != nullptr; c = c->tail) ++n;
   return n;
 }
 

@@ -24,23 +24,34 @@ namespace quorvex {
 class Stack {
  public:
   Stack() = default;
-  Stack(const Stack&) = default;
-  Stack(Stack&&) noexcept = default;
-  Stack& operator=(const Stack&) = default;
-  Stack& operator=(Stack&&) noexcept = default;
-  ~Stack();
-
+  Stack(const Stack& other) noexcept : cells_(other.cells_) { retain(cells_); }
+  Stack(Stack&& other) noexcept : cells_(std::exchange(other.cells_, nullptr)) {}
+  Stack& operator=(const Stack& other) noexcept {
+    Stack copy(other);
+    std::swap(cells_, copy.cells_);
+    return *this;
+  }
+  Stack& operator=(Stack&& other) noexcept {
+    Stack taken(std::move(other));
+    std::swap(cells_, taken.cells_);
+    return *this;
+  }
+  ~Stack() { release(cells_); }
   // The stack holding the given list, whose first element is the top.
   static Stack fromList(const std::vector<Expr>& topFirst);
-
   bool empty() const { return cells_ == nullptr; }
   // The top expression; the stack must not be empty.
   const Expr& top() const { return cells_->head; }
   // The stack below the top; the stack must not be empty.
-  Stack rest() const { return Stack(cells_->tail); }
+  Stack rest() const {
+    retain(cells_->tail);
+    return Stack(cells_->tail);
+  }
   // A new stack with e on top of this one.
-  Stack pushed(Expr e) const { return Stack(std::make_shared<const Cell>(Cell{std::move(e), cells_})); }
-
+  Stack pushed(Expr e) const {
+    retain(cells_);
+    return Stack(new Cell{1, std::move(e), cells_});
+  }
   // The whole stack as a list, top first.
   std::vector<Expr> toList() const;
   // Number of values (walks the stack).
@@ -50,12 +61,21 @@ class Stack {
   bool sameAs(const Stack& other) const { return cells_ == other.cells_; }
 
  private:
+  // A cell owns one count of its tail. The count is not atomic: a run's states live on the
+  // one thread that runs it.
   struct Cell {
+    std::size_t count;
     Expr head;
-    std::shared_ptr<const Cell> tail;
+    Cell* tail;
   };
-  explicit Stack(std::shared_ptr<const Cell> cells) : cells_(std::move(cells)) {}
-  std::shared_ptr<const Cell> cells_;
+  // Takes over one count of CELLS.
+  explicit Stack(Cell* cells) : cells_(cells) {}
+  static void retain(Cell* c) {
+    if (c != nullptr) ++c->count;
+  }
+  // Releases one count; a long chain is freed cell by cell rather than through nested calls.
+  static void release(Cell* c);
+  Cell* cells_ = nullptr;
 };
 
 // The builder state: the value stack and the code object whose tables the look-ups read.

@@ -9,7 +9,7 @@ namespace quorvex {
 std::vector<std::int64_t> jumpTargets(const std::vector<Instruction>& instructions) {
   std::vector<std::int64_t> targets;
   for (const auto& i : instructions) {
-    if (inGroup(i.opcode, jumpOps)) targets.push_back(i.argument);
+    if (jumpMask.contains(i.opcode)) targets.push_back(i.argument);
   }
   return targets;
 }
@@ -35,7 +35,7 @@ std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int6
       ++t;
     }
     current.push_back(i);
-    if (inGroup(i.opcode, blockEndOps)) {
+    if (blockEndMask.contains(i.opcode)) {
       chunks.push_back(std::move(current));
       current = {};
     }
@@ -47,7 +47,7 @@ std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int6
 std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instructions) {
   std::vector<Instruction> out = instructions;
   for (auto& i : out) {
-    if (!inGroup(i.opcode, jumpOps)) continue;
+    if (!jumpMask.contains(i.opcode)) continue;
     // The first instruction at or after the target; the target lies in the prefixes before it
     // when the instruction before that one starts below the target.
     auto at = std::lower_bound(instructions.begin(), instructions.end(), i.argument,
@@ -58,28 +58,34 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 }
 
 std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std::optional<std::int64_t> following) {
+  return makeBasicBlock(std::vector<Instruction>(chunk), following);
+}
+
+std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
-  const Instruction& first = chunk.front();
-  const Instruction& last = chunk.back();
+  const std::int64_t row = chunk.front().row;
+  const Instruction last = chunk.back();
   const std::int64_t fall = following.value_or(last.row + 2);
-  Target target = inGroup(last.opcode, branchOps) ? Target{target::TBranch{fall, last.argument}}
+  Target target = branchMask.contains(last.opcode) ? Target{target::TBranch{fall, last.argument}}
                   : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
                       ? Target{target::TJump{last.argument}}
                       : Target{target::TNext{fall}};
   bool hasStmt = std::any_of(chunk.begin(), chunk.end(),
-                             [](const Instruction& i) { return inGroup(i.opcode, statementOps); });
-  return BlockP(BlockRecord{first.row, block::BBasic{chunk}, last.opcode, std::move(target), hasStmt});
+                             [](const Instruction& i) { return statementMask.contains(i.opcode); });
+  return BlockP(BlockRecord{row, block::BBasic{std::move(chunk)}, last.opcode, std::move(target), hasStmt});
 }
 
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
   const std::vector<Instruction> onRows = onInstructionRows(instructions);
   Blocks blocks;
   std::size_t seen = 0;  // instructions in the chunks so far
-  for (const auto& chunk : splitAtTargets(sortedJumpTargets(onRows), onRows)) {
+  std::vector<std::vector<Instruction>> chunks = splitAtTargets(sortedJumpTargets(onRows), onRows);
+  blocks.reserve(chunks.size());
+  for (auto& chunk : chunks) {
     seen += chunk.size();
     std::optional<std::int64_t> following;
     if (seen < onRows.size()) following = onRows[seen].row;
-    if (auto b = makeBasicBlock(chunk, following)) blocks.push_back(std::move(*b));
+    if (auto b = makeBasicBlock(std::move(chunk), following)) blocks.push_back(std::move(*b));
   }
   return blocks;
 }

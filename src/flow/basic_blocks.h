@@ -29,5 +29,7 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 // it is not given); it is more than the last row + 2 when that instruction has prefixes.
 std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk,
                                      std::optional<std::int64_t> following = std::nullopt);
+std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk,
+                                     std::optional<std::int64_t> following = std::nullopt);
 
 }  // namespace quorvex

@@ -8,12 +8,14 @@
 // is first examined, so a failure in making it shows at that moment and not before. Copies
 // of a handle share the record.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -93,7 +95,11 @@ class BlockP {
  public:
   BlockP(BlockRecord record) : rec_(OnDemand<BlockRecord>::ready(std::move(record))) {}  // NOLINT: implicit
   // A record whose fields are all worked out (and whose failures raised) on first examination.
-  static BlockP onDemand(std::function<BlockRecord()> make) { return BlockP(OnDemand<BlockRecord>(std::move(make))); }
+  template <class F>
+    requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, BlockRecord>
+  static BlockP onDemand(F&& make) {
+    return BlockP(OnDemand<BlockRecord>(std::forward<F>(make)));
+  }
 
   const BlockRecord& record() const { return rec_.get(); }
   std::int64_t row() const { return record().row; }

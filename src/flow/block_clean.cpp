@@ -1,5 +1,7 @@
 #include "flow/block_clean.h"
 
+#include <array>
+#include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,6 +28,24 @@ const std::unordered_map<OpCode, OpCode>& opCodeRenames() {
   return map;
 }
 
+// What the clean-up does to each opcode, indexed by opcode: drop it, or keep it under a name.
+struct OpCleaning {
+  bool drop;
+  OpCode opcode;
+};
+const std::array<OpCleaning, kOpCodeCount>& cleanedOpCodes() {
+  static const std::array<OpCleaning, kOpCodeCount> table = [] {
+    std::array<OpCleaning, kOpCodeCount> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      const auto op = static_cast<OpCode>(k);
+      const auto renamed = opCodeRenames().find(op);
+      t[k] = {structuralOpCodes().contains(op), renamed == opCodeRenames().end() ? op : renamed->second};
+    }
+    return t;
+  }();
+  return table;
+}
+
 Block cleanContents(const Block& contents) {
   return match(
       contents, [](const block::BBasic& b) -> Block { return block::BBasic{cleanBlockInstructions(b.instructions)}; },
@@ -46,10 +66,11 @@ Block cleanContents(const Block& contents) {
 std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
   std::vector<Instruction> out;
   out.reserve(instructions.size());
+  const auto& cleaned = cleanedOpCodes();
   for (const auto& i : instructions) {
-    if (structuralOpCodes().contains(i.opcode)) continue;
-    auto renamed = opCodeRenames().find(i.opcode);
-    out.push_back(renamed == opCodeRenames().end() ? i : Instruction{i.row, renamed->second, i.argument});
+    const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
+    if (c.drop) continue;
+    out.push_back(Instruction{i.row, c.opcode, i.argument});
   }
   return out;
 }

@@ -7,8 +7,9 @@ namespace quorvex {
 namespace {
 
 // A split whose three parts are worked out together, when the first of them is read.
-JoinSplit splitLater(std::function<JoinSplit()> make) {
-  OnDemand<JoinSplit> split(std::move(make));
+template <class F>
+JoinSplit splitLater(F&& make) {
+  OnDemand<JoinSplit> split(std::forward<F>(make));
   return {Graph::later([split] { return split.get().ownFall; }),
           Graph::later([split] { return split.get().ownJump; }),
           Graph::later([split] { return split.get().continuation; })};
@@ -77,6 +78,7 @@ namespace {
 
 // joinBranches, a part that several paths share joined once (see NodeMemo).
 Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  if (madeLeaf(g)) return g;
   return Graph::later([memo, g]() -> Graph {
     if (auto done = memo->find(g)) return *done;
     Graph joined = match(

@@ -154,6 +154,7 @@ namespace {
 
 // mergeConditions, a part that several paths share merged once (see NodeMemo).
 Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  if (madeLeaf(g)) return g;
   return Graph::later([memo, g]() -> Graph {
     if (auto done = memo->find(g)) return *done;
     Graph merged = match(

@@ -8,14 +8,6 @@
 
 namespace quorvex {
 
-Graph Graph::later(std::function<Graph()> make) {
-  return Graph(OnDemand<std::shared_ptr<const GraphNode>>([make = std::move(make)] { return make().cell_.get(); }));
-}
-
-Graph Graph::of(std::shared_ptr<const GraphNode> node) {
-  return Graph(OnDemand<std::shared_ptr<const GraphNode>>::ready(std::move(node)));
-}
-
 void showsPrec(std::string& out, int d, const Graph& g) { showsPrec(out, d, g.node()); }
 
 std::optional<Graph> NodeMemo::find(const Graph& input) const {
@@ -153,7 +145,7 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
     return match(
         b.target(),
         [&](const target::TBranch& t) -> Graph {
-          if (inGroup(b.opcode(), condJumpOps)) {
+          if (condJumpMask.contains(b.opcode())) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
                                   LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), w->shape.laterArms}};
@@ -218,7 +210,7 @@ std::vector<std::vector<std::size_t>> walkEdges(const Blocks& seg) {
     std::vector<std::size_t> out = match(
         b.target(),
         [&](const target::TBranch& t) -> std::vector<std::size_t> {
-          if (inGroup(b.opcode(), condJumpOps) || b.opcode() == OpCode::SETUP_LOOP) return {fall, at(t.jump)};
+          if (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) return {fall, at(t.jump)};
           return {fall};
         },
         [&](const target::TJump& t) -> std::vector<std::size_t> { return {at(t.row)}; },
@@ -304,16 +296,30 @@ bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& ed
   return true;
 }
 
+// Whether a block's jump edge (as walkEdges follows it) goes back to an earlier or the same
+// position: its row lies between the segment's first row and the block's own.
+bool jumpsBack(const Blocks& seg) {
+  const std::int64_t start = seg.front().row();
+  for (const BlockP& b : seg) {
+    const std::int64_t row = b.row();
+    const bool back = match(
+        b.target(),
+        [&](const target::TBranch& t) {
+          return (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) && t.jump >= start &&
+                 t.jump <= row;
+        },
+        [&](const target::TJump& t) { return t.row >= start && t.row <= row; },
+        [](const target::TNext&) { return false; }, [](const target::TNone&) { return false; });
+    if (back) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SegmentShape segmentShape(const Blocks& segment) {
-  if (segment.empty()) return {false, true, {}};
+  if (segment.empty() || !jumpsBack(segment)) return {false, true, {}};
   const auto edges = walkEdges(segment);
-  bool back = false;
-  for (std::size_t v = 0; v < edges.size() && !back; ++v) {
-    for (std::size_t w : edges[v]) back = back || w <= v;
-  }
-  if (!back) return {false, true, {}};
   if (!backEdgesReturnToDominators(edges)) return {true, false, {}};
   std::vector<std::int64_t> targets;
   for (std::size_t v = 0; v < edges.size(); ++v) {

@@ -6,8 +6,10 @@
 // reads it: every Graph is a handle on a node worked out on first read (and kept), and the
 // flag and condition of branches and loops are on-demand values as well. A part that no step
 // reads is never built, and never raises the failures of the blocks it would examine.
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,18 +35,29 @@ class Graph {
   template <class A>
     requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
   Graph(A&& alternative);  // NOLINT: implicit, like Ref
-  // The graph that MAKE gives, made when first read.
-  static Graph later(std::function<Graph()> make);
+  // The graph that MAKE (a callable giving a Graph) gives, made when first read.
+  template <class F>
+    requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, Graph>
+  static Graph later(F&& make) {
+    return Graph(Later([make = std::forward<F>(make)]() mutable {
+      const Graph made(make());
+      return made.sharedNode();
+    }));
+  }
   // The graph whose node is NODE, already made.
-  static Graph of(std::shared_ptr<const GraphNode> node);
+  static Graph of(std::shared_ptr<const GraphNode> node) { return Graph(std::move(node)); }
 
-  const GraphNode& node() const { return *cell_.get(); }
-  const std::shared_ptr<const GraphNode>& sharedNode() const { return cell_.get(); }
-  bool built() const { return cell_.computed(); }
+  const GraphNode& node() const { return *sharedNode(); }
+  const std::shared_ptr<const GraphNode>& sharedNode() const { return later_ ? later_->get() : node_; }
+  bool built() const { return !later_ || later_->computed(); }
 
  private:
-  explicit Graph(OnDemand<std::shared_ptr<const GraphNode>> cell) : cell_(std::move(cell)) {}
-  OnDemand<std::shared_ptr<const GraphNode>> cell_;
+  using Later = OnDemand<std::shared_ptr<const GraphNode>>;
+  explicit Graph(std::shared_ptr<const GraphNode> node) : node_(std::move(node)) {}
+  explicit Graph(Later later) : later_(std::move(later)) {}
+  // A made node is held at once; only a graph made on first read needs a cell.
+  std::shared_ptr<const GraphNode> node_;
+  std::optional<Later> later_;
 };
 
 using LazyCond = OnDemand<Cond>;
@@ -124,8 +137,7 @@ struct GraphNode {
   std::variant<graph::GNone, graph::GRevisit, graph::GBlock, graph::GCons, graph::GBranch, graph::GLoop> v;
 };
 
-inline Graph::Graph(GraphNode node)
-    : cell_(OnDemand<std::shared_ptr<const GraphNode>>::ready(std::make_shared<const GraphNode>(std::move(node)))) {}
+inline Graph::Graph(GraphNode node) : node_(std::make_shared<const GraphNode>(std::move(node))) {}
 template <class A>
   requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
 Graph::Graph(A&& alternative) : Graph(GraphNode{std::forward<A>(alternative)}) {}
@@ -137,6 +149,15 @@ decltype(auto) match(const Graph& g, Fs&&... fs) {
 template <class A>
 const A* getIf(const Graph& g) {
   return std::get_if<A>(&g.node().v);
+}
+
+// Whether the graph is already made and is an end, a back edge or one block: the steps on
+// graphs give such a part back as it is, so they need not defer it.
+inline bool madeLeaf(const Graph& g) {
+  if (!g.built()) return false;
+  const auto& v = g.node().v;
+  return std::holds_alternative<graph::GNone>(v) || std::holds_alternative<graph::GRevisit>(v) ||
+         std::holds_alternative<graph::GBlock>(v);
 }
 
 // The constructor notation of a graph (for tests and diagnostics; reading it builds it all).

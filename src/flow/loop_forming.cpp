@@ -45,6 +45,19 @@ bool startsWithLoop(const Graph& g) {
   return is<graph::GLoop>(x->node());
 }
 
+// Whether the graph is a loop without an exit test, alone: sequences around it (a branch whose
+// arms both went back to its test became the loop, followed by the arms' empty continuation)
+// hold nothing else.
+bool isTrueLoopAlone(const Graph& g) {
+  const Graph* x = &g;
+  while (const auto* c = getIf<graph::GCons>(*x)) {
+    if (!is<graph::GNone>(c->rest.node())) return false;
+    x = &c->first;
+  }
+  const auto* loop = getIf<graph::GLoop>(*x);
+  return loop != nullptr && is<cond::CTrue>(loop->condition.get());
+}
+
 // The graph up to the first element at row END or later, on every path.
 Graph before(const Graph& g, std::int64_t end) {
   return Graph::later([g, end]() -> Graph {
@@ -85,10 +98,10 @@ LoopsFormed exitGraph(const graph::LoopSetup& loop) {
 // A for loop is its own record (its region), and its SETUP_LOOP is left as it is.
 LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   const auto* s = getIf<graph::GBlock>(setup);
-  if (rest.pending || s == nullptr || !s->loop) return rest;
+  if (s == nullptr || !s->loop) return rest;
   const graph::LoopSetup& loop = *s->loop;
   const Graph& g = rest.graph;
-  if (const auto* formed = getIf<graph::GLoop>(g); formed != nullptr && is<cond::CTrue>(formed->condition.get())) {
+  if (!rest.pending && isTrueLoopAlone(g)) {
     LoopsFormed exit = exitGraph(loop);
     return {exit.pending, graph::GCons{g, exit.graph}};
   }
@@ -98,10 +111,14 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   if (const auto* test = getIf<graph::GBranch>(head)) {
     const Graph after = seq != nullptr ? seq->rest : Graph(graph::GNone{});
     const Graph exitSide = is<graph::GNone>(test->jump.node()) ? after : test->jump;
+    // A back edge still pending lies past the loop's end (an enclosing loop's head reached
+    // after this loop is left): no path of the body goes back to an enclosing loop's head.
     if (startsAtPopBlock(exitSide)) {
-      return {std::nullopt, graph::GCons{graph::GLoop{test->condition, test->fall}, graph::GCons{test->jump, after}}};
+      return {rest.pending,
+              graph::GCons{graph::GLoop{test->condition, test->fall}, graph::GCons{test->jump, after}}};
     }
   }
+  if (rest.pending) return rest;
   // The body's paths end in return or raise, after which the graph falls through to the code
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);

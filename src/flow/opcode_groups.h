@@ -3,6 +3,8 @@
 // membership by opcode equality. Each group extends the one before it (statementOps aside).
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "loading/opcode.h"
@@ -46,5 +48,25 @@ inline constexpr std::array<OpCode, 17> statementOps = {
 constexpr bool inGroup(OpCode op, std::span<const OpCode> group) {
   return std::find(group.begin(), group.end(), op) != group.end();
 }
+
+// A group as one bit per opcode, for the tests made once per instruction.
+class OpCodeMask {
+ public:
+  constexpr explicit OpCodeMask(std::span<const OpCode> group) {
+    for (OpCode op : group) bits_[index(op) / 64] |= std::uint64_t{1} << (index(op) % 64);
+  }
+  constexpr bool contains(OpCode op) const { return (bits_[index(op) / 64] >> (index(op) % 64) & 1) != 0; }
+
+ private:
+  static constexpr std::size_t index(OpCode op) { return static_cast<std::size_t>(op); }
+  std::array<std::uint64_t, 2> bits_{};
+};
+static_assert(kOpCodeCount <= 128, "an opcode mask holds 128 opcodes");
+
+inline constexpr OpCodeMask condJumpMask{condJumpOps};
+inline constexpr OpCodeMask branchMask{branchOps};
+inline constexpr OpCodeMask jumpMask{jumpOps};
+inline constexpr OpCodeMask blockEndMask{blockEndOps};
+inline constexpr OpCodeMask statementMask{statementOps};
 
 }  // namespace quorvex

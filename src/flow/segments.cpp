@@ -7,6 +7,7 @@
 #include "flow/condition_merging.h"
 #include "flow/graph.h"
 #include "flow/loop_forming.h"
+#include "flow/opcode_groups.h"
 
 namespace quorvex {
 
@@ -70,7 +71,7 @@ namespace {
 // The records of G appended to OUT; a sequence's parts are walked in a loop, so a long
 // sequence is neither deep recursion nor copied once per element.
 void appendBlocks(const Graph& g, Blocks& out) {
-  auto made = [&out](std::function<BlockRecord()> make) { out.push_back(BlockP::onDemand(std::move(make))); };
+  auto made = [&out](auto make) { out.push_back(BlockP::onDemand(std::move(make))); };
   const Graph* at = &g;
   for (;;) {
     if (const auto* c = getIf<graph::GCons>(*at)) {
@@ -111,9 +112,43 @@ Blocks graphToBlocks(const Graph& g) {
   return out;
 }
 
+namespace {
+
+// The records of a segment whose graph is one path: no two-way branch, no loop set-up and no
+// jump back. The path's blocks are the records, in the order the graph's walk meets them (a
+// forward jump passes over the blocks before its target, a jump out of the segment ends it);
+// branch merging and joining leave such a graph as it is. Every record was examined when the
+// segment was cut, so nothing fails here that the graph would not have raised.
+std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape) {
+  if (shape.jumpsBack) return std::nullopt;
+  for (const BlockP& b : segment) {
+    if (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) return std::nullopt;
+  }
+  const std::int64_t start = segment.front().row();
+  Blocks out;
+  std::size_t at = 0;
+  while (at < segment.size()) {
+    const BlockP& b = segment[at];
+    out.push_back(b);
+    const auto* jump = std::get_if<target::TJump>(&b.target().v);
+    if (jump == nullptr) {
+      ++at;
+      continue;
+    }
+    if (jump->row < start) break;
+    std::size_t k = jump->row > b.row() ? at + 1 : 0;
+    while (k < segment.size() && segment[k].row() < jump->row) ++k;
+    at = k;
+  }
+  return out;
+}
+
+}  // namespace
+
 Blocks structureGraph(const Segment& segment) {
   if (segment.empty()) return {};
   const SegmentShape shape = segmentShape(segment);
+  if (auto path = onePath(segment, shape)) return std::move(*path);
   Graph g1 = buildGraph(segment, shape);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);

@@ -95,21 +95,6 @@ std::optional<std::int64_t> tryElseEnd(std::int64_t bodyRow, std::optional<std::
   return std::nullopt;
 }
 
-// Whether the region's last block is the END_FINALLY that closes it (not one of a nested
-// region, in a region that nothing closed).
-bool closesRegion(const Blocks& region) {
-  std::int64_t depth = 0;
-  for (const auto& b : region) {
-    if (b.opcode() == OpCode::END_FINALLY) {
-      if (depth == 0) return &b == &region.back();
-      --depth;
-    } else if (inGroup(b.opcode(), regionSetupOps)) {
-      ++depth;
-    }
-  }
-  return false;
-}
-
 // The row a try body's exit jump leads to, when it lies past the handler row M.
 std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
   if (body.empty()) return std::nullopt;
@@ -118,28 +103,112 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
   return exit->row;
 }
 
+// Whether control goes on past the block's last instruction: not after a return, a raise, a
+// break, a continue or an unconditional jump.
+bool fallsThrough(const BlockP& b) {
+  switch (b.opcode()) {
+    case OpCode::RETURN_VALUE:
+    case OpCode::RAISE_VARARGS:
+    case OpCode::BREAK_LOOP:
+    case OpCode::CONTINUE_LOOP:
+    case OpCode::JUMP_ABSOLUTE:
+    case OpCode::JUMP_FORWARD:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Whether the block's instructions start with OP.
+bool startsWith(const BlockP& b, OpCode op) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == op;
+}
+
+// Whether the block ends a clause: its last instruction is a jump right after POP_EXCEPT, which
+// goes to the code after the statement, never into the handler.
+bool endsClause(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const auto& is = basic->instructions;
+  return inGroup(is.back().opcode, jumpOps) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
+}
+
+struct HandlerSpan {
+  std::size_t count;  // blocks of the handler, from the first given on
+  bool closed;        // the last of them is the END_FINALLY that closes it
+};
+
+// The extent of the handler that starts at the first block: up to its closing END_FINALLY, or,
+// where 3.7's optimiser dropped that END_FINALLY (after a clause or finally code that returns),
+// up to the first block its own code does not reach and that no jump of it passes. A block is
+// reached by falling through from the one before or by a jump from an earlier block of the
+// handler; a clause's exit jump reaches nothing of it. The rest of a clause after its last statement (POP_EXCEPT and its exit
+// jump, then END_FINALLY) stays in the handler when nothing reaches it; an END_FINALLY that
+// follows code that returns is no part of it (it would have been dropped), it closes an
+// enclosing region. A nested region's handler is measured the same way and skipped whole.
+HandlerSpan handlerSpan(BlockSpan blocks) {
+  std::vector<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
+  auto take = [&targets](const BlockP& b) {
+    if (endsClause(b)) return;
+    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+  };
+  std::size_t k = 0;
+  while (k < blocks.size()) {
+    const BlockP& b = blocks[k];
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) ||
+                         std::find(targets.begin(), targets.end(), b.row()) != targets.end();
+    const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
+                                        (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
+    if (!entered && !remainder) {
+      // Dead code that a later block of the handler follows (a loop's closing jump after a
+      // return) stays in it; where nothing of the handler lies further on, it ends here.
+      const bool inside = std::any_of(targets.begin(), targets.end(), [&b](std::int64_t t) { return t > b.row(); });
+      if (!inside) return {k, false};
+      ++k;
+      continue;
+    }
+    take(b);
+    if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
+    const std::optional<std::int64_t> nested = blockJumpRow(b);
+    if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
+      ++k;
+      continue;
+    }
+    // The nested body is walked block by block; its handler is measured on its own.
+    std::size_t h = k + 1;
+    while (h < blocks.size() && blocks[h].row() < *nested) ++h;
+    for (++k; k < h; ++k) take(blocks[k]);
+    if (h == blocks.size()) break;
+    const HandlerSpan inner = handlerSpan(blocks.subspan(h));
+    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i]);
+    k = h + inner.count;
+    if (inner.count == 0) break;
+  }
+  return {k, false};
+}
+
 RegionCut cutTry(TryKind kind, BlockSpan blocks) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
   auto [body, restAt] = splitAtJumpRow(blocks, m);
-  // The handler ends at its closing END_FINALLY, and never reaches the row where the try
-  // body's exit jump goes: code from there on follows the statement. 3.7's optimiser drops
-  // the END_FINALLY of a handler whose last clause returns or raises, and then the exit row
-  // alone shows where the handler ends.
+  // The handler ends at its closing END_FINALLY, or where its own code stops reaching when the
+  // optimiser dropped that (see handlerSpan), and never reaches the row where the try body's
+  // exit jump goes: code from there on follows the statement.
   std::size_t regionEnd = blocks.size();
   const std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
   if (exit) {
     regionEnd = restAt;
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
-  auto [handler, unclosed] =
-      findRegionEnd(0, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(restAt),
-                              blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd)));
-  const bool closed = closesRegion(handler);
-  const std::optional<std::int64_t> handlerEnd = closed ? blockNextRow(handler.back()) : exit;
-  Blocks after(blocks.begin() + static_cast<std::ptrdiff_t>(regionEnd) - static_cast<std::ptrdiff_t>(unclosed.size()),
-               blocks.end());
+  const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
+  const HandlerSpan span = handlerSpan(candidates);
+  Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(span.count));
+  const std::optional<std::int64_t> handlerEnd = span.closed ? blockNextRow(handler.back())
+                                                 : span.count < candidates.size() ? candidates[span.count].row()
+                                                                                  : exit;
+  const std::size_t afterAt = restAt + span.count;
   Target target{target::TNone{}};
   if (!handler.empty()) {
     target = match(
@@ -159,7 +228,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), blocks.size() - after.size(), elseEnd};
+  return {std::move(made), afterAt, elseEnd};
 }
 
 RegionCut cutWith(BlockSpan blocks) {
@@ -179,8 +248,8 @@ RegionCut cutWith(BlockSpan blocks) {
 }
 
 // The block at position K made an explicit continue that falls through to the next row, when
-// it ends the else clause of the statement that starts at row STATEMENT and leaves it by a
-// jump back to the head of an enclosing loop. The code after the statement is then reached by
+// it stands in (or ends) the else clause of the statement that starts at row STATEMENT and
+// leaves it by a jump back to the head of an enclosing loop. The code after the statement is then reached by
 // no path through the else clause (only by break, or by the handlers' exits), and without this
 // the graph would never reach it; after a continue it is never run on that path either.
 void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
@@ -227,6 +296,44 @@ Blocks loopElseContinues(const Blocks& blocks) {
   return out;
 }
 
+// Whether the block holds one unconditional jump and nothing else.
+bool isLoneJump(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && basic->instructions.size() == 1 &&
+         (b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD);
+}
+
+// Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
+// block that a jump reaches (the start of an else arm), made an explicit continue; and every
+// lone jump back that is the whole arm of a test whose other side starts right after it. The compiler ends an if's arm with a jump past its else arm; after an
+// arm that ends in `continue` that jump is dead but stays (only code after a return is
+// dropped), and it shows the else arm the source wrote. As a continue falling through to it,
+// the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
+// back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
+// arm with the rest in an else arm, read the way the source most often has it).
+Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
+  std::vector<std::int64_t> targets;
+  for (const auto& b : blocks) {
+    if (const auto j = blockJumpRow(b)) targets.push_back(*j);
+  }
+  std::sort(targets.begin(), targets.end());
+  Blocks out = blocks;
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    // An arm that is nothing but the jump back, before the code its test jumps to (not the
+    // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
+    if (k > 0 && isLoneJump(out[k]) && inGroup(out[k - 1].opcode(), condJumpOps) &&
+        blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
+      continueAtElseEnd(out, k, out[k].row());
+    }
+    const BlockP& dead = out[k + 1];
+    const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
+    // The else arm starts right after the dead jump, where the if's test jumps.
+    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
+    continueAtElseEnd(out, k, out[k].row());
+  }
+  return out;
+}
+
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
   Blocks out{blocks.front(), cut.made};
@@ -261,7 +368,7 @@ Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, 
 Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
 
 Blocks buildSetupBlocks(const Blocks& given) {
-  Blocks blocks = loopElseContinues(given);
+  Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
   Blocks out;
   std::size_t k = 0;
   while (k < blocks.size()) {
@@ -285,9 +392,13 @@ Blocks buildSetupBlocks(const Blocks& given) {
     }
     out.push_back(cut->made);
     k += cut->next;
+    // Every jump back to an enclosing loop's head inside a try statement's else clause is a
+    // continue: its arm then meets the rest of the clause where they join, and the clause
+    // ends at its own end, where the handlers' exits join it, not at the loop's end.
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
-      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) {
-        continueAtElseEnd(blocks, *before, lastInstructionRow(s));
+      const std::int64_t statement = lastInstructionRow(s);
+      for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
+        continueAtElseEnd(blocks, i, statement);
       }
     }
   }

@@ -1,18 +1,9 @@
 #include "loading/instruction_normaliser.h"
 
 #include <cstdint>
-#include <unordered_set>
 
 namespace quorvex {
 namespace {
-
-const std::unordered_set<OpCode>& relativeJumps() {
-  static const std::unordered_set<OpCode> kRelativeJumps = {
-      OpCode::FOR_ITER,      OpCode::JUMP_FORWARD, OpCode::SETUP_EXCEPT,
-      OpCode::SETUP_FINALLY, OpCode::SETUP_LOOP,   OpCode::SETUP_WITH,
-  };
-  return kRelativeJumps;
-}
 
 std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
@@ -24,7 +15,19 @@ std::int64_t wrappingTimes256(std::int64_t a) {
 
 }  // namespace
 
-bool isRelativeJump(OpCode op) { return relativeJumps().contains(op); }
+bool isRelativeJump(OpCode op) {
+  switch (op) {
+    case OpCode::FOR_ITER:
+    case OpCode::JUMP_FORWARD:
+    case OpCode::SETUP_EXCEPT:
+    case OpCode::SETUP_FINALLY:
+    case OpCode::SETUP_LOOP:
+    case OpCode::SETUP_WITH:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
   std::vector<Instruction> result;

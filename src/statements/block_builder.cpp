@@ -7,7 +7,7 @@
 
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
-#include "tree/rewrite.h"
+#include "tree/else_arms.h"
 
 namespace quorvex {
 
@@ -17,19 +17,6 @@ Build pushDummy(const Build& state) { return push(state, expr::TDummy{}); }
 
 bool onlyPass(const Body& body) {
   return std::all_of(body.begin(), body.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
-}
-
-// Whether the loop body holds a break that leaves this loop, not one nested in it (a nested
-// loop's else clause, a statement of its own, still belongs to this loop).
-bool breaksOut(const Body& loopBody) {
-  bool found = false;
-  const StatementRule rule = [&found](const Statement& s) -> Statement {
-    if (is<stmt::Break>(s)) found = true;
-    if (is<stmt::While>(s) || is<stmt::For>(s)) return stmt::Pass{};  // not entered
-    return s;
-  };
-  rewriteStatements(identityExprRule, rule, identityBodyRule, loopBody);
-  return found;
 }
 
 // The body of the loop statement that a while or for record built (its last statement).
@@ -42,12 +29,12 @@ const Body* loopBodyOf(const Body& statements) {
 
 // The row where the else clause of the statement built from record B ends, when it has one
 // that must stay an else clause. A try record knows it. A loop's else code lies between the
-// loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it is
-// kept as a clause only when the body breaks out, since without a break it always runs.
+// loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it stays a
+// clause whether the body breaks out or not (without a break it always runs, as the code
+// after the loop would, and compiles back to the same code only as a clause).
 std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::optional<std::int64_t> loopExit) {
   if (const auto* t = getIf<block::BExcept>(b.block())) return t->elseEnd;
-  const Body* body = loopBodyOf(built);
-  if (!loopExit || body == nullptr || !breaksOut(*body)) return std::nullopt;
+  if (!loopExit || loopBodyOf(built) == nullptr) return std::nullopt;
   return loopExit;
 }
 
@@ -120,8 +107,18 @@ Built<Body> forStatement(const Build& state, const Blocks& body) {
   return {{stmt::For{expr::TDummy{}, iterable.value, std::move(inner.value)}}, std::move(inner.state)};
 }
 
+// Whether the try body ends in a return followed by its POP_BLOCK (a block that the clean-up
+// left without instructions): code after a return survives only where a jump landed, so the
+// return closed a compound statement (an if whose else arm the source wrote).
+bool endsAtSurvivingPopBlock(const Blocks& body) {
+  if (body.size() < 2 || body[body.size() - 2].opcode() != OpCode::RETURN_VALUE) return false;
+  const auto* basic = getIf<block::BBasic>(body.back().block());
+  return basic != nullptr && basic->instructions.empty();
+}
+
 Built<Body> exceptStatement(const Build& state, const Blocks& body, const Blocks& handler) {
   auto tried = buildBody(state, body);
+  if (endsAtSurvivingPopBlock(body)) tried.value = placeElseArmsEndingAtTarget(tried.value);
   // On entry to a handler the interpreter holds the traceback, the value and the type.
   auto handled = buildBody(pushDummy(pushDummy(pushDummy(tried.state))), handler);
   return {{stmt::Try{std::move(tried.value)}, stmt::Except{std::nullopt, std::move(handled.value)}},

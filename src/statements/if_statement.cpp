@@ -73,6 +73,23 @@ int negations(const Expr& e) {
   return 0;
 }
 
+// Whether a negation at the top of the condition stands right on one comparison by is, is not,
+// in or not in. Python 3.7 turns `not a in b` into `a not in b` before compiling, which
+// compiles to another operator and the opposite jump: such a negation must stay outside the
+// and/or it came from (`not (p and a in b)`) for the text to give the byte-code back.
+bool foldedByCompiler(const Expr& e) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) {
+    const auto* c = getIf<expr::Binary>(u->operand);
+    if (c != nullptr && !c->inPlace &&
+        (c->op == BinOp::Is || c->op == BinOp::IsNot || c->op == BinOp::In || c->op == BinOp::NotIn)) {
+      return true;
+    }
+    return foldedByCompiler(u->operand);
+  }
+  if (const auto* b = getIf<expr::Binary>(e); isBoolOp(b)) return foldedByCompiler(b->left) || foldedByCompiler(b->right);
+  return false;
+}
+
 // A condition true exactly when e is false.
 Expr negated(const Expr& e) {
   if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) return u->operand;
@@ -81,6 +98,7 @@ Expr negated(const Expr& e) {
   if (!isBoolOp(b)) return plain;
   const BinOp dual = b->op == BinOp::BoolAnd ? BinOp::BoolOr : BinOp::BoolAnd;
   Expr inward = expr::Binary{false, dual, negated(b->left), negated(b->right)};
+  if (foldedByCompiler(inward) && !foldedByCompiler(plain)) return plain;
   return negations(inward) < negations(plain) ? inward : plain;
 }
 
@@ -474,7 +492,14 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
       }
     }
   }
-  return {std::move(statements), push(y.state, expr::Binary{false, op, x.value, y.value})};
+  Expr joined = expr::Binary{false, op, x.value, y.value};
+  if (foldedByCompiler(joined)) {
+    // `not p or not a in b` reads `not (p and a in b)`, which is what gives the byte-code back.
+    const BinOp dual = op == BinOp::BoolAnd ? BinOp::BoolOr : BinOp::BoolAnd;
+    Expr outward = expr::Unary{UnOp::Not, expr::Binary{false, dual, negated(x.value), negated(y.value)}};
+    if (!foldedByCompiler(outward)) joined = outward;
+  }
+  return {std::move(statements), push(y.state, joined)};
 }
 
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,

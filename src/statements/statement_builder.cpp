@@ -1,5 +1,6 @@
 #include "statements/statement_builder.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,13 @@ namespace {
 using Step = Built<Statement> (*)(const Build& state, std::int64_t argument);
 
 Expr dummy() { return expr::TDummy{}; }
+
+// The Pass an expression opcode leaves in the statement list: one shared node (per thread,
+// as node counts are), not one per instruction.
+const Statement& passStatement() {
+  thread_local const Statement pass = stmt::Pass{};
+  return pass;
+}
 Expr name(std::string n) { return expr::Name{std::move(n)}; }
 
 // One step per statement opcode. The operands are named by depth when the step begins:
@@ -135,7 +143,7 @@ std::string varLookUp(const Build& s, std::int64_t i) { return getVar(s, i); }
 std::string derefLookUp(const Build& s, std::int64_t i) { return getDeref(s, i); }
 
 // The opcodes that make statements; every other one is an expression opcode.
-const std::unordered_map<OpCode, Step>& statementSteps() {
+const std::unordered_map<OpCode, Step>& statementStepTable() {
   static const std::unordered_map<OpCode, Step> steps = {
       {OpCode::POP_TOP, popTop},
       {OpCode::STORE_SUBSCR, storeSubscr},
@@ -161,6 +169,16 @@ const std::unordered_map<OpCode, Step>& statementSteps() {
       {OpCode::SET_ADD, append<Collection::Set>},
       {OpCode::MAP_ADD, mapAdd},
   };
+  return steps;
+}
+
+// The statement step of every opcode, indexed by opcode (null for an expression opcode).
+const std::array<Step, kOpCodeCount>& statementSteps() {
+  static const std::array<Step, kOpCodeCount> steps = [] {
+    std::array<Step, kOpCodeCount> t{};
+    for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
+    return t;
+  }();
   return steps;
 }
 
@@ -234,9 +252,8 @@ Built<Statement> unpackRotated(const Build& state, std::size_t width) {
 }  // namespace
 
 Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int64_t argument) {
-  const auto& steps = statementSteps();
-  if (auto step = steps.find(opcode); step != steps.end()) return step->second(state, argument);
-  return {stmt::Pass{}, buildInStack(state, Instruction{0, opcode, argument})};
+  if (Step step = statementSteps()[static_cast<std::size_t>(opcode)]) return step(state, argument);
+  return {passStatement(), buildInStack(state, Instruction{0, opcode, argument})};
 }
 
 Built<Statement> buildInstruction(const Build& state, const Instruction& instruction) {

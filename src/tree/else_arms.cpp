@@ -227,4 +227,6 @@ Body arrange(const Body& given, bool endIsTarget, bool* endClosed) {
 
 Body placeElseArms(const Body& body) { return arrange(body, false); }
 
+Body placeElseArmsEndingAtTarget(const Body& body) { return arrange(body, true); }
+
 }  // namespace quorvex

@@ -28,5 +28,8 @@ namespace quorvex {
 
 // The list with its else arms, and those of every body at any depth, placed back.
 Body placeElseArms(const Body& body);
+// placeElseArms of a list whose end was a jump target: its last statement closed a compound
+// statement (a try body whose POP_BLOCK outlived the return before it, say).
+Body placeElseArmsEndingAtTarget(const Body& body);
 
 }  // namespace quorvex

@@ -74,12 +74,32 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
        "12 CALL_FUNCTION 0; 14 POP_TOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; 20 LOAD_NAME 2; 22 CALL_FUNCTION 0; "
        "24 POP_TOP 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B8] [], B10], B20]"},
+      // Both arms of the loop's first branch go back to its head (one through an inner loop's
+      // exit): the branch becomes the loop, and the code at the exit row still follows it.
+      {"while True:\n    if x:\n        while True: break\n        break\n    else: break\nreturn 'after'",
+       "0 SETUP_LOOP 20; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 14; 6 SETUP_LOOP 14; 8 BREAK_LOOP 0; "
+       "10 JUMP_ABSOLUTE 8; 12 POP_BLOCK 0; 14 BREAK_LOOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; "
+       "20 LOAD_CONST 1; 22 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6, BWhile@8 CTrue [B8], B14] [B14]], B20]"},
+      {"while True:\n    line = next(it)\n    if line == 'start':\n        while True:\n"
+       "            if next(it) == 'stop': break\n    elif not line: break\n    else: kept.append(line)\n"
+       "kept.append('end')",
+       "0 LOAD_GLOBAL 0; 2 LOAD_FAST 0; 4 CALL_FUNCTION 1; 6 STORE_FAST 1; 8 BUILD_LIST 0; 10 STORE_FAST 2; "
+       "12 SETUP_LOOP 74; 14 LOAD_GLOBAL 1; 16 LOAD_FAST 1; 18 CALL_FUNCTION 1; 20 STORE_FAST 3; 22 LOAD_FAST 3; "
+       "24 LOAD_CONST 1; 26 COMPARE_OP 2; 28 POP_JUMP_IF_FALSE 52; 30 SETUP_LOOP 70; 32 LOAD_GLOBAL 1; "
+       "34 LOAD_FAST 1; 36 CALL_FUNCTION 1; 38 LOAD_CONST 2; 40 COMPARE_OP 2; 42 POP_JUMP_IF_FALSE 32; "
+       "44 BREAK_LOOP 0; 46 JUMP_ABSOLUTE 32; 48 POP_BLOCK 0; 50 JUMP_ABSOLUTE 14; 52 LOAD_FAST 3; "
+       "54 POP_JUMP_IF_TRUE 60; 56 BREAK_LOOP 0; 58 JUMP_ABSOLUTE 14; 60 LOAD_FAST 2; 62 LOAD_METHOD 2; "
+       "64 LOAD_FAST 3; 66 CALL_METHOD 1; 68 POP_TOP 0; 70 JUMP_ABSOLUTE 14; 72 POP_BLOCK 0; 74 LOAD_FAST 2; "
+       "76 LOAD_METHOD 2; 78 LOAD_CONST 3; 80 CALL_METHOD 1; 82 POP_TOP 0; 84 LOAD_FAST 2; 86 RETURN_VALUE 0",
+       "[B0, BWhile@14 CTrue [BIf@14 False (CBlock B14) [B30, BWhile@32 CTrue [BIf@32 False (CBlock B32) [B44] []], "
+       "B70] [BIf@52 False (CBlock B52) [B56] [B60, B70]]], B74]"},
   });
 }
 
 TEST(CompiledShapes, HandlerWithoutEndFinally) {
-  // 3.7's optimiser drops the END_FINALLY after a bare clause that returns: the handler still
-  // ends where the try body's exit jump goes.
+  // 3.7's optimiser drops the END_FINALLY after a bare clause or finally code that returns:
+  // the handler still ends where the try body's exit jump goes, or where its own code stops.
   check({
       {"try: y = 10 // x\nexcept: return 0\ndone(y)\nreturn y + 1",
        "0 SETUP_EXCEPT 14; 2 LOAD_CONST 1; 4 LOAD_FAST 0; 6 BINARY_FLOOR_DIVIDE 0; 8 STORE_FAST 1; "
@@ -94,6 +114,44 @@ TEST(CompiledShapes, HandlerWithoutEndFinally) {
        "34 LOAD_CONST 3; 36 RETURN_VALUE 0; 38 LOAD_GLOBAL 1; 40 LOAD_FAST 2; 42 CALL_FUNCTION 1; "
        "44 POP_TOP 0; 46 JUMP_ABSOLUTE 10; 48 POP_BLOCK 0; 50 LOAD_FAST 2; 52 RETURN_VALUE 0",
        "[B0, B2, B10, BFor@12 [B12, BExcept@16 [B16] [B28], B38], B48, B50]"},
+      // The body's exit jump goes back to the loop head: the handler ends where its own code
+      // stops reaching, and the loop's test and exit stay outside it.
+      {"while i < n:\n    i += 1\n    try: log.append(i)\n    except: return 'handled'\nreturn 'done'",
+       "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 52; 6 LOAD_FAST 1; 8 LOAD_FAST 0; 10 COMPARE_OP 0; "
+       "12 POP_JUMP_IF_FALSE 50; 14 LOAD_FAST 1; 16 LOAD_CONST 2; 18 INPLACE_ADD 0; 20 STORE_FAST 1; "
+       "22 SETUP_EXCEPT 38; 24 LOAD_GLOBAL 0; 26 LOAD_METHOD 1; 28 LOAD_FAST 1; 30 CALL_METHOD 1; 32 POP_TOP 0; "
+       "34 POP_BLOCK 0; 36 JUMP_ABSOLUTE 6; 38 POP_TOP 0; 40 POP_TOP 0; 42 POP_TOP 0; 44 LOAD_CONST 3; "
+       "46 RETURN_VALUE 0; 48 JUMP_ABSOLUTE 6; 50 POP_BLOCK 0; 52 LOAD_CONST 4; 54 RETURN_VALUE 0",
+       "[B0, BWhile@6 (CBlock B6) [B14, BExcept@24 [B24] [B38], B48], B50, B52]"},
+      {"while a:\n    try:\n        a -= 1\n        continue\n    finally: return 'finally'\nreturn 'end'",
+       "0 SETUP_LOOP 28; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 26; 6 SETUP_FINALLY 22; 8 LOAD_FAST 0; 10 LOAD_CONST 1; "
+       "12 INPLACE_SUBTRACT 0; 14 STORE_FAST 0; 16 CONTINUE_LOOP 2; 18 POP_BLOCK 0; 20 LOAD_CONST 0; "
+       "22 LOAD_CONST 2; 24 RETURN_VALUE 0; 26 POP_BLOCK 0; 28 LOAD_CONST 3; 30 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [B6, BFinally@8 [B8] [B22]], B26, B28]"},
+      // The if's own jump over its else arm (B26, dead after the return) and the else arm
+      // follow the try: the handler's code reaches neither.
+      {"if a:\n    try: g()\n    except: return 1\nelse: return 2",
+       "0 LOAD_FAST 0; 2 POP_JUMP_IF_FALSE 28; 4 SETUP_EXCEPT 16; 6 LOAD_GLOBAL 0; 8 CALL_FUNCTION 0; "
+       "10 POP_TOP 0; 12 POP_BLOCK 0; 14 JUMP_ABSOLUTE 32; 16 POP_TOP 0; 18 POP_TOP 0; 20 POP_TOP 0; "
+       "22 LOAD_CONST 1; 24 RETURN_VALUE 0; 26 JUMP_FORWARD 32; 28 LOAD_CONST 2; 30 RETURN_VALUE 0; "
+       "32 LOAD_CONST 0; 34 RETURN_VALUE 0",
+       "[BIf@0 False (CBlock B0) [B4, BExcept@6 [B6] [B16], B26] [B28], B32]"},
+      // The END_FINALLY after the inner finally's return closes the outer finally (the inner
+      // one's was dropped): the code after it follows the outer statement.
+      {"try: raise KeyError\nfinally:\n    if a:\n        try: pass\n        finally: return 3",
+       "0 SETUP_FINALLY 10; 2 LOAD_GLOBAL 0; 4 RAISE_VARARGS 1; 6 POP_BLOCK 0; 8 LOAD_CONST 0; 10 LOAD_FAST 0; "
+       "12 POP_JUMP_IF_FALSE 24; 14 SETUP_FINALLY 20; 16 POP_BLOCK 0; 18 LOAD_CONST 0; 20 LOAD_CONST 1; "
+       "22 RETURN_VALUE 0; 24 END_FINALLY 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
+       "[B0, BFinally@2 [B2] [BIf@10 False (CBlock B10) [B14, BFinally@16 [B16] [B20]] [], B24], B26]"},
+      // Dead code inside a clause (the for loop's closing jump after a return) does not end it.
+      {"try: return g(x)\nexcept ValueError:\n    for y in ys:\n        if y: return y\n    raise",
+       "0 SETUP_EXCEPT 10; 2 LOAD_GLOBAL 0; 4 LOAD_FAST 0; 6 CALL_FUNCTION 1; 8 RETURN_VALUE 0; 10 DUP_TOP 0; "
+       "12 LOAD_GLOBAL 1; 14 COMPARE_OP 10; 16 POP_JUMP_IF_FALSE 52; 18 POP_TOP 0; 20 POP_TOP 0; 22 POP_TOP 0; "
+       "24 SETUP_LOOP 46; 26 LOAD_FAST 1; 28 GET_ITER 0; 30 FOR_ITER 44; 32 STORE_FAST 2; 34 LOAD_FAST 2; "
+       "36 POP_JUMP_IF_FALSE 30; 38 LOAD_FAST 2; 40 RETURN_VALUE 0; 42 JUMP_ABSOLUTE 30; 44 POP_BLOCK 0; "
+       "46 RAISE_VARARGS 0; 48 POP_EXCEPT 0; 50 JUMP_FORWARD 54; 52 END_FINALLY 0; 54 LOAD_CONST 0; "
+       "56 RETURN_VALUE 0",
+       "[B0, BExcept@2 [B2] [BIf@10 False (CBlock B10) [B18, B26, B30, BFor@32 [BIf@32 False (CBlock B32) [B38, B42] []], B44, B46] [B52]], B54]"},
   });
 }
 
@@ -165,6 +223,14 @@ TEST(CompiledShapes, LoopWithoutBackEdge) {
        "10 LOAD_FAST 2; 12 RETURN_VALUE 0; 14 POP_BLOCK 0; 16 LOAD_CONST 1; 18 STORE_FAST 2; "
        "20 LOAD_CONST 2; 22 RETURN_VALUE 0",
        "[B0, BWhile@2 (CAnd (CBlock B2) (CBlock B6)) [B10], B14, B20]"},
+      {"while n < 3:\n    n += 1\n    while a:\n        seen.append(n)\n        break\n        return 'dead'\n"
+       "return n\n(the inner loop's exit goes back to the outer head: that back edge is still pending)",
+       "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 50; 6 LOAD_FAST 1; 8 LOAD_CONST 2; 10 COMPARE_OP 0; "
+       "12 POP_JUMP_IF_FALSE 48; 14 LOAD_FAST 1; 16 LOAD_CONST 3; 18 INPLACE_ADD 0; 20 STORE_FAST 1; "
+       "22 SETUP_LOOP 46; 24 LOAD_FAST 0; 26 POP_JUMP_IF_FALSE 44; 28 LOAD_GLOBAL 0; 30 LOAD_METHOD 1; "
+       "32 LOAD_FAST 1; 34 CALL_METHOD 1; 36 POP_TOP 0; 38 BREAK_LOOP 0; 40 LOAD_CONST 4; 42 RETURN_VALUE 0; "
+       "44 POP_BLOCK 0; 46 JUMP_ABSOLUTE 6; 48 POP_BLOCK 0; 50 LOAD_FAST 1; 52 RETURN_VALUE 0",
+       "[B0, BWhile@6 (CBlock B6) [B14, BWhile@24 (CBlock B24) [B28], B44, B46], B48, B50]"},
   });
 }
 
@@ -235,6 +301,55 @@ TEST(CompiledShapes, TryElseClauseEnd) {
        "84 LOAD_FAST 1; 86 RETURN_VALUE 0",
        "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B56]] else to 70, "
        "B58~continue, B70], B82, B84]"},
+      {"for k in items:\n    try: v = table[k]\n    except KeyError: pass\n    else:\n        if v: continue\n"
+       "        out.append('value')\n    out.append('after')\n(a continue inside the else clause: the clause "
+       "still ends where the handler's exit goes)",
+       "0 BUILD_LIST 0; 2 STORE_FAST 2; 4 SETUP_LOOP 78; 6 LOAD_FAST 0; 8 GET_ITER 0; 10 FOR_ITER 76; "
+       "12 STORE_FAST 3; 14 SETUP_EXCEPT 28; 16 LOAD_FAST 1; 18 LOAD_FAST 3; 20 BINARY_SUBSCR 0; 22 STORE_FAST 4; "
+       "24 POP_BLOCK 0; 26 JUMP_FORWARD 48; 28 DUP_TOP 0; 30 LOAD_GLOBAL 0; 32 COMPARE_OP 10; "
+       "34 POP_JUMP_IF_FALSE 46; 36 POP_TOP 0; 38 POP_TOP 0; 40 POP_TOP 0; 42 POP_EXCEPT 0; 44 JUMP_FORWARD 64; "
+       "46 END_FINALLY 0; 48 LOAD_FAST 4; 50 POP_JUMP_IF_FALSE 54; 52 JUMP_ABSOLUTE 10; 54 LOAD_FAST 2; "
+       "56 LOAD_METHOD 1; 58 LOAD_CONST 1; 60 CALL_METHOD 1; 62 POP_TOP 0; 64 LOAD_FAST 2; 66 LOAD_METHOD 1; "
+       "68 LOAD_CONST 2; 70 CALL_METHOD 1; 72 POP_TOP 0; 74 JUMP_ABSOLUTE 10; 76 POP_BLOCK 0; 78 LOAD_FAST 2; "
+       "80 RETURN_VALUE 0",
+       "[B0, B6, B10, BFor@12 [B12, BExcept@16 [B16] [BIf@28 False (CBlock B28) [B36] [B46]] else to 64, "
+       "BIf@48 False (CBlock B48) [B52~continue] [], B54, B64], B76, B78]"},
+  });
+}
+
+TEST(CompiledShapes, ContinueBeforeAnElseArm) {
+  // After an arm that ends in `continue`, the compiler's jump past the else arm stays, dead:
+  // the arm's jump back becomes an explicit continue that meets the else arm's end. An arm
+  // that is nothing but a jump back is a continue too.
+  check({
+      {"for x in xs:\n    if x is None: continue\n    elif x > 0: out.append(x)\n    else: out.append(-x)",
+       "0 SETUP_LOOP 58; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 56; 8 STORE_FAST 2; 10 LOAD_FAST 2; "
+       "12 LOAD_CONST 0; 14 COMPARE_OP 8; 16 POP_JUMP_IF_FALSE 22; 18 JUMP_ABSOLUTE 6; 20 JUMP_ABSOLUTE 6; "
+       "22 LOAD_FAST 2; 24 LOAD_CONST 1; 26 COMPARE_OP 4; 28 POP_JUMP_IF_FALSE 42; 30 LOAD_FAST 1; "
+       "32 LOAD_METHOD 0; 34 LOAD_FAST 2; 36 CALL_METHOD 1; 38 POP_TOP 0; 40 JUMP_ABSOLUTE 6; 42 LOAD_FAST 1; "
+       "44 LOAD_METHOD 0; 46 LOAD_FAST 2; 48 UNARY_NEGATIVE 0; 50 CALL_METHOD 1; 52 POP_TOP 0; "
+       "54 JUMP_ABSOLUTE 6; 56 POP_BLOCK 0; 58 LOAD_FAST 1; 60 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18~continue, B20] [BIf@22 False (CBlock B22) [B30] [B42]]], "
+       "B56, B58]"},
+      {"for j0 in items:\n    if j0 > 0: total -= j0\n    else: continue\n(the test jumps to the head itself: the "
+       "dead jumps that follow the arm start no else arm, and nothing changes)",
+       "0 SETUP_LOOP 34; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 32; 8 STORE_FAST 1; 10 LOAD_FAST 1; "
+       "12 LOAD_CONST 1; 14 COMPARE_OP 4; 16 POP_JUMP_IF_FALSE 6; 18 LOAD_FAST 2; 20 LOAD_FAST 1; "
+       "22 INPLACE_SUBTRACT 0; 24 STORE_FAST 2; 26 JUMP_ABSOLUTE 6; 28 JUMP_ABSOLUTE 6; 30 JUMP_ABSOLUTE 6; "
+       "32 POP_BLOCK 0; 34 LOAD_FAST 2; 36 LOAD_CONST 2; 38 INPLACE_ADD 0; 40 STORE_FAST 2; 42 LOAD_CONST 0; "
+       "44 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18] []], B32, B34]"},
+      {"for x in xs:\n    o = m.get(x)\n    if o is None: continue\n    g(o)\n(an arm that only jumps back: the "
+       "code the test jumps to follows the if)",
+       "0 SETUP_LOOP 42; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 40; 8 STORE_FAST 2; 10 LOAD_FAST 1; "
+       "12 LOAD_METHOD 0; 14 LOAD_FAST 2; 16 CALL_METHOD 1; 18 STORE_FAST 3; 20 LOAD_FAST 3; 22 LOAD_CONST 0; "
+       "24 COMPARE_OP 8; 26 POP_JUMP_IF_FALSE 30; 28 JUMP_ABSOLUTE 6; 30 LOAD_GLOBAL 1; 32 LOAD_FAST 3; "
+       "34 CALL_FUNCTION 1; 36 POP_TOP 0; 38 JUMP_ABSOLUTE 6; 40 POP_BLOCK 0; 42 LOAD_CONST 0; 44 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B28~continue] [], B30], B40, B42]"},
+      {"while r.read(4): pass\nreturn r\n(the jump back closes the loop's empty body: no continue)",
+       "0 SETUP_LOOP 16; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 LOAD_CONST 1; 8 CALL_METHOD 1; 10 POP_JUMP_IF_FALSE 14; "
+       "12 JUMP_ABSOLUTE 2; 14 POP_BLOCK 0; 16 LOAD_FAST 0; 18 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [B12], B14, B16]"},
   });
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/failure.h"
+#include "flow/branch_joining.h"
+#include "flow/condition_merging.h"
 #include "flow/graph.h"
 #include "flow_support.h"
 
@@ -127,6 +129,24 @@ TEST(StructureSegments, SegmentsAreStructuredApart) {
   EXPECT_EQ(segmentRows(segments), (Rows{{0, 4, 8, 10}, {12, 16, 20}}));
   EXPECT_EQ(sketch(structureSegments(segments)),
             "[BWhile@0 (CBlock B0) [B4], B8, B10, BWhile@12 (CBlock B12) [B16], B20]");
+}
+
+TEST(StructureGraph, OnePathSegmentsAsTheGraphWalksThem) {
+  // Segments without a two-way branch, a loop set-up or a jump back: the records must come out
+  // as the graph walk gives them (a forward jump passes over blocks, a jump out of the segment
+  // or past its end ends it, a region's setup block falls through).
+  const std::vector<Blocks> cases = {
+      {plain(0, 2), plain(2, 4), ret(4)},
+      {jumpTo(0, 6), plain(2, 4), plain(4, 6), ret(6)},
+      {plain(10, 12), jumpTo(12, 4), plain(14, 16)},
+      {plain(0, 2), jumpTo(2, 40), plain(4, 6)},
+      {blk(0, O::SETUP_EXCEPT, branch(2, 8)), jumpTo(2, 10), plain(8, 10), ret(10)},
+  };
+  for (const auto& segment : cases) {
+    const Graph walked = joinBranches(mergeConditions(buildGraph(segment, segmentShape(segment))));
+    EXPECT_EQ(sketch(structureGraph(segment)), sketch(graphToBlocks(walked))) << sketch(segment);
+  }
+  EXPECT_EQ(sketch(structureGraph({jumpTo(0, 6), plain(2, 4), plain(4, 6), ret(6)})), "[B0, B6]");
 }
 
 }  // namespace

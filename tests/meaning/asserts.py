@@ -1,28 +1,8 @@
 # assert statements in a function, a class body and the module, with and without a message,
 # over and/or tests, comparisons and negations; and a written `raise AssertionError` in a
 # class body, which loads the name as a written name does and must stay a raise. Each must
-# behave as it did, and, compiled again, give the byte-code it had (SHAPES holds the same
-# source as written).
-SHAPES = '''
-def check(x, a, b):
-    assert x
-    assert a or b, 'a or b'
-    assert not (a and b), ('both', a, b)
-    assert a is not None
-    assert x == 1, x
-    return 'ok'
-
-
-class Checked:
-    limit = 3
-    assert limit > 2, 'limit'
-
-
-class Written:
-    ok = True
-    if not ok:
-        raise AssertionError('written')
-'''
+# behave as it did, and, compiled again, give the byte-code it had (the round trip's
+# expectations, tests/roundtrip/meaning.expected, hold that).
 
 
 def check(x, a, b):
@@ -67,10 +47,3 @@ except AssertionError as e:
     assert e.args == (3,)
 else:
     raise SystemExit('the module-level assert did not fail')
-
-import sys
-
-written = {c.co_name: c for c in compile(SHAPES, 'shapes', 'exec').co_consts if hasattr(c, 'co_code')}
-mine = {c.co_name: c for c in sys._getframe().f_code.co_consts if hasattr(c, 'co_code')}
-for name in ('check', 'Checked', 'Written'):
-    assert mine[name].co_code == written[name].co_code, name

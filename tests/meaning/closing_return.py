@@ -1,29 +1,8 @@
 # A function that ends in an if/else chain whose arms end in loops: the decompiled text must
 # not end the arms with a `return` the source did not write (the same code reaches the end),
 # and must keep the ones it did. Each function must do what it did, and, compiled again, give
-# the byte-code it had (SHAPES holds the same source as written).
-SHAPES = '''
-def drain(items, count, log):
-    if count is None:
-        while items:
-            log.append(items.pop())
-    elif count > 10:
-        log.append('many')
-    else:
-        while items and count > 0:
-            log.append(items.pop())
-            count = count - 1
-
-
-def explicit(items, log):
-    if items:
-        while items:
-            log.append(items.pop())
-        return
-    else:
-        log.append('none')
-        return
-'''
+# the byte-code it had (the round trip's expectations,
+# tests/roundtrip/meaning.expected, hold that).
 
 
 def drain(items, count, log):
@@ -56,7 +35,3 @@ log = []
 assert drain([1], 11, log) is None and log == ['many']
 log = []
 assert explicit([1, 2], log) is None and explicit([], log) is None and log == [2, 1, 'none']
-
-written = {c.co_name: c for c in compile(SHAPES, 'shapes', 'exec').co_consts if hasattr(c, 'co_code')}
-for name, code in written.items():
-    assert globals()[name].__code__.co_code == code.co_code, name

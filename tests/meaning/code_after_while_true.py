@@ -1,4 +1,3 @@
-# xfail: issue 16: the code after a `while True` that holds another `while` loop is lost
 # A `while True` loop left only by `break` and holding another `while` loop: the code after it
 # runs once the loop is left.
 

@@ -1,37 +1,7 @@
 # An empty arm before an else: `if c: pass` + `else:`, in an elif chain, with a compound
 # condition, and `continue` in a loop (whose jump the optimiser makes the same). Each function
-# must do what it did, and, compiled again, give the byte-code it had (SHAPES holds the same
-# source as written).
-SHAPES = '''
-def pick(c, log):
-    if c == 1:
-        pass
-    else:
-        log.append(c)
-
-
-def chain(c, log):
-    if c == 0:
-        pass
-    elif c == 1:
-        log.append('one')
-    else:
-        log.append('many')
-
-
-def both(a, b, log):
-    if a and b:
-        pass
-    else:
-        log.append((a, b))
-
-
-def skip(xs, log):
-    for x in xs:
-        if x % 2:
-            continue
-        log.append(x)
-'''
+# must do what it did, and, compiled again, give the byte-code it had (the round trip's
+# expectations, tests/roundtrip/meaning.expected, hold that).
 
 
 def pick(c, log):
@@ -80,7 +50,3 @@ assert log == [(0, 0), (0, 1), (1, 0)]
 log = []
 skip(range(6), log)
 assert log == [0, 2, 4]
-
-written = {c.co_name: c for c in compile(SHAPES, 'shapes', 'exec').co_consts if hasattr(c, 'co_code')}
-for name, code in written.items():
-    assert globals()[name].__code__.co_code == code.co_code, name

@@ -1,4 +1,3 @@
-# xfail: issue 18: an inner loop whose body breaks before dead code becomes an if, its break the outer loop's
 # An inner loop whose body always breaks, with unreachable code after the `break`, stays a loop:
 # its `break` leaves the inner loop only.
 seen = []

@@ -1,4 +1,3 @@
-# xfail: issue 16: code after try/except/else whose else holds `if …: continue` moves into the else
 # try/except/else in a loop, where the else clause may `continue`: the code after the try runs
 # on the handled path and on the else path that does not continue.
 

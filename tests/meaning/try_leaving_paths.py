@@ -1,4 +1,3 @@
-# xfail: issue 16: the code after a try whose clauses leave is pulled into its last clause
 # A try statement whose clauses leave (return, or go back to the loop's head) ends where its own
 # code ends: the code after it, or after the statement that holds it (an `else` too), runs on
 # the other paths, and an exception that no clause matches goes on.

@@ -1,4 +1,3 @@
-# xfail: issue 16: a while loop around a try whose clauses leave becomes `while True` and never ends
 # A `while` loop whose body is a try statement whose clauses leave (return, or back to the
 # loop's head) keeps its test: the loop ends when the test fails, and the code after it runs.
 log = []

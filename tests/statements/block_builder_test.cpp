@@ -112,7 +112,7 @@ BlockP breakAt(std::int64_t row) { return basicAt(row, {{OpCode::BREAK_LOOP, 0}}
 BlockP exprAt(std::int64_t row, N n) { return basicAt(row, {{OpCode::LOAD_NAME, n}, {OpCode::POP_TOP, 0}}); }
 BlockP handlerOfThree() { return basic({{OpCode::POP_TOP, 0}, {OpCode::POP_TOP, 0}, {OpCode::POP_TOP, 0}}); }
 
-TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoopsThatBreak) {
+TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoops) {
   const Expr x = name("x");
   const std::string handled = "Except Nothing [Expr TDummy,Expr TDummy,Expr TDummy]";
   const std::string g = "Expr (Name \"g\")", t = "Expr (Name \"t\")";
@@ -133,12 +133,31 @@ TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoopsThatBreak) {
        {setupLoop(0, 30), basicAt(2, {{OpCode::LOAD_NAME, B}}), at(4, block::BBasic{{}}, OpCode::FOR_ITER),
         at(6, block::BFor{{basicAt(6, {{OpCode::STORE_NAME, V}, {OpCode::BREAK_LOOP, 0}})}}), exprAt(12, G)},
        {"Pass", "For TDummy (Name \"b\") [Assign False (Name \"v\") TDummy,Break]", "Else [Pass," + g + "]"}, {}},
-      {"a loop that never breaks out: its else code always runs and stays unconditional", {x},
+      {"a loop that never breaks out: the else code the byte-code has stays an else clause (it always runs, as "
+       "the clause does without a break)",
+       {x},
        {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {exprAt(6, C)}}), exprAt(10, G)},
-       {"Pass", "While (Name \"a\") [Pass,Expr (Name \"c\")]", "Pass", g}, {"Name \"x\""}},
-      {"a break inside a nested loop leaves that loop only", {},
+       {"Pass", "While (Name \"a\") [Pass,Expr (Name \"c\")]", "Else [Pass," + g + "]"}, {"Name \"x\""}},
+      {"a break inside a nested loop leaves that loop only; the else clause is the outer loop's", {},
        {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {at(6, block::BFor{{breakAt(6)}})}}), exprAt(10, G)},
-       {"Pass", "While (Name \"a\") [For TDummy TEmptyStack [Break]]", "Pass", g}, {"TDummy"}},
+       {"Pass", "While (Name \"a\") [For TDummy TEmptyStack [Break]]", "Else [Pass," + g + "]"}, {"TDummy"}},
+      {"try body ending in a return whose POP_BLOCK survived (a block the clean-up emptied): the if before it "
+       "keeps its else arm",
+       {},
+       {record(block::BExcept{{record(block::BIf{false, cblock(A), {returnOf(B)}, {}}),
+                               at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, C}, {OpCode::RETURN_VALUE, 0}}, 4)},
+                                  OpCode::RETURN_VALUE),
+                               at(8, block::BBasic{{}}, OpCode::JUMP_FORWARD)},
+                              {}})},
+       {"Try [Pass,If (Name \"a\") [Pass,Return (Name \"b\")],Else [Pass,Return (Name \"c\")]]", "Except Nothing []"},
+       {"TDummy", "TDummy", "TDummy"}},
+      {"try body ending in a return with nothing after it: the code after the if stays flat", {},
+       {record(block::BExcept{{record(block::BIf{false, cblock(A), {returnOf(B)}, {}}),
+                               at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, C}, {OpCode::RETURN_VALUE, 0}}, 4)},
+                                  OpCode::RETURN_VALUE)},
+                              {}})},
+       {"Try [Pass,If (Name \"a\") [Pass,Return (Name \"b\")],Else [],Pass,Return (Name \"c\")]", "Except Nothing []"},
+       {"TDummy", "TDummy", "TDummy"}},
       {"no SETUP_LOOP block before the loop: no else", {},
        {at(2, block::BWhile{cblock(A), {breakAt(6)}}), exprAt(10, G)}, {"Pass", whileBreaks, "Pass", g}, {}},
       {"an else clause of nothing but Pass adds no Else", {},
