@@ -35,18 +35,8 @@ class OnDemand {
   ~OnDemand() { release(cell_); }
 
   const T& get() const {
-    if (!cell_->value) {
-      // The cell stays alive while it computes, even should the computation drop the last
-      // other holder of this value.
-      Cell* cell = cell_;
-      ++cell->count;
-      struct Hold {
-        Cell* cell;
-        ~Hold() { release(cell); }
-      } hold{cell};
-      cell->value.emplace(cell->make());
-      cell->dropMake();
-    }
+    if (!cell_->value) [[unlikely]]
+      compute(cell_);
     return *cell_->value;
   }
   bool computed() const { return cell_->value.has_value(); }
@@ -77,6 +67,18 @@ class OnDemand {
   };
 
   explicit OnDemand(Cell* cell) : cell_(cell) {}
+  // Out of line, so that reading a value already made stays a test and a load.
+  [[gnu::noinline]] static void compute(Cell* cell) {
+    // The cell stays alive while it computes, even should the computation drop the last
+    // other holder of this value.
+    ++cell->count;
+    struct Hold {
+      Cell* cell;
+      ~Hold() { release(cell); }
+    } hold{cell};
+    cell->value.emplace(cell->make());
+    cell->dropMake();
+  }
   // Out of line, for the reason Ref::destroy gives.
   [[gnu::noinline]] static void destroy(Cell* cell) { delete cell; }
   static void release(Cell* cell) {

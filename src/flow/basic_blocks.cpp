@@ -23,24 +23,25 @@ std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& inst
 std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int64_t>& sortedTargets,
                                                      const std::vector<Instruction>& instructions) {
   std::vector<std::vector<Instruction>> chunks;
-  std::vector<Instruction> current;
+  std::size_t begin = 0;  // where the current chunk starts
+  auto cut = [&](std::size_t end) {
+    chunks.emplace_back(instructions.begin() + static_cast<std::ptrdiff_t>(begin),
+                        instructions.begin() + static_cast<std::ptrdiff_t>(end));
+    begin = end;
+  };
   std::size_t t = 0;  // head of the remaining targets
-  for (const auto& i : instructions) {
+  for (std::size_t k = 0; k < instructions.size(); ++k) {
+    const Instruction& i = instructions[k];
     while (t < sortedTargets.size() && sortedTargets[t] < i.row) ++t;
     // Every jump target starts a block, also one whose instruction ends a block: a jump to
     // it must run that instruction alone, not the block's earlier instructions.
     if (t < sortedTargets.size() && sortedTargets[t] == i.row) {
-      chunks.push_back(std::move(current));
-      current = {};
+      cut(k);
       ++t;
     }
-    current.push_back(i);
-    if (blockEndMask.contains(i.opcode)) {
-      chunks.push_back(std::move(current));
-      current = {};
-    }
+    if (blockEndMask.contains(i.opcode)) cut(k + 1);
   }
-  chunks.push_back(std::move(current));
+  cut(instructions.size());
   return chunks;
 }
 

@@ -95,6 +95,7 @@ struct Walk {
 using SharedWalk = std::shared_ptr<const Walk>;
 
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from);
+Graph buildNow(const SharedWalk& w, const RowPath& path, std::size_t from);
 
 // Whether the path must hold ROW: a path can come back to that block.
 bool keepsRow(const Walk& w, std::int64_t row) {
@@ -112,25 +113,28 @@ Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std:
     const Blocks& seg = *w->seg;
     std::size_t k = j > seg[from].row() ? from + 1 : 0;
     while (k < seg.size() && seg[k].row() < j) ++k;
-    return build(w, path, k);
+    return buildNow(w, path, k);
   });
 }
 
 Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
 
+// The graph from position FROM, made now (build defers it).
+Graph buildNow(const SharedWalk& w, const RowPath& path, std::size_t from) {
+  if (!w->positions || from >= w->positions->size()) return made(w, path, from);
+  // A back edge stays one: only the graph from a block not on the path is shared. The rows of
+  // a path rise until it jumps back, so a block is on it exactly when its row is not above
+  // the newest.
+  const auto newest = path.newest();
+  if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
+  if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
+  Graph g = made(w, path, from);
+  (*w->positions)[from] = g.sharedNode();
+  return g;
+}
+
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
-  return Graph::later([=]() -> Graph {
-    if (!w->positions || from >= w->positions->size()) return made(w, path, from);
-    // A back edge stays one: only the graph from a block not on the path is shared. The rows of
-    // a path rise until it jumps back, so a block is on it exactly when its row is not above
-    // the newest.
-    const auto newest = path.newest();
-    if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
-    if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
-    Graph g = made(w, path, from);
-    (*w->positions)[from] = g.sharedNode();
-    return g;
-  });
+  return Graph::later([=]() -> Graph { return buildNow(w, path, from); });
 }
 
 Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {

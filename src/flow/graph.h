@@ -39,25 +39,24 @@ class Graph {
   template <class F>
     requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, Graph>
   static Graph later(F&& make) {
-    return Graph(Later([make = std::forward<F>(make)]() mutable {
+    return Graph(Cell([make = std::forward<F>(make)]() mutable {
       const Graph made(make());
       return made.sharedNode();
     }));
   }
   // The graph whose node is NODE, already made.
-  static Graph of(std::shared_ptr<const GraphNode> node) { return Graph(std::move(node)); }
+  static Graph of(std::shared_ptr<const GraphNode> node) { return Graph(Cell::ready(std::move(node))); }
 
-  const GraphNode& node() const { return *sharedNode(); }
-  const std::shared_ptr<const GraphNode>& sharedNode() const { return later_ ? later_->get() : node_; }
-  bool built() const { return !later_ || later_->computed(); }
+  const GraphNode& node() const { return *cell_.get(); }
+  const std::shared_ptr<const GraphNode>& sharedNode() const { return cell_.get(); }
+  bool built() const { return cell_.computed(); }
 
  private:
-  using Later = OnDemand<std::shared_ptr<const GraphNode>>;
-  explicit Graph(std::shared_ptr<const GraphNode> node) : node_(std::move(node)) {}
-  explicit Graph(Later later) : later_(std::move(later)) {}
-  // A made node is held at once; only a graph made on first read needs a cell.
-  std::shared_ptr<const GraphNode> node_;
-  std::optional<Later> later_;
+  // One pointer: graphs are held in the frames of the steps' recursions, one per element of
+  // a long sequence.
+  using Cell = OnDemand<std::shared_ptr<const GraphNode>>;
+  explicit Graph(Cell cell) : cell_(std::move(cell)) {}
+  Cell cell_;
 };
 
 using LazyCond = OnDemand<Cond>;
@@ -137,7 +136,7 @@ struct GraphNode {
   std::variant<graph::GNone, graph::GRevisit, graph::GBlock, graph::GCons, graph::GBranch, graph::GLoop> v;
 };
 
-inline Graph::Graph(GraphNode node) : node_(std::make_shared<const GraphNode>(std::move(node))) {}
+inline Graph::Graph(GraphNode node) : cell_(Cell::ready(std::make_shared<const GraphNode>(std::move(node)))) {}
 template <class A>
   requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
 Graph::Graph(A&& alternative) : Graph(GraphNode{std::forward<A>(alternative)}) {}

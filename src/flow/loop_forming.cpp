@@ -160,21 +160,30 @@ LoopsFormed formLoops(const Graph& g) {
 
 }  // namespace
 
-LoopsFormed mergeLoopsP(const Graph& g) {
-  FormedParts own;
-  const bool outermost = openParts == nullptr;
-  if (outermost) openParts = &own;
-  struct Close {
-    bool outermost;
-    ~Close() {
-      if (outermost) openParts = nullptr;
-    }
-  } close{outermost};
+namespace {
+
+// A part formed once per run: the table of the run gives what was formed already.
+LoopsFormed formedOnce(const Graph& g) {
   const std::shared_ptr<const GraphNode>& node = g.sharedNode();
   if (auto found = openParts->find(node.get()); found != openParts->end()) return found->second.formed;
   LoopsFormed formed = formLoops(g);
   openParts->insert_or_assign(node.get(), FormedPart{node, formed});
   return formed;
 }
+
+// The outermost call, which holds the run's table; out of line, so that the frames of the
+// recursive calls (one per element of a long sequence) hold no table.
+[[gnu::noinline]] LoopsFormed formRun(const Graph& g) {
+  FormedParts own;
+  openParts = &own;
+  struct Close {
+    ~Close() { openParts = nullptr; }
+  } close;
+  return formedOnce(g);
+}
+
+}  // namespace
+
+LoopsFormed mergeLoopsP(const Graph& g) { return openParts == nullptr ? formRun(g) : formedOnce(g); }
 
 }  // namespace quorvex

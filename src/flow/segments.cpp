@@ -126,6 +126,7 @@ std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape)
   }
   const std::int64_t start = segment.front().row();
   Blocks out;
+  out.reserve(segment.size());
   std::size_t at = 0;
   while (at < segment.size()) {
     const BlockP& b = segment[at];
@@ -166,7 +167,7 @@ Blocks structureSegments(const std::vector<Segment>& segments) {
   Blocks out;
   for (const auto& segment : segments) {
     Blocks part = structureGraph(segment);
-    out.insert(out.end(), part.begin(), part.end());
+    out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
   }
   return out;
 }

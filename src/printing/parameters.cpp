@@ -111,7 +111,9 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
     entries.push_back(i >= firstDefaulted && defaultPos ? addDefualt(text, (*defaultPos)[i - firstDefaulted]) : text);
   }
   if (star) {
-    entries.push_back(starNames({annotated(*star)}, 1).front());
+    std::string text(litStar);
+    text += annotated(*star);
+    entries.push_back(std::move(text));
   } else if ((flags & 0x04) == 0 && keywordOnly > 0) {
     entries.emplace_back(litStar);
   }
@@ -125,10 +127,19 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
     }
     entries.push_back(std::move(text));
   }
-  if (doubleStar) entries.push_back(doubleStarNames({annotated(*doubleStar)}, 1).front());
+  if (doubleStar) {
+    std::string text(litDoubleStar);
+    text += annotated(*doubleStar);
+    entries.push_back(std::move(text));
+  }
 
   if (entries.empty()) return std::string(litEmpty);
-  return intercalateMap(litCommaSpace, identityText, entries);
+  std::string out = std::move(entries.front());
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    out += litCommaSpace;
+    out += entries[i];
+  }
+  return out;
 }
 
 std::string showParameters(const Code& code, const ParamData& parameters) {

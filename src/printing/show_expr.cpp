@@ -153,7 +153,10 @@ std::string showExpr(int level, const Expr& e) {
       [&](const expr::CompareChain& c) { return showCompareChain(level, c); },
       [&](const expr::Call& c) {
         std::string out = showExpr(kOwnTrailer, c.function);
-        out += showCollectionOf(Collection::Tuple, showArguments(c.arguments));
+        std::string arguments = showArguments(c.arguments);
+        out += litLParen;
+        out += arguments;
+        out += litRParen;
         return parenthesize(level, kOwnTrailer, std::move(out));
       },
       [&](const expr::Attr& a) {
@@ -164,7 +167,10 @@ std::string showExpr(int level, const Expr& e) {
       },
       [&](const expr::Index& i) {
         std::string out = showExpr(kOwnTrailer, i.object);
-        out += showCollection(Collection::List, identityText, std::array<std::string, 1>{showSubscript(i.subscript)});
+        std::string subscript = showSubscript(i.subscript);
+        out += litLBracket;
+        out += subscript;
+        out += litRBracket;
         return parenthesize(level, kOwnTrailer, std::move(out));
       },
       // Python takes a bare yield only as a whole statement or assigned value (see

@@ -41,6 +41,7 @@ std::vector<Expr> nonlocalTargets(const Code& code, const std::vector<Instructio
 }
 
 Body addNonlocals(const Code& code, const std::vector<Instruction>& instructions, const Body& body) {
+  if (code.free.empty()) return body;  // no free variable, nothing to declare
   const std::vector<Expr> already = declared(body);
   std::vector<Expr> targets;
   for (auto& target : nonlocalTargets(code, instructions)) {

@@ -59,7 +59,8 @@ Body assignTuples(const Body& body) {
 
 Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = assignTuples;
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s, definitions);
+  return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
+                          Reach(definitions, kHoldsEverything, kHoldsTupleStore));
 }
 
 }  // namespace quorvex

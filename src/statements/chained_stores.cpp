@@ -65,11 +65,31 @@ Body joinList(const Body& body) {
   return out;
 }
 
+// Whether the list or a statement in it holds a run to join (a failed statement may: reading
+// it is left to the pass, which raises its failure).
+bool holdsRun(const Body& body) {
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const Statement& s = body[i];
+    if (s.isFailed() || (s->holds & kHoldsStoredAgain) != 0) return true;
+    const auto* first = getIf<stmt::Assign>(s);
+    if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
+        is<expr::TEmptyStack>(first->value)) {
+      continue;
+    }
+    if (storedAgain(body, i, first->value)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Body joinChainedStores(const Body& body) {
+  // Most lists hold no run at all: then nothing in them changes.
+  if (!holdsRun(body)) return body;
   static const BodyRule rule = joinList;
-  return rewriteStatements(identityExprRule, identityStatementRule, rule, body);
+  // Only a statement with such a run in a body inside it can change.
+  return rewriteStatements(identityExprRule, identityStatementRule, rule, body,
+                           Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsStoredAgain));
 }
 
 }  // namespace quorvex

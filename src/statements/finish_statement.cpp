@@ -83,7 +83,9 @@ Statement finishStatement(const Statement& s, DefinitionBodies definitions) {
   static const StatementRule statementRule = conditionsOfStatement;
   static const BodyRule bodyRule = mergeImports;
   // The expression rule changes conditions with a double negation only.
-  return rewriteStatement(exprRule, statementRule, bodyRule, s, Reach(definitions, kHoldsDoubleNot));
+  // The statement rule too, and the import joining only where imports are.
+  return rewriteStatement(exprRule, statementRule, bodyRule, s,
+                          Reach(definitions, kHoldsDoubleNot, kHoldsDoubleNotValue | kHoldsImport));
 }
 
 }  // namespace quorvex

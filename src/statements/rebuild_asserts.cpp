@@ -126,6 +126,8 @@ Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructio
     return std::find(names.begin(), names.end(), kAssertionError) != names.end();
   };
   if (variable(code.vars) || variable(code.cell) || variable(code.free)) return body;
+  // Without the name among its names the code loads no AssertionError: there is nothing to find.
+  if (!variable(code.names)) return body;
   Rebuilder rebuilder;
   Body rebuilt = rebuilder.body(body);
   if (rebuilder.found == 0) return body;

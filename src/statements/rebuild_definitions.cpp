@@ -1,5 +1,6 @@
 #include "statements/rebuild_definitions.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,7 @@ Statement defOf(const FunctionStore& store) {
 bool isNotPass(const Statement& s) { return !is<stmt::Pass>(s); }
 
 Body removePass(const Body& body) {
+  if (std::all_of(body.begin(), body.end(), isNotPass)) return body;
   Body out;
   out.reserve(body.size());
   for (const auto& s : body) {
@@ -159,7 +161,8 @@ Body rebuildDefinitions(const Body& body) {
     // hold their code objects' finished decompilations, and the builders' lists hold none of
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
-    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s, Reach(DefinitionBodies::Keep, kHoldsFunction)));
+    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
+                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kHoldsPass | kHoldsFunctionValue)));
   }
   return out;
 }

@@ -13,7 +13,8 @@ Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   // The three in one top-down traversal: a body's targets move before its statements are seen,
   // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps
   // gets its targets after; the import rule reads stores only, which the others do not make.
-  return rewriteStatement(identityExprRule, clausesThenImports, targets, s, definitions);
+  return rewriteStatement(identityExprRule, clausesThenImports, targets, s,
+                          Reach(definitions, kHoldsEverything, kHoldsTargetHeader | kHoldsImportStore));
 }
 
 }  // namespace quorvex

@@ -87,7 +87,8 @@ Body splitExcepts(const Body& body) {
 
 Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = splitExcepts;
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s, definitions);
+  return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
+                          Reach(definitions, kHoldsEverything, kHoldsBareExcept));
 }
 
 }  // namespace quorvex

@@ -83,6 +83,109 @@ std::uint8_t ExprNode::holdsOf(const Variant& v) {
       v);
 }
 
+namespace {
+
+// The statement kinds an expression part stands for.
+std::uint16_t valueHolds(std::uint8_t parts) {
+  if (parts == kHoldsEverything) return kHoldsEveryStatement;
+  std::uint16_t out = 0;
+  if ((parts & kHoldsFunction) != 0) out |= kHoldsFunctionValue;
+  if ((parts & kHoldsDoubleNot) != 0) out |= kHoldsDoubleNotValue;
+  return out;
+}
+template <class Part>
+std::uint16_t valuesHold(const Part& part) {
+  return valueHolds(partHolds(part));
+}
+
+bool placeholderValue(const Expr& e) { return is<expr::TDummy>(e) || is<expr::TStar>(e); }
+
+// Whether a store of the very value node of the store at i follows it, past Pass and the
+// element stores of an unpacking (the statements the chained-store pass joins).
+bool storedAgainAfter(const Body& body, std::size_t i) {
+  const auto* first = getIf<stmt::Assign>(body[i]);
+  if (first == nullptr || placeholderValue(first->value) || is<expr::TEmptyStack>(first->value)) return false;
+  for (std::size_t j = i + 1; j < body.size(); ++j) {
+    // A statement with a failed part is left unread: the body holds everything then anyway.
+    if (body[j].isFailed() || body[j]->holds == kHoldsEveryStatement) return false;
+    const auto* next = getIf<stmt::Assign>(body[j]);
+    if (next != nullptr && next->value.identity() == first->value.identity()) return true;
+    if (!is<stmt::Pass>(body[j]) && (next == nullptr || !placeholderValue(next->value))) return false;
+  }
+  return false;
+}
+
+std::uint16_t bodyHolds(const Body& body) {
+  std::uint16_t out = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const Statement& s = body[i];
+    if (s.isFailed()) return kHoldsEveryStatement;
+    const StatementNode& node = *s;
+    out |= node.holds;
+    // A run starts at a store of a value node that is no placeholder (failed parts were
+    // counted above; a statement holding one holds everything).
+    if ((out & kHoldsStoredAgain) == 0 && out != kHoldsEveryStatement && std::holds_alternative<stmt::Assign>(node.v) &&
+        storedAgainAfter(body, i)) {
+      out |= kHoldsStoredAgain;
+    }
+  }
+  return out;
+}
+
+std::uint16_t statementHolds(const Statement& s) { return s.isFailed() ? kHoldsEveryStatement : s->holds; }
+
+}  // namespace
+
+std::uint16_t StatementNode::holdsOf(const Variant& v) {
+  auto either = [](auto... parts) { return static_cast<std::uint16_t>((parts | ...)); };
+  auto value = [](const auto& part) { return valuesHold(part); };
+  return std::visit(
+      Overloaded{
+          [](const stmt::Pass&) { return kHoldsPass; }, [&](const stmt::Expr& x) { return value(x.value); },
+          [&](const stmt::Return& x) { return value(x.value); }, [&](const stmt::Raise& x) { return value(x.exception); },
+          [](const stmt::Break&) -> std::uint16_t { return 0; }, [](const stmt::Continue&) -> std::uint16_t { return 0; },
+          [&](const stmt::Del& x) { return value(x.target); },
+          [&](const stmt::Assign& x) -> std::uint16_t {
+            if (x.target.isFailed() || x.value.isFailed()) return kHoldsEveryStatement;
+            const bool tuple = is<expr::TTuple>(x.target);
+            const bool import = is<expr::TModule>(x.value) || is<expr::Attr>(x.value);
+            return either(value(x.target), value(x.value), tuple ? kHoldsTupleStore : std::uint16_t{0},
+                          import ? kHoldsImportStore : std::uint16_t{0});
+          },
+          [&](const stmt::MultiAssign& x) {
+            std::uint16_t out = either(kHoldsTupleStore, value(x.value));
+            for (const auto& [global, target] : x.targets) out |= value(target);
+            return out;
+          },
+          [&](const stmt::Global& x) { return value(x.names); }, [](const stmt::Import&) { return kHoldsImport; },
+          [&](const stmt::Def& x) { return either(value(x.name), value(x.parameters), bodyHolds(x.body)); },
+          [&](const stmt::Decorator& x) { return either(value(x.decorator), statementHolds(x.decorated)); },
+          [&](const stmt::Class& x) { return either(value(x.name), value(x.bases), bodyHolds(x.body)); },
+          [&](const stmt::If& x) { return either(value(x.condition), bodyHolds(x.body)); },
+          [&](const stmt::Else& x) { return bodyHolds(x.body); },
+          [&](const stmt::Elif& x) { return either(value(x.condition), bodyHolds(x.body)); },
+          [&](const stmt::While& x) { return either(value(x.condition), bodyHolds(x.body)); },
+          [&](const stmt::For& x) {
+            return either(kHoldsTargetHeader, value(x.target), value(x.iterable), bodyHolds(x.body));
+          },
+          [&](const stmt::Try& x) { return bodyHolds(x.body); },
+          [&](const stmt::Except& x) {
+            std::uint16_t clause = kHoldsBareExcept;
+            if (x.clause) clause = either(value(x.clause->first), value(x.clause->second));
+            return either(kHoldsTargetHeader, clause, bodyHolds(x.body));
+          },
+          [&](const stmt::Finally& x) { return bodyHolds(x.body); },
+          [&](const stmt::With& x) {
+            return either(kHoldsTargetHeader, value(x.context), value(x.target), bodyHolds(x.body));
+          },
+          [&](const stmt::TAppend& x) { return value(x.element); },
+          [&](const stmt::Nonlocal& x) { return value(x.names); },
+          [&](const stmt::RaiseFrom& x) { return either(value(x.exception), value(x.cause)); },
+          [](const stmt::ImportAs&) -> std::uint16_t { return 0; },
+          [&](const stmt::Assert& x) { return either(value(x.test), value(x.message)); }},
+      v);
+}
+
 std::string showsPrecExpr(int d, const Expr& e) {
   std::string out;
   showsPrec(out, d, e);

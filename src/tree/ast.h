@@ -525,8 +525,23 @@ struct ExprNode {
 
   static std::uint8_t holdsOf(const Variant& v);
 };
+// Kinds of statement a statement holds somewhere in it, itself and the bodies of definitions
+// included (the bits of StatementNode::holds): a pass whose rules change only such statements
+// passes by a statement that holds none of them, without walking it. A failed part counts as
+// holding every kind.
+inline constexpr std::uint16_t kHoldsPass = 1;
+inline constexpr std::uint16_t kHoldsBareExcept = 2;         // an except clause without a type
+inline constexpr std::uint16_t kHoldsTupleStore = 4;         // a store into a TTuple, or a MultiAssign
+inline constexpr std::uint16_t kHoldsTargetHeader = 8;       // a with, for or except statement
+inline constexpr std::uint16_t kHoldsImportStore = 16;       // a store of a module or of an attribute
+inline constexpr std::uint16_t kHoldsImport = 32;            // an import statement
+inline constexpr std::uint16_t kHoldsStoredAgain = 64;       // a body with two stores of one value node
+inline constexpr std::uint16_t kHoldsFunctionValue = 128;    // an expression holding a function object
+inline constexpr std::uint16_t kHoldsDoubleNotValue = 256;   // an expression holding a double negation
+inline constexpr std::uint16_t kHoldsEveryStatement = 0xffff;
+
 struct StatementNode {
-  std::variant<
+  using Variant = std::variant<
       stmt::Pass,
       stmt::Expr,
       stmt::Return,
@@ -554,9 +569,13 @@ struct StatementNode {
       stmt::Nonlocal,
       stmt::RaiseFrom,
       stmt::ImportAs,
-      stmt::Assert>
-      v;
-  bool operator==(const StatementNode&) const = default;
+      stmt::Assert>;
+  Variant v;
+  // Worked out from v when the node is made (the parts are made before it).
+  std::uint16_t holds = holdsOf(v);
+  bool operator==(const StatementNode& other) const { return v == other.v; }
+
+  static std::uint16_t holdsOf(const Variant& v);
 };
 
 // Structural equality, under the names the rest of the system uses.

@@ -243,12 +243,13 @@ class StatementRewriter {
       : ex_(exprRule, reach.expressions),
         stmtRule_(stmtRule),
         bodyRule_(bodyRule),
-        enterDefinitions_(reach.definitions == DefinitionBodies::Enter) {}
+        enterDefinitions_(reach.definitions == DefinitionBodies::Enter),
+        statements_(reach.statements) {}
 
   bool identity() const { return ex_.identity() && !stmtRule_ && !bodyRule_; }
 
   Statement statement(const Statement& s) const {
-    if (identity()) return s;
+    if (identity() || !reaches(s)) return s;
     if (!stmtRule_) return ex_.identity() && !holdsStatements(s) ? s : descend(s);
     Statement r = stmtRule_(s);
     return ex_.identity() && !holdsStatements(r) ? r : descend(r);
@@ -468,6 +469,13 @@ class StatementRewriter {
   const StatementRule& stmtRule_;
   const BodyRule& bodyRule_;
   bool enterDefinitions_;
+  std::uint16_t statements_;
+
+  // Whether the rules can change something in s. A failed node is handed on (the rules raise its
+  // failure when they read it).
+  bool reaches(const Statement& s) const {
+    return statements_ == kHoldsEveryStatement || s.isFailed() || (s->holds & statements_) != 0;
+  }
 };
 
 }  // namespace

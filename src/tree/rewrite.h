@@ -36,13 +36,18 @@ using BodyRule = std::function<Body(const Body&)>;
 enum class DefinitionBodies { Enter, Keep };
 
 // Where a statement traversal goes: into the bodies of definitions or not, and into which
-// expressions. An expression rule that changes only expressions holding one of the kinds in
-// `expressions` (ExprNode::holds) has every other expression passed by, unvisited.
+// expressions and statements. An expression rule that changes only expressions holding one of
+// the kinds in `expressions` (ExprNode::holds) has every other expression passed by, unvisited;
+// rules that together change only statements holding one of the kinds in `statements`
+// (StatementNode::holds: the statement rule, the body rule on the bodies inside, the expression
+// rule on the expressions inside) have every other statement passed by.
 struct Reach {
-  Reach(DefinitionBodies definitions = DefinitionBodies::Enter, std::uint8_t expressions = kHoldsEverything)  // NOLINT
-      : definitions(definitions), expressions(expressions) {}
+  Reach(DefinitionBodies definitions = DefinitionBodies::Enter, std::uint8_t expressions = kHoldsEverything,  // NOLINT
+        std::uint16_t statements = kHoldsEveryStatement)
+      : definitions(definitions), expressions(expressions), statements(statements) {}
   DefinitionBodies definitions;
   std::uint8_t expressions;
+  std::uint16_t statements;
 };
 
 // The identity rules.

@@ -144,3 +144,51 @@ TEST(ExprHolds, WhatAnExpressionHoldsSomewhereInIt) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+TEST(StatementHolds, WhatAStatementHoldsSomewhereInIt) {
+  struct Row {
+    std::string what;
+    Statement s;
+    std::uint16_t holds;
+  };
+  const Expr function = expr::TFunction{code(67), ParamData{}, "f"};
+  const Expr shared = call(nm("f"), {});
+  const Expr dummy = expr::TDummy{};
+  const std::vector<Row> rows = {
+      {"a plain store", assign(nm("a"), nm("b")), 0},
+      {"a filler", pass(), kHoldsPass},
+      {"an if around a filler", ifS(nm("c"), {pass()}), kHoldsPass},
+      {"a bare except clause", exceptS({}), kHoldsBareExcept | kHoldsTargetHeader},
+      {"a typed except clause", Statement(stmt::Except{std::pair{nm("E"), std::optional<Expr>()}, {}}), kHoldsTargetHeader},
+      {"an unpacking", assign(expr::TTuple{2}, nm("v")), kHoldsTupleStore},
+      {"a store of an attribute", assign(nm("p"), attr(nm("os"), "path")), kHoldsImportStore},
+      {"an import in a def", def("f", {Statement(stmt::Import{"os", {}})}), kHoldsImport},
+      {"a function object deep in a return", ret(call(nm("g"), {it(function)})), kHoldsFunctionValue},
+      {"a double negation in a while test", whileS(notE(notE(nm("x"))), {}), kHoldsDoubleNotValue},
+      {"two stores of one value node", ifS(nm("c"), {assign(nm("a"), shared), pass(), assign(nm("b"), shared)}),
+       kHoldsStoredAgain | kHoldsPass},
+      {"stores of one value past an element store", whileS(nm("c"), {assign(nm("a"), shared), assign(nm("x"), dummy),
+                                                                    assign(nm("b"), shared)}),
+       kHoldsStoredAgain},
+      {"stores of equal values are not", ifS(nm("c"), {assign(nm("a"), call(nm("f"), {})), assign(nm("b"), call(nm("f"), {}))}),
+       0},
+      {"a store between them ends the run", ifS(nm("c"), {assign(nm("a"), shared), assign(nm("x"), nm("y")),
+                                                          assign(nm("b"), shared)}),
+       0},
+      {"a failed statement inside counts as everything", tryS({Statement::failed(Failure("bad", std::nullopt))}),
+       kHoldsEveryStatement},
+      // Looking for a run past a store never reads a failed part (making the node never fails).
+      {"a failed statement after a store", tryS({assign(nm("a"), shared), Statement::failed(Failure("bad", std::nullopt))}),
+       kHoldsEveryStatement},
+      {"a store of a failed value after a store",
+       tryS({assign(nm("a"), shared), assign(nm("b"), Expr::failed(Failure("bad", std::nullopt)))}), kHoldsEveryStatement},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.s->holds, row.holds) << row.what;
+}
+
+}  // namespace
+}  // namespace quorvex

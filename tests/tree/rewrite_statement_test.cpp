@@ -311,3 +311,38 @@ TEST(RewriteStatement, KeptDefinitionBodiesAreNotEnteredButTheHeadersAre) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+using namespace test;
+
+TEST(RewriteStatement, StatementsOutOfReachArePassedByUnvisited) {
+  // Reach: statements holding a filler. The rules see only the way down to it.
+  std::vector<std::string> seen;
+  const StatementRule log = [&](const Statement& s) {
+    seen.push_back(kindOf(s));
+    return s;
+  };
+  const BodyRule drop = [](const Body& b) {
+    Body out;
+    for (const auto& s : b)
+      if (!is<stmt::Pass>(s)) out.push_back(s);
+    return out;
+  };
+  const Statement plain = whileS(nm("a"), {ex(nm("x")), ifS(nm("b"), {ret(nm("y"))})});
+  const Statement in = ifS(nm("c"), {plain, whileS(nm("d"), {pass(), ex(nm("z"))})});
+  Statement out = rewriteStatement(identityExprRule, log, drop, in, Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsPass));
+  EXPECT_EQ(show(out), show(ifS(nm("c"), {plain, whileS(nm("d"), {ex(nm("z"))})})));
+  EXPECT_EQ(getIf<stmt::If>(out)->body[0].identity(), plain.identity());
+  // The if and the while holding the filler; not the plain while, nor what is left of the body.
+  EXPECT_EQ(seen, (std::vector<std::string>{"If", "While"}));
+  // A statement that holds nothing in reach comes back as it is, the rules never called.
+  seen.clear();
+  EXPECT_EQ(rewriteStatement(identityExprRule, log, drop, plain, Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsPass))
+                .identity(),
+            plain.identity());
+  EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace
+}  // namespace quorvex
