@@ -149,7 +149,23 @@ struct HandlerSpan {
 // jump, then END_FINALLY) stays in the handler when nothing reaches it; an END_FINALLY that
 // follows code that returns is no part of it (it would have been dropped), it closes an
 // enclosing region. A nested region's handler is measured the same way and skipped whole.
-HandlerSpan handlerSpan(BlockSpan blocks) {
+// Where the blocks end at the row the try body's exit jump goes to (toExit), dead code that
+// ends with a clause's POP_EXCEPT and exit jump is the rest of a clause whose last statement
+// returned or raised (code the optimiser kept after it): it stays in the handler.
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false);
+
+// Whether the unreached blocks from k on reach the end of a clause of this handler before
+// its END_FINALLY, with no nested region in between.
+bool deadClauseTail(BlockSpan blocks, std::size_t k) {
+  for (std::size_t j = k; j < blocks.size(); ++j) {
+    const BlockP& b = blocks[j];
+    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
+    if (endsClause(b)) return true;
+  }
+  return false;
+}
+
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
   std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
   std::int64_t farthest = INT64_MIN;          // the farthest of them
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
@@ -170,7 +186,7 @@ HandlerSpan handlerSpan(BlockSpan blocks) {
     // Dead code that a later block of the handler follows (a loop's closing jump after a
     // return, statements after a raise) stays in it, its nested regions skipped whole like
     // any others; where nothing of the handler lies further on, the handler ends here.
-    if (!entered && !remainder && farthest <= b.row()) return {k, false};
+    if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k))) return {k, false};
     take(b);
     if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
@@ -206,7 +222,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
   const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
-  const HandlerSpan span = handlerSpan(candidates);
+  const HandlerSpan span = handlerSpan(candidates, exit.has_value());
   Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(span.count));
   const std::optional<std::int64_t> handlerEnd = span.closed ? blockNextRow(handler.back())
                                                  : span.count < candidates.size() ? candidates[span.count].row()
