@@ -194,12 +194,22 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
       ++k;
       continue;
     }
-    // The nested body is walked block by block; its handler is measured on its own.
+    // The nested body is walked block by block; its handler is measured on its own, as the
+    // nested statement's own cut measures it: up to the row its body's exit jump goes to,
+    // where that jump goes forward past the handler.
+    const bool except = b.opcode() == OpCode::SETUP_EXCEPT;
     std::size_t h = k + 1;
     while (h < blocks.size() && blocks[h].row() < *nested) ++h;
     for (++k; k < h; ++k) take(blocks[k]);
     if (h == blocks.size()) break;
-    const HandlerSpan inner = handlerSpan(blocks.subspan(h));
+    std::size_t end = blocks.size();
+    const auto* exit = except ? std::get_if<target::TJump>(&blocks[h - 1].target().v) : nullptr;
+    const bool bounded = exit != nullptr && exit->row > *nested;
+    if (bounded) {
+      end = h;
+      while (end < blocks.size() && blocks[end].row() < exit->row) ++end;
+    }
+    const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded);
     for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
     k = h + inner.count;
     if (inner.count == 0) break;
