@@ -313,15 +313,53 @@ std::int64_t lastInstructionRow(const BlockP& b) {
   return basic != nullptr && !basic->instructions.empty() ? basic->instructions.back().row : b.row();
 }
 
+// Which blocks of the list its first block reaches, by falling through and by jumps (a setup
+// instruction's jump included); a jump into the list from outside it lands only where the
+// structure nests, never on code after a loop's last jump back.
+std::vector<bool> reachedFromStart(const Blocks& blocks) {
+  std::vector<bool> reached(blocks.size(), false);
+  std::vector<std::size_t> work;
+  const auto visit = [&](std::size_t k) {
+    if (k < blocks.size() && !reached[k]) {
+      reached[k] = true;
+      work.push_back(k);
+    }
+  };
+  if (!blocks.empty()) visit(0);
+  while (!work.empty()) {
+    const std::size_t k = work.back();
+    work.pop_back();
+    if (fallsThrough(blocks[k])) visit(k + 1);
+    if (const auto row = blockJumpRow(blocks[k])) {
+      auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
+                                 [](const BlockP& b, std::int64_t r) { return b.row() < r; });
+      if (at != blocks.end() && at->row() == *row) visit(static_cast<std::size_t>(at - blocks.begin()));
+    }
+  }
+  return reached;
+}
+
+// The position of the block that ends a loop's else clause whose last block is at BEFORE:
+// BEFORE itself, or, where the compiler kept code that nothing reaches after the clause's
+// last jump (statements after a continue), that jump.
+std::size_t elseClauseEnd(const std::vector<bool>& reached, std::size_t from, std::size_t before) {
+  std::size_t j = before;
+  while (j > from && !reached[j]) --j;
+  return j;
+}
+
 // Every loop's else clause (the code between the loop's end and the exit row of its
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
 Blocks loopElseContinues(const Blocks& blocks) {
   Blocks out = blocks;
+  const std::vector<bool> reached = reachedFromStart(blocks);
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
-    if (const auto before = blockBefore(out, k + 1, *exit)) continueAtElseEnd(out, *before, lastInstructionRow(out[k]));
+    if (const auto before = blockBefore(out, k + 1, *exit)) {
+      continueAtElseEnd(out, elseClauseEnd(reached, k + 1, *before), lastInstructionRow(out[k]));
+    }
   }
   return out;
 }
