@@ -136,6 +136,32 @@ bool endsClause(const BlockP& b) {
   return inGroup(is.back().opcode, jumpOps) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
 }
 
+// Which blocks of the list its first block reaches, by falling through and by jumps (a setup
+// instruction's jump included); a jump into the list from outside it lands only where the
+// structure nests, never on code after a loop's last jump back.
+std::vector<char> reachedFromStart(const Blocks& blocks) {
+  std::vector<char> reached(blocks.size(), 0);
+  std::vector<std::size_t> work;
+  const auto visit = [&](std::size_t k) {
+    if (k < blocks.size() && !reached[k]) {
+      reached[k] = 1;
+      work.push_back(k);
+    }
+  };
+  if (!blocks.empty()) visit(0);
+  while (!work.empty()) {
+    const std::size_t k = work.back();
+    work.pop_back();
+    if (fallsThrough(blocks[k])) visit(k + 1);
+    if (const auto row = blockJumpRow(blocks[k])) {
+      auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
+                                 [](const BlockP& b, std::int64_t r) { return b.row() < r; });
+      if (at != blocks.end() && at->row() == *row) visit(static_cast<std::size_t>(at - blocks.begin()));
+    }
+  }
+  return reached;
+}
+
 struct HandlerSpan {
   std::size_t count;  // blocks of the handler, from the first given on
   bool closed;        // the last of them is the END_FINALLY that closes it
@@ -151,8 +177,17 @@ struct HandlerSpan {
 // enclosing region. A nested region's handler is measured the same way and skipped whole.
 // Where the blocks end at the row the try body's exit jump goes to (toExit), dead code that
 // ends with a clause's POP_EXCEPT and exit jump is the rest of a clause whose last statement
-// returned or raised (code the optimiser kept after it): it stays in the handler.
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false);
+// returned or raised (code the optimiser kept after it): it stays in the handler; so does
+// dead code up to that row that nothing in the whole list reaches (`unreached`, one flag per
+// block, when known).
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false, std::span<const char> unreached = {});
+
+// Whether the flags say that no block from k on is reached.
+bool noneReachedFrom(std::span<const char> unreached, std::size_t k, std::size_t count) {
+  if (unreached.size() < count || k >= count) return false;
+  return std::all_of(unreached.begin() + static_cast<std::ptrdiff_t>(k),
+                     unreached.begin() + static_cast<std::ptrdiff_t>(count), [](char u) { return u != 0; });
+}
 
 // Whether the unreached blocks from k on reach the end of a clause of this handler before
 // its END_FINALLY, with no nested region in between.
@@ -165,7 +200,7 @@ bool deadClauseTail(BlockSpan blocks, std::size_t k) {
   return false;
 }
 
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unreached) {
   std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
   std::int64_t farthest = INT64_MIN;          // the farthest of them
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
@@ -186,6 +221,11 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
     // Dead code that a later block of the handler follows (a loop's closing jump after a
     // return, statements after a raise) stays in it, its nested regions skipped whole like
     // any others; where nothing of the handler lies further on, the handler ends here.
+    // Nothing reaches the rest, up to the try body's exit row: it is dead code of the handler,
+    // remnants of dropped statements (a lone END_FINALLY of a finally clause) included.
+    if (toExit && k > 0 && noneReachedFrom(unreached, k, blocks.size())) {
+      return {blocks.size(), blocks.back().opcode() == OpCode::END_FINALLY};
+    }
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k))) return {k, false};
     take(b);
     if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
@@ -209,7 +249,8 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
       end = h;
       while (end < blocks.size() && blocks[end].row() < exit->row) ++end;
     }
-    const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded);
+    const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded,
+                                          unreached.size() >= end ? unreached.subspan(h, end - h) : std::span<const char>{});
     for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
     k = h + inner.count;
     if (inner.count == 0) break;
@@ -217,7 +258,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit) {
   return {k, false};
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks) {
+RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {}) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
@@ -232,7 +273,9 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks) {
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
   const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
-  const HandlerSpan span = handlerSpan(candidates, exit.has_value());
+  const HandlerSpan span =
+      handlerSpan(candidates, exit.has_value(),
+                  unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : std::span<const char>{});
   Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(span.count));
   const std::optional<std::int64_t> handlerEnd = span.closed ? blockNextRow(handler.back())
                                                  : span.count < candidates.size() ? candidates[span.count].row()
@@ -313,36 +356,10 @@ std::int64_t lastInstructionRow(const BlockP& b) {
   return basic != nullptr && !basic->instructions.empty() ? basic->instructions.back().row : b.row();
 }
 
-// Which blocks of the list its first block reaches, by falling through and by jumps (a setup
-// instruction's jump included); a jump into the list from outside it lands only where the
-// structure nests, never on code after a loop's last jump back.
-std::vector<bool> reachedFromStart(const Blocks& blocks) {
-  std::vector<bool> reached(blocks.size(), false);
-  std::vector<std::size_t> work;
-  const auto visit = [&](std::size_t k) {
-    if (k < blocks.size() && !reached[k]) {
-      reached[k] = true;
-      work.push_back(k);
-    }
-  };
-  if (!blocks.empty()) visit(0);
-  while (!work.empty()) {
-    const std::size_t k = work.back();
-    work.pop_back();
-    if (fallsThrough(blocks[k])) visit(k + 1);
-    if (const auto row = blockJumpRow(blocks[k])) {
-      auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
-                                 [](const BlockP& b, std::int64_t r) { return b.row() < r; });
-      if (at != blocks.end() && at->row() == *row) visit(static_cast<std::size_t>(at - blocks.begin()));
-    }
-  }
-  return reached;
-}
-
 // The position of the block that ends a loop's else clause whose last block is at BEFORE:
 // BEFORE itself, or, where the compiler kept code that nothing reaches after the clause's
 // last jump (statements after a continue), that jump.
-std::size_t elseClauseEnd(const std::vector<bool>& reached, std::size_t from, std::size_t before) {
+std::size_t elseClauseEnd(const std::vector<char>& reached, std::size_t from, std::size_t before) {
   std::size_t j = before;
   while (j > from && !reached[j]) --j;
   return j;
@@ -352,7 +369,7 @@ std::size_t elseClauseEnd(const std::vector<bool>& reached, std::size_t from, st
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
 Blocks loopElseContinues(const Blocks& blocks) {
   Blocks out = blocks;
-  const std::vector<bool> reached = reachedFromStart(blocks);
+  const std::vector<char> reached = reachedFromStart(blocks);
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
@@ -440,6 +457,9 @@ Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(block
 
 Blocks buildSetupBlocks(const Blocks& given) {
   Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
+  std::vector<char> unreachedFlags = reachedFromStart(blocks);
+  for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
+  const std::span<const char> unreached(unreachedFlags);
   Blocks out;
   std::size_t k = 0;
   while (k < blocks.size()) {
@@ -450,9 +470,9 @@ Blocks buildSetupBlocks(const Blocks& given) {
     if (op == OpCode::FOR_ITER) {
       cut = cutFor(from);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from);
+      cut = cutTry(TryKind::Except, from, unreached.subspan(k));
     } else if (op == OpCode::SETUP_FINALLY) {
-      cut = cutTry(TryKind::Finally, from);
+      cut = cutTry(TryKind::Finally, from, unreached.subspan(k));
     } else if (op == OpCode::SETUP_WITH) {
       cut = cutWith(from);
     }

@@ -28,3 +28,27 @@ del log[:]
 assert f(1) == 0 and log == [1, 3]
 del log[:]
 assert f(2) == 2 and log == [1, 10, 3]
+
+
+# Dead code holding try statements after a clause's return: the optimiser drops part of them
+# (a finally clause's setup), and what it keeps, END_FINALLY included, stays in the clause.
+def g(x):
+    try:
+        log.append(1 // x)
+    except:
+        return 4
+        try:
+            x -= 1
+        finally:
+            x -= 1
+        try:
+            return 5
+        except:
+            log.append(3)
+    log.append(6)
+    return x
+
+
+del log[:]
+assert g(0) == 4 and log == []
+assert g(2) == 2 and log == [0, 6]
