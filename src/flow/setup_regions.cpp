@@ -358,10 +358,12 @@ std::int64_t lastInstructionRow(const BlockP& b) {
 
 // The position of the block that ends a loop's else clause whose last block is at BEFORE:
 // BEFORE itself, or, where the compiler kept code that nothing reaches after the clause's
-// last jump (statements after a continue), that jump.
-std::size_t elseClauseEnd(const std::vector<char>& reached, std::size_t from, std::size_t before) {
+// last jump (statements after a continue), that jump (reached or not: a test before it may
+// jump straight to the loop's head).
+std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached, std::size_t from,
+                          std::size_t before) {
   std::size_t j = before;
-  while (j > from && !reached[j]) --j;
+  while (j > from && !reached[j] && blocks[j].opcode() != OpCode::JUMP_ABSOLUTE) --j;
   return j;
 }
 
@@ -375,7 +377,7 @@ Blocks loopElseContinues(const Blocks& blocks) {
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
     if (const auto before = blockBefore(out, k + 1, *exit)) {
-      continueAtElseEnd(out, elseClauseEnd(reached, k + 1, *before), lastInstructionRow(out[k]));
+      continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
   }
   return out;
