@@ -122,7 +122,7 @@ std::optional<Expr> assertTest(const Expr& condition) {
 
 Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructions, const Body& body) {
   // A function with a variable of that name would raise its own AssertionError.
-  const auto variable = [&code](const std::vector<std::string>& names) {
+  const auto variable = [](const std::vector<std::string>& names) {
     return std::find(names.begin(), names.end(), kAssertionError) != names.end();
   };
   if (variable(code.vars) || variable(code.cell) || variable(code.free)) return body;
