@@ -228,7 +228,10 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
     }
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k))) return {k, false};
     take(b);
-    if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
+    // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
+    // past, is the remnant of a dropped finally clause in dead code, not the handler's close.
+    const bool deadRemnant = !entered && farthest > b.row();
+    if (b.opcode() == OpCode::END_FINALLY && !deadRemnant) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
     if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
       ++k;
