@@ -229,8 +229,10 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k))) return {k, false};
     take(b);
     // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
-    // past, is the remnant of a dropped finally clause in dead code, not the handler's close.
-    const bool deadRemnant = !entered && farthest > b.row();
+    // past, is the remnant of a dropped finally clause in dead code, not the handler's close
+    // (dead code falling into it counts as nothing, where the flags tell).
+    const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
+    const bool deadRemnant = dead && farthest > b.row();
     if (b.opcode() == OpCode::END_FINALLY && !deadRemnant) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
     if (!inGroup(b.opcode(), regionSetupOps) || !nested) {

@@ -1,5 +1,6 @@
 # A handler whose clause returns and then holds dead code of a try/finally: the optimiser keeps
-# that code's END_FINALLY, which is not the handler's close, so the try's else clause stays.
+# that code's END_FINALLY (one after another when they nest), which is not the handler's close,
+# so the try's else clause and its later handlers stay.
 log = []
 
 
@@ -49,6 +50,53 @@ def h(x):
     return out
 
 
+def k(x):
+    try:
+        try:
+            y = 10 // x
+        except KeyError:
+            y = 0
+    except ZeroDivisionError:
+        try:
+            raise KeyError
+        finally:
+            try:
+                x += 1
+            finally:
+                return x
+            try:
+                log.append(22)
+            finally:
+                log.append(24)
+    else:
+        try:
+            y = 10 // (x - 1)
+        except:
+            y = 0
+    try:
+        log.append(y)
+    finally:
+        y += 1
+    return y
+
+
+def m(x):
+    try:
+        y = [10 // x][x - 1]
+    except ZeroDivisionError:
+        try:
+            x += 1
+        finally:
+            return x
+        if x > 3:
+            x += 1
+        elif x > 2:
+            raise KeyError
+    except:
+        return -5
+    return y
+
+
 assert f(5) == 6
 assert f(0) == 1
 assert g(2) == 10
@@ -56,5 +104,11 @@ assert g(1) == 0
 assert g(0) == -1
 assert h(5) == [2, 0, 2, 1]
 assert h(0) == []
-assert log == []
+assert k(2) == 11
+assert k(1) == 1
+assert k(0) == 1
+assert m(1) == 10
+assert m(0) == 1
+assert m(3) == -5
+assert log == [10, 0]
 print("ok")
