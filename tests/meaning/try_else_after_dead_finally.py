@@ -1,6 +1,7 @@
 # A handler whose clause returns and then holds dead code of a try/finally: the optimiser keeps
 # that code's END_FINALLY (one after another when they nest), which is not the handler's close,
-# so the try's else clause and its later handlers stay.
+# so the try's else clause and its later handlers stay. Dead code that ends a returning clause
+# stays in the handler, also where the try body leaves by a jump back to a loop's head.
 log = []
 
 
@@ -97,6 +98,23 @@ def m(x):
     return y
 
 
+def n(x):
+    out = []
+    for i in range(2):
+        try:
+            try:
+                out.append(10 // x)
+            finally:
+                out.append(-1)
+        except:
+            return out
+            if x > 2:
+                x -= 1
+            x -= 1
+    out.append(x)
+    return out
+
+
 assert f(5) == 6
 assert f(0) == 1
 assert g(2) == 10
@@ -110,5 +128,7 @@ assert k(0) == 1
 assert m(1) == 10
 assert m(0) == 1
 assert m(3) == -5
+assert n(5) == [2, -1, 2, -1, 5]
+assert n(0) == [-1]
 assert log == [10, 0]
 print("ok")
