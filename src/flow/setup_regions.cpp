@@ -200,6 +200,25 @@ bool deadClauseTail(BlockSpan blocks, std::size_t k) {
   return false;
 }
 
+// Whether the blocks from k on, none of them reached from anywhere (by the flags), reach the
+// end of a clause of this handler before its END_FINALLY, with no nested region in between:
+// the rest of a clause whose last statement returned, wherever the try body's exit goes. The
+// clause is this handler's when the handler's END_FINALLY follows it, one that only this
+// handler's own jumps (OWN) reach; otherwise it may end a clause of an enclosing handler.
+bool unreachedClauseTail(BlockSpan blocks, std::size_t k, std::span<const char> unreached,
+                         const std::unordered_set<std::int64_t>& own) {
+  for (std::size_t j = k; j < blocks.size() && j < unreached.size() && unreached[j] != 0; ++j) {
+    const BlockP& b = blocks[j];
+    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
+    if (endsClause(b)) {
+      const std::size_t close = j + 1;
+      return close < blocks.size() && close < unreached.size() && blocks[close].opcode() == OpCode::END_FINALLY &&
+             (unreached[close] != 0 || own.contains(blocks[close].row()));
+    }
+  }
+  return false;
+}
+
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unreached) {
   std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
   std::int64_t farthest = INT64_MIN;          // the farthest of them
@@ -212,6 +231,10 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
       farthest = std::max(farthest, *j);
     }
   };
+  // Only an except handler has clauses of its own (it starts by testing or dropping the
+  // exception); the clause ends that follow a finally handler are an enclosing handler's.
+  const bool exceptHandler =
+      !blocks.empty() && (startsWith(blocks.front(), OpCode::DUP_TOP) || startsWith(blocks.front(), OpCode::POP_TOP));
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
@@ -226,9 +249,16 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
     if (toExit && k > 0 && noneReachedFrom(unreached, k, blocks.size())) {
       return {blocks.size(), blocks.back().opcode() == OpCode::END_FINALLY};
     }
-    if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k))) return {k, false};
+    if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
+        !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targets)))
+      return {k, false};
     take(b);
-    if (b.opcode() == OpCode::END_FINALLY) return {k + 1, true};
+    // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
+    // past, is the remnant of a dropped finally clause in dead code, not the handler's close
+    // (dead code falling into it counts as nothing, where the flags tell).
+    const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
+    const bool deadRemnant = dead && farthest > b.row();
+    if (b.opcode() == OpCode::END_FINALLY && !deadRemnant) return {k + 1, true};
     const std::optional<std::int64_t> nested = blockJumpRow(b);
     if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
       ++k;
