@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tree/nested_bodies.h"
+
 namespace quorvex {
 
 namespace {
@@ -78,28 +80,9 @@ class Rebuilder {
 
  private:
   Statement nested(const Statement& s) {
-    const auto inner = [this](const Body& b) { return body(b); };
-    return match(
-        s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },
-        [&](const stmt::Return&) { return s; }, [&](const stmt::Raise&) { return s; },
-        [&](const stmt::Break&) { return s; }, [&](const stmt::Continue&) { return s; },
-        [&](const stmt::Del&) { return s; }, [&](const stmt::Assign&) { return s; }, [&](const stmt::MultiAssign&) { return s; },
-        [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
-        [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
-        [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },
-        [&](const stmt::Assert&) { return s; },
-        [&](const stmt::Def&) { return s; },
-        [&](const stmt::Decorator&) { return s; }, [&](const stmt::Class&) { return s; },
-        [&](const stmt::If& x) -> Statement { return stmt::If{x.condition, inner(x.body)}; },
-        [&](const stmt::Else& x) -> Statement { return stmt::Else{inner(x.body)}; },
-        [&](const stmt::Elif& x) -> Statement { return stmt::Elif{x.condition, inner(x.body)}; },
-        [&](const stmt::While& x) -> Statement { return stmt::While{x.condition, inner(x.body)}; },
-        [&](const stmt::For& x) -> Statement { return stmt::For{x.target, x.iterable, inner(x.body)}; },
-        [&](const stmt::Try& x) -> Statement { return stmt::Try{inner(x.body)}; },
-        [&](const stmt::Except& x) -> Statement { return stmt::Except{x.clause, inner(x.body)}; },
-        [&](const stmt::Finally& x) -> Statement { return stmt::Finally{inner(x.body)}; },
-        [&](const stmt::With& x) -> Statement { return stmt::With{x.context, x.target, inner(x.body)}; });
+    return mapNestedBodies(s, Definitions::Skip, [this](const Body& b) { return body(b); });
   }
+
 };
 
 }  // namespace

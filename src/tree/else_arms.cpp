@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "tree/nested_bodies.h"
+
 namespace quorvex {
 
 namespace {
@@ -13,28 +15,7 @@ Body arrange(const Body& given, bool endIsTarget, bool* endClosed = nullptr);
 // The statement with every body nested in it arranged; only the arm of an if inside a list
 // learns more, from its list (see arrange).
 Statement arrangeNested(const Statement& s) {
-  const auto inner = [](const Body& body) { return arrange(body, false); };
-  return match(
-      s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },
-      [&](const stmt::Return&) { return s; }, [&](const stmt::Raise&) { return s; },
-      [&](const stmt::Break&) { return s; }, [&](const stmt::Continue&) { return s; },
-      [&](const stmt::Del&) { return s; }, [&](const stmt::Assign&) { return s; }, [&](const stmt::MultiAssign&) { return s; },
-      [&](const stmt::Global&) { return s; }, [&](const stmt::Import&) { return s; },
-      [&](const stmt::TAppend&) { return s; }, [&](const stmt::Nonlocal&) { return s; },
-      [&](const stmt::RaiseFrom&) { return s; }, [&](const stmt::ImportAs&) { return s; },
-      [&](const stmt::Assert&) { return s; },
-      [&](const stmt::Def& x) -> Statement { return stmt::Def{x.name, x.code, x.parameters, inner(x.body)}; },
-      [&](const stmt::Decorator& x) -> Statement { return stmt::Decorator{x.decorator, arrangeNested(x.decorated)}; },
-      [&](const stmt::Class& x) -> Statement { return stmt::Class{x.name, x.code, x.bases, inner(x.body)}; },
-      [&](const stmt::If& x) -> Statement { return stmt::If{x.condition, inner(x.body)}; },
-      [&](const stmt::Else& x) -> Statement { return stmt::Else{inner(x.body)}; },
-      [&](const stmt::Elif& x) -> Statement { return stmt::Elif{x.condition, inner(x.body)}; },
-      [&](const stmt::While& x) -> Statement { return stmt::While{x.condition, inner(x.body)}; },
-      [&](const stmt::For& x) -> Statement { return stmt::For{x.target, x.iterable, inner(x.body)}; },
-      [&](const stmt::Try& x) -> Statement { return stmt::Try{inner(x.body)}; },
-      [&](const stmt::Except& x) -> Statement { return stmt::Except{x.clause, inner(x.body)}; },
-      [&](const stmt::Finally& x) -> Statement { return stmt::Finally{inner(x.body)}; },
-      [&](const stmt::With& x) -> Statement { return stmt::With{x.context, x.target, inner(x.body)}; });
+  return mapNestedBodies(s, Definitions::Enter, [](const Body& body) { return arrange(body, false); });
 }
 
 bool endsInReturn(const Body& body) { return !body.empty() && is<stmt::Return>(body.back()); }
