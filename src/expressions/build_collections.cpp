@@ -17,7 +17,7 @@ Built<std::vector<Expr>> popInPushOrder(const Build& state, std::int64_t count) 
   return values;
 }
 
-// FORMAT_VALUE flags: the conversion selector and the format-specification bit.
+// FORMAT_VALUE flags: the conversion selector and the format-spec bit.
 constexpr std::int64_t kFormatConversionMask = 0x03;
 constexpr std::int64_t kFormatHasSpec = 0x04;
 

@@ -30,7 +30,7 @@ Build onBuildConstKeyMap(const Build& state);
 
 // BUILD_SLICE: n parts in push order.
 Build onBuildSlice(const Build& state, std::int64_t count);
-// FORMAT_VALUE: with bit 0x04 the format specification is popped first (from the top); the
+// FORMAT_VALUE: with bit 0x04 the format spec is popped first (from the top); the
 // value below it is popped next. Pushes Format v with the conversion flags & 3 and that spec.
 Build onFormatValue(const Build& state, std::int64_t flags);
 // BUILD_STRING: n pieces in push order.

@@ -15,7 +15,7 @@ namespace {
 // The conversion suffix of a replacement field, by FORMAT_VALUE's conversion selector.
 constexpr std::array<std::string_view, 4> kConversionTexts = {"", "!s", "!r", "!a"};
 constexpr std::array<Quote, 4> kQuotes = {Quote::Single, Quote::Double, Quote::TripleSingle, Quote::TripleDouble};
-// A specification's field may have a plain specification, but no field inside it.
+// A format spec's field may have a plain format spec, but no field inside it.
 constexpr int kDeepestField = 1;
 
 // One part with everything printed that does not depend on the quote, so that trying the
@@ -26,7 +26,7 @@ struct Draft {
   std::string written;  // a literal as the interpreter printed it, quotes included
   std::string_view conversion;
   bool hasSpec = false;
-  bool specIsConstant = false;  // the specification is one string constant
+  bool specIsConstant = false;  // the format spec is one string constant
   std::vector<Draft> spec;
 };
 
@@ -86,7 +86,7 @@ std::vector<std::string_view> literalPieces(std::string_view body) {
 }
 
 // The literal written for the quote: braces doubled in the string itself and impossible in a
-// specification; the quote's own character escaped where it would end the string (always for a
+// format spec; the quote's own character escaped where it would end the string (always for a
 // single quote; in a triple quote where another follows or the part ends).
 std::optional<std::string> literalText(std::string_view body, Quote quote, int depth, int& escapes) {
   const char own = quoteCharacter(quote);

@@ -6,8 +6,8 @@
 // closing quote, escapes included, and only then are the replacement fields parsed. So the
 // text must meet three rules besides the usual escapes of a string literal: literal braces are
 // doubled; a replacement field holds no backslash at all and not the outer quote; inside a
-// format specification a literal brace cannot be written, and a field there may not hold a
-// specification with fields of its own ("expressions nested too deeply").
+// format spec a literal brace cannot be written, and a field there may not hold a
+// format spec with fields of its own ("expressions nested too deeply").
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,8 +33,8 @@ std::string_view quoteText(Quote quote);
 std::string showJoinedString(int level, const std::vector<Expr>& parts);
 
 // The text that stands for one part between the quotes of an f-string with the given quote,
-// at `depth` 0 in the string itself, 1 in a format specification, 2 in a specification's
-// field's specification; nothing when the part cannot be written there. Fails as
+// at `depth` 0 in the string itself, 1 in a format spec, 2 in a format spec's
+// field's format spec; nothing when the part cannot be written there. Fails as
 // showJoinedString does.
 std::optional<std::string> showFormat(const Expr& part, Quote quote, int depth = 0);
 

@@ -208,7 +208,7 @@ struct YieldFrom {
   bool operator==(const YieldFrom&) const = default;
 };
 // One replacement field of an f-string: the value, its conversion (0 none, 1 "!s", 2 "!r",
-// 3 "!a") and its format specification when it has one (a string constant, a field or a
+// 3 "!a") and its format spec when it has one (a string constant, a field or a
 // joined string of both).
 struct Format {
   static constexpr std::string_view kName = "Format";

@@ -104,7 +104,7 @@ TEST(StackSimulation, CompilerOutputForDisplaysSlicesAndFormattedStrings) {
       // f'{x!s:{width}}'
       {{x, width, {OpCode::FORMAT_VALUE, 0}, {OpCode::FORMAT_VALUE, 5}}, {},
        {R"(Format (Name "x") 1 (Just (Format (Name "width") 0 Nothing)))"}},
-      // f'{x:{width!r}>10}' (a specification joined from a field and a literal)
+      // f'{x:{width!r}>10}' (a format spec joined from a field and a literal)
       {{x, width, {OpCode::FORMAT_VALUE, 2}, spec, {OpCode::BUILD_STRING, 2}, {OpCode::FORMAT_VALUE, 4}}, {},
        {R"(Format (Name "x") 0 (Just (String [Format (Name "width") 2 Nothing,Value Str "'>10'"])))"}},
       // f'{x + 1} and {y}'

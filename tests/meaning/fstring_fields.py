@@ -1,5 +1,5 @@
 # f-strings keep their value: literal braces, quotes of either kind, fields that hold quotes,
-# conversions and nested format specifications.
+# conversions and nested format specs.
 n = 42
 width = 6
 d = {'k': 'K', "it's": 'IT'}

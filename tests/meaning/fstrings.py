@@ -1,5 +1,5 @@
 # f-strings: literal pieces with quotes and braces, replacement fields with quotes inside, a set
-# display as the field, conversions and format specifications.
+# display as the field, conversions and format specs.
 n = 3
 d = {'k': 'v'}
 name = 'o\'k'

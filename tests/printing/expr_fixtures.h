@@ -29,7 +29,7 @@ inline Expr cond(Expr c, Expr a, Expr b) { return expr::Conditianal{std::move(c)
 inline Expr coll(Collection k, std::vector<Item> items) { return expr::Collection{k, std::move(items)}; }
 inline Expr slice(std::vector<Expr> parts) { return expr::Slice{std::move(parts)}; }
 inline Expr fstring(std::vector<Expr> parts) { return expr::String{std::move(parts)}; }
-// A replacement field: conversion 0 none, 1 !s, 2 !r, 3 !a; spec its format specification.
+// A replacement field: conversion 0 none, 1 !s, 2 !r, 3 !a; spec its format spec.
 inline Expr format(Expr e, std::int64_t conversion = 0, std::optional<Expr> spec = std::nullopt) {
   return expr::Format{std::move(e), conversion, std::move(spec)};
 }

@@ -75,16 +75,16 @@ TEST(JoinedString, FieldsChooseAQuoteTheyDoNotHold) {
   });
 }
 
-TEST(JoinedString, SpecificationsNestOneLevel) {
+TEST(JoinedString, FormatSpecsNestOneLevel) {
   const Expr w = name("w");
   expectAll({
       {format(n, 2, fstring({str("'>'"), format(w)})), "f'{n!r:>{w}}'"},
       {format(n, 0, fstring({format(str("'>'")), str("'10'")})), R"(f"{n:{'>'}10}")"},
       {format(n, 0, str("'%Y-%m'")), "f'{n:%Y-%m}'"},
-      // A specification's literal is decoded as any literal: quotes and escapes as in the string.
+      // A format spec's literal is decoded as any literal: quotes and escapes as in the string.
       {format(n, 0, str(R"("'>5")")), R"(f"{n:'>5}")"},
       {format(n, 0, str(R"('\t>5')")), R"(f'{n:\t>5}')"},
-      // A field in a specification may have a plain specification of its own.
+      // A field in a format spec may have a plain format spec of its own.
       {format(n, 0, fstring({format(w, 0, str("'d'"))})), "f'{n:{w:d}}'"},
   });
 }
@@ -104,11 +104,11 @@ TEST(JoinedString, WithoutAQuoteFieldsBecomeFormatCalls) {
       {attr(fstring({str("'x'"), format(newline)}), "upper"), R"(('x' + '{}'.format('a\n')).upper)"},
       {attr(format(newline), "upper"), R"('{}'.format('a\n').upper)"},
       {bin(BinOp::Multiply, fstring({format(newline), format(x)}), y), R"(('{}'.format('a\n') + '{}'.format(x)) * y)"},
-      // A literal brace in a specification cannot be written; the specification becomes an
+      // A literal brace in a format spec cannot be written; the format spec becomes an
       // argument, itself an f-string where it can be one.
       {format(n, 0, str("'{>5'")), "'{:{}}'.format(n, '{>5')"},
       {format(n, 0, fstring({str("'{'"), format(w)})), "'{:{}}'.format(n, f'{{{w}')"},
-      // A field in a specification's field's specification.
+      // A field in a format spec's field's format spec.
       {format(n, 0, fstring({format(w, 0, format(y))})), "'{:{}}'.format(n, f'{w:{y}}')"},
       // All four quotes taken: one field holds ''' and the other """.
       {inner, R"(f'''{d["it's"]}''')"},

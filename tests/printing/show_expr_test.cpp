@@ -207,9 +207,9 @@ TEST(ShowExpr, YieldsAndJoinedStrings) {
   });
 }
 
-// Conversions and format specifications of replacement fields; a field outside a joined
+// Conversions and format specs of replacement fields; a field outside a joined
 // string is an f-string of that one field.
-TEST(ShowExpr, ReplacementFieldsKeepConversionAndSpecification) {
+TEST(ShowExpr, ReplacementFieldsKeepConversionAndFormatSpec) {
   const Expr width = name("width");
   const Expr joinedSpec = fstring({format(width), str("'>10'")});
   expectAll({
@@ -386,7 +386,7 @@ TEST(ShowExpr, FailuresComeFromTheFirstFaultyPartInTextOrder) {
       {fstring({literal(BasicType::Bytes, "b'x'")}), part + R"(Value Bytes "b'x'")"},
       {fstring({name("x")}), part + R"(Name "x")"},
       {fstring({str("'ok'"), none(), int_("2")}), part + "None"},
-      // A specification is shown as string parts, after the field's value.
+      // A format spec is shown as string parts, after the field's value.
       {format(x, 0, int_("7")), part + R"(Value Int "7")"},
       {format(x, 0, fstring({str("'>'"), name("w")})), part + R"(Name "w")"},
       {format(fault1, 0, int_("7")), part + R"(Value Int "1")"},

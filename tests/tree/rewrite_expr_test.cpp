@@ -125,7 +125,7 @@ TEST(RewriteExpr, RuleAppliesOncePerPositionAndNeverToItsOwnResult) {
       {dropDoubleNot, notE(notE(notE(notE(x)))), R"(Unary Not (Unary Not (Name "x")))"},
       {dropDoubleNot, notE(notE(notE(notE(notE(x))))), R"(Unary Not (Name "x"))"},
       {dropDoubleNot, Expr(expr::Slice{{notE(notE(notE(x))), notE(notE(x))}}), R"(Slice [Unary Not (Name "x"),Name "x"])"},
-      // A replacement field keeps its conversion; its specification is rewritten too.
+      // A replacement field keeps its conversion; its format spec is rewritten too.
       {renameAB, Expr(expr::Format{nm("a"), 3, nm("b")}), R"(Format (Name "b") 3 (Just (Name "c")))"},
       {renameAB, Expr(expr::Format{nm("x"), 2, nm("a")}), R"(Format (Name "x") 2 (Just (Name "b")))"},
       {renameAB, Expr(expr::Format{nm("a"), 1, std::nullopt}), R"(Format (Name "b") 1 Nothing)"},
@@ -155,7 +155,7 @@ TEST(RewriteExpr, VisitsTopDownInFieldOrderAndOnlyWhatTheRuleReturned) {
       {Expr(expr::Collection{Collection::List, {}}), {}, {"Collection"}},
       {call(nm("f"), {}), {}, {"Call", "f"}},
       {Expr(expr::String{{}}), {}, {"String"}},
-      // A replacement field's value, then its format specification.
+      // A replacement field's value, then its format spec.
       {Expr(expr::Format{nm("v"), 1, Expr(expr::String{{Expr(expr::Format{nm("w"), 0, std::nullopt}), strV("'>3'")}})}),
        {},
        {"Format", "v", "String", "Format", "w", "Value"}},
