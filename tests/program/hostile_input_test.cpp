@@ -634,5 +634,35 @@ TEST(HostileInput, BytecodeFuzzFindings) {
   }
 }
 
+// A loop entered in two places (never compiler output) whose body is a row of tests, each of
+// which skips the next test or not: each path through the body is walked on its own, and
+// there are as many as the Fibonacci number of the tests.
+std::string tangleDump(int tests) {
+  using O = OpCode;
+  Assembler a;
+  a.op(O::LOAD_NAME, 0).jump(O::POP_JUMP_IF_TRUE, "middle").label("head");
+  a.repeat(tests, [](Assembler& b, std::int64_t i) {
+    b.label("test" + std::to_string(i)).op(O::LOAD_NAME, 0).jump(O::POP_JUMP_IF_FALSE, "test" + std::to_string(i + 2));
+    b.op(O::LOAD_CONST, 0).op(O::STORE_NAME, 1);
+  });
+  a.label("test" + std::to_string(tests)).label("test" + std::to_string(tests + 1));
+  a.label("middle").op(O::LOAD_NAME, 0).jump(O::POP_JUMP_IF_FALSE, "head");
+  returnNone(a, 2);
+  return dumpText({64, {"c", "x"}, {}, {intConst(1), intConst(2), kNone}, a.bytes()});
+}
+
+TEST(HostileInput, TangledPathsReportInsteadOfRunningForHours) {
+  TempDir dir;
+  const std::string tangled = "quorvex: buildGraph: Control flow too tangled to structure.\n";
+  // A few crossings are walked as before (whatever the walk makes of them).
+  const BinaryRun small = runOnDump(dir, "small", tangleDump(3));
+  EXPECT_NE(small.err, tangled);
+  EXPECT_TRUE(small.status == 0 || small.status == 1);
+  // Sixty would take about 2^41 steps: the walk gives up early.
+  const auto start = std::chrono::steady_clock::now();
+  expectFailure(runOnDump(dir, "large", tangleDump(60)), tangled);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 }  // namespace
 }  // namespace quorvex
