@@ -32,6 +32,15 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
                                  const Blocks& blocks) {
   std::vector<Segment> segments;
   Segment current;  // blocks that do not end a segment join the next one that does
+  // Per backward edge, the lowest row that it or a later one (in source order) goes back to:
+  // a cut is held by every backward edge that spans it, not only the first one pending. A
+  // nested loop's jump back would otherwise hide the jump back to an enclosing loop's head
+  // (`continue` at the end of an if arm), and the cut would move the code after the nested
+  // loop out of that arm.
+  std::vector<std::int64_t> lowestBack(backward.size());
+  for (std::size_t k = backward.size(); k-- > 0;) {
+    lowestBack[k] = k + 1 < backward.size() ? std::min(backward[k].second, lowestBack[k + 1]) : backward[k].second;
+  }
   std::size_t f = 0;
   std::size_t bk = 0;
   for (std::size_t k = 0; k < blocks.size(); ++k) {
@@ -50,7 +59,7 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
       }
     }
     if (f == forward.size() || bk == backward.size()) continue;
-    if (row >= forward[f].first || row >= backward[bk].second) continue;
+    if (row >= forward[f].first || row >= lowestBack[bk]) continue;
     segments.push_back(std::move(current));
     current = {};
   }

@@ -25,6 +25,7 @@ std::vector<Segment> splitSegments(const Blocks& blocks);
 Blocks structureSegments(const std::vector<Segment>& segments);
 
 std::optional<JumpEdge> jumpEdge(const BlockP& b);
+// Cuts where no edge crosses; both edge lists in source order (the blocks' order).
 std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
                                  const Blocks& blocks);
 

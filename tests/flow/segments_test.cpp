@@ -29,7 +29,9 @@ TEST(SplitSegments, CutsWhereNoJumpCrosses) {
       {"no backward jumps", {b0, b4, b8to16, plain(12, 16), b16}, {{0, 4, 8, 12, 16}}},
       {"no forward jumps", {b0, b4, plain(8, 12), b12to4, b16}, {{0, 4, 8, 12, 16}}},
       {"forward (8,16), backward (12,4)", {b0, b4, b8to16, b12to4, b16}, {{0}, {4, 8, 12, 16}}},
-      {"only the first backward edge is tested", {b0, b4, b8to16, b12to4, b16, jumpTo(20, 0)}, {{0}, {4, 8, 12, 16, 20}}},
+      // A later backward edge spanning the cut holds it too (a nested loop's jump back does
+      // not hide a jump back to the enclosing loop's head).
+      {"every backward edge is tested", {b0, b4, b8to16, b12to4, b16, jumpTo(20, 0)}, {{0, 4, 8, 12, 16, 20}}},
       {"forward (8,16), backward (12,8)", {b0, b4, b8to16, jumpTo(12, 8), b16}, {{0}, {4}, {8, 12, 16}}},
       {"a forward edge landing on a block keeps it from ending a segment",
        {blk(0, O::JUMP_FORWARD, jump(4)), b4, b8to16, jumpTo(12, 8), b16}, {{0, 4, 8, 12, 16}}},
