@@ -106,4 +106,6 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
 
 Graph joinBranches(const Graph& g) { return joinShared(std::make_shared<NodeMemo>(), g); }
 
+Graph joinBranches(const Graph& g, const std::shared_ptr<NodeMemo>& memo) { return joinShared(memo, g); }
+
 }  // namespace quorvex

@@ -8,6 +8,9 @@ namespace quorvex {
 // Every branch becomes GCons (GBranch f c p q) k: p and q the arms' own parts, k the
 // continuation they share (the fall-through arm's copy).
 Graph joinBranches(const Graph& g);
+// The same within a run over several graphs (MEMO kept across the calls): a node that they
+// share is joined once, into one result node.
+Graph joinBranches(const Graph& g, const std::shared_ptr<NodeMemo>& memo);
 
 // The own part of each arm and their common continuation.
 struct JoinSplit {

@@ -183,4 +183,6 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
 
 Graph mergeConditions(const Graph& g) { return mergeShared(std::make_shared<NodeMemo>(), g); }
 
+Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo) { return mergeShared(memo, g); }
+
 }  // namespace quorvex

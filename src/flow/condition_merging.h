@@ -7,6 +7,9 @@ namespace quorvex {
 
 // Every branch of the graph folded (twice: on the arms as built, then on the merged arms).
 Graph mergeConditions(const Graph& g);
+// The same within a run over several graphs (MEMO kept across the calls): a node that they
+// share is merged once, into one result node.
+Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo);
 
 // (condition, fall-through arm, jump arm) of a branch.
 struct BranchParts {

@@ -80,10 +80,7 @@ Graph before(const Graph& g, std::int64_t end) {
   });
 }
 
-// The code from the loop's exit row on, put through the same steps as the segment.
-LoopsFormed exitGraph(const graph::LoopSetup& loop) {
-  return mergeLoopsP(joinBranches(mergeConditions(loop.exit)));
-}
+LoopsFormed exitGraph(const graph::LoopSetup& loop);
 
 // The rest after a SETUP_LOOP block, once its loops are formed. A SETUP_LOOP says a loop starts
 // right after it, whatever its back edges:
@@ -138,7 +135,15 @@ struct FormedPart {
   LoopsFormed formed;
 };
 using FormedParts = std::unordered_map<const GraphNode*, FormedPart>;
-thread_local FormedParts* openParts = nullptr;
+// One run: the parts formed, and the tables of the steps that the loops' exit graphs go
+// through, shared by all of them, so that code after several loops (the exit of one loop
+// holding the next) is merged, joined and formed once, not once per loop before it.
+struct FormRun {
+  FormedParts parts;
+  std::shared_ptr<NodeMemo> merged = std::make_shared<NodeMemo>();
+  std::shared_ptr<NodeMemo> joined = std::make_shared<NodeMemo>();
+};
+thread_local FormRun* openRun = nullptr;
 
 LoopsFormed formLoops(const Graph& g) {
   return match(
@@ -165,25 +170,32 @@ namespace {
 // A part formed once per run: the table of the run gives what was formed already.
 LoopsFormed formedOnce(const Graph& g) {
   const std::shared_ptr<const GraphNode>& node = g.sharedNode();
-  if (auto found = openParts->find(node.get()); found != openParts->end()) return found->second.formed;
+  FormedParts& parts = openRun->parts;
+  if (auto found = parts.find(node.get()); found != parts.end()) return found->second.formed;
   LoopsFormed formed = formLoops(g);
-  openParts->insert_or_assign(node.get(), FormedPart{node, formed});
+  parts.insert_or_assign(node.get(), FormedPart{node, formed});
   return formed;
 }
 
 // The outermost call, which holds the run's table; out of line, so that the frames of the
 // recursive calls (one per element of a long sequence) hold no table.
 [[gnu::noinline]] LoopsFormed formRun(const Graph& g) {
-  FormedParts own;
-  openParts = &own;
+  FormRun own;
+  openRun = &own;
   struct Close {
-    ~Close() { openParts = nullptr; }
+    ~Close() { openRun = nullptr; }
   } close;
   return formedOnce(g);
 }
 
+// The code from the loop's exit row on, put through the same steps as the segment (loop
+// forming asks for it within a run).
+LoopsFormed exitGraph(const graph::LoopSetup& loop) {
+  return formedOnce(joinBranches(mergeConditions(loop.exit, openRun->merged), openRun->joined));
+}
+
 }  // namespace
 
-LoopsFormed mergeLoopsP(const Graph& g) { return openParts == nullptr ? formRun(g) : formedOnce(g); }
+LoopsFormed mergeLoopsP(const Graph& g) { return openRun == nullptr ? formRun(g) : formedOnce(g); }
 
 }  // namespace quorvex

@@ -296,6 +296,22 @@ TEST(HostileInput, MisbehavingInterpreters) {
 // Deep and wide input, as a dump printed by a stand-in interpreter: nesting and lengths that a
 // Python 3.7 compiler can produce (some only from a syntax tree, past the parser's limits).
 
+// The jumps whose argument counts from the next instruction.
+bool isRelativeJump(OpCode op) {
+  switch (op) {
+    case OpCode::JUMP_FORWARD:
+    case OpCode::SETUP_LOOP:
+    case OpCode::SETUP_EXCEPT:
+    case OpCode::SETUP_FINALLY:
+    case OpCode::SETUP_WITH:
+    case OpCode::SETUP_ASYNC_WITH:
+    case OpCode::FOR_ITER:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Byte-code with labels; jumps are resolved and EXTENDED_ARG prefixes added as the compiler
 // does (as few as the argument needs, repeated until the offsets settle).
 class Assembler {
@@ -336,7 +352,7 @@ class Assembler {
         std::int64_t argument = s.argument;
         if (!s.target.empty()) {
           argument = at.at(s.target);
-          if (s.opcode == OpCode::JUMP_FORWARD) argument -= offsets[i] + 2 * widths[i];
+          if (isRelativeJump(s.opcode)) argument -= offsets[i] + 2 * widths[i];
         }
         int width = 1;
         for (std::int64_t rest = argument >> 8; rest != 0; rest >>= 8) ++width;
@@ -662,6 +678,31 @@ TEST(HostileInput, TangledPathsReportInsteadOfRunningForHours) {
   const auto start = std::chrono::steady_clock::now();
   expectFailure(runOnDump(dir, "large", tangleDump(60)), tangled);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// Rows of loop set-ups (never compiler output) where each set-up's exit lands in the next row:
+// the code after one loop holds the set-ups of the next row, whose exits hold the row after.
+std::string chainedLoopExitsDump(int rows, int perRow) {
+  using O = OpCode;
+  Assembler a;
+  for (int r = 0; r < rows; ++r) {
+    for (int k = 0; k < perRow; ++k) {
+      a.label("r" + std::to_string(r) + "k" + std::to_string(k));
+      a.jump(O::SETUP_LOOP, "r" + std::to_string(r + 1) + "k" + std::to_string(k));
+    }
+  }
+  for (int k = 0; k < perRow; ++k) a.label("r" + std::to_string(rows) + "k" + std::to_string(k));
+  returnNone(a, 0);
+  return dumpText({64, {}, {}, {kNone}, a.bytes()});
+}
+
+TEST(HostileInput, CodeAfterChainedLoopsIsStructuredOnce) {
+  TempDir dir;
+  const auto start = std::chrono::steady_clock::now();
+  const BinaryRun run = runOnDump(dir, "chained", chainedLoopExitsDump(6, 40));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // No loop has a body that ends: no record of it has a row.
+  expectFailure(run, "quorvex: firstRow: No row found.\n");
 }
 
 }  // namespace
