@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/node.h"
+#include "common/repeated_text.h"
 
 namespace quorvex {
 
@@ -105,7 +106,9 @@ void showsPrec(std::string& out, int, const std::pair<A, B>& pair) {
 
 template <class T>
 void showsPrec(std::string& out, int d, const Ref<T>& node) {
+  const std::size_t before = out.size();
   showsPrec(out, d, *node);
+  notePrinted(&*node, out.size() - before);
 }
 
 template <SumType S>

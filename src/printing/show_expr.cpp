@@ -15,11 +15,14 @@
 #include "printing/numeric_literal.h"
 #include "printing/operators.h"
 #include "printing/parameters.h"
+#include "common/repeated_text.h"
 #include "printing/string_part.h"
 #include "printing/text.h"
 
 namespace quorvex {
 namespace {
+
+std::string showExprOnce(int level, const Expr& e);
 
 // Contexts inside a conditional expression: the value if true and the condition bind tighter
 // than a conditional; the value if false may be one.
@@ -125,6 +128,15 @@ std::string constructorForm(const Expr& e) { return markedForm(packText(showsPre
 }  // namespace
 
 std::string showExpr(int level, const Expr& e) {
+  std::string text = showExprOnce(level, e);
+  // Leaves are short; a compound expression printed again may be a copy of a copy.
+  if (!is<expr::Name>(*e) && !is<expr::None>(*e) && !is<expr::Value>(*e)) notePrinted(&*e, text.size());
+  return text;
+}
+
+namespace {
+
+std::string showExprOnce(int level, const Expr& e) {
   return match(
       e, [](const expr::Name& n) { return packText(n.name); },
       [](const expr::None&) { return std::string(litNone); },
@@ -188,6 +200,8 @@ std::string showExpr(int level, const Expr& e) {
       [&](const expr::TModule&) { return constructorForm(e); },
       [&](const expr::TEmptyStack&) { return constructorForm(e); });
 }
+
+}  // namespace
 
 std::string showExprTop(const Expr& e) { return showExpr(kContextTop, e); }
 

@@ -1,5 +1,6 @@
 #include "program/render_module.h"
 
+#include "common/repeated_text.h"
 #include "printing/show_statement.h"
 #include "statements/decompile.h"
 #include "statements/definition_body.h"
@@ -11,6 +12,7 @@ UnmarkedText renderModule(const Ref<Code>& module) {
   // The printer decompiles unnamed nested code objects again: one scope serves the whole run.
   DecompileScope scope;
   MarkerScope markers;
+  RepeatedTextScope repeated;
   return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
 }
 

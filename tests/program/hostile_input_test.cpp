@@ -705,5 +705,25 @@ TEST(HostileInput, CodeAfterChainedLoopsIsStructuredOnce) {
   expectFailure(run, "quorvex: firstRow: No row found.\n");
 }
 
+// A value added to its own copy (DUP_TOP, never so in compiler output) STEPS times: the text
+// doubles with every step.
+std::string doublingDump(int steps) {
+  using O = OpCode;
+  Assembler a;
+  a.op(O::LOAD_NAME, 0).op(O::CALL_FUNCTION, 0);
+  a.repeat(steps, [](Assembler& b, auto) { b.op(O::DUP_TOP).op(O::BINARY_ADD); });
+  a.op(O::STORE_NAME, 1);
+  returnNone(a, 0);
+  return dumpText({64, {"f", "x"}, {}, {kNone}, a.bytes()});
+}
+
+TEST(HostileInput, CopiesOfCopiesStopPastTheirLimit) {
+  TempDir dir;
+  expectSuccess(runOnDump(dir, "two", doublingDump(2)), "x = f() + f() + (f() + f())\n");
+  const auto start = std::chrono::steady_clock::now();
+  expectFailure(runOnDump(dir, "forty", doublingDump(40)), "quorvex: print: Shared subexpressions repeat past 64 MiB of text.\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 }  // namespace
 }  // namespace quorvex
