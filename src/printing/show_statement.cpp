@@ -41,6 +41,41 @@ std::string bodyText(std::int64_t level, const Body& body) {
       litNewline, [level](const Statement& s) { return showStatementAt(level + 1, false, s); }, body);
 }
 
+// Where break and continue stand: in a loop's body (its else clause is outside it), and not in
+// the body of a definition below the loop; continue also not in a finally clause inside the
+// loop (Python 3.7 refuses it there). Set while the bodies are printed; a break or continue
+// printed elsewhere is a form that is not Python (code the compiler kept after a return, in a
+// loop whose set-up it dropped, can come out so).
+struct LoopPlace {
+  bool inLoop = false;
+  bool inFinally = false;
+};
+thread_local LoopPlace loopPlace;
+
+// The body text of a statement, printed at PLACE.
+std::string bodyAt(LoopPlace place, std::int64_t level, const Body& body) {
+  const LoopPlace outer = loopPlace;
+  loopPlace = place;
+  struct Restore {
+    LoopPlace outer;
+    ~Restore() { loopPlace = outer; }
+  } restore{outer};
+  return bodyText(level, body);
+}
+
+std::string showBreak() { return loopPlace.inLoop ? std::string(litBreak) : markedForm(std::string(litBreak)); }
+
+std::string showContinue() {
+  const bool allowed = loopPlace.inLoop && !loopPlace.inFinally;
+  return allowed ? std::string(litContinue) : markedForm(std::string(litContinue));
+}
+
+// A loop: the header up to its colon, ":\n", then the body, in the loop.
+std::string loopCompound(std::string header, std::int64_t level, const Body& body) {
+  std::string text = bodyAt(LoopPlace{true, false}, level, body);
+  return concat(header, litColonNewline, text);
+}
+
 // A compound statement: the header up to its colon, ":\n", then the body. The header's pieces
 // are built by the caller before the body, in text order.
 std::string compound(std::string header, std::int64_t level, const Body& body) {
@@ -93,7 +128,7 @@ std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText
 // The body comes first, then the parameter list, the name and the return annotation, so a
 // failure in an earlier piece is the one reported.
 std::string showDef(std::int64_t level, bool decorated, const stmt::Def& d) {
-  std::string body = bodyText(level, d.body);
+  std::string body = bodyAt(LoopPlace{}, level, d.body);
   std::string parameters = showCollectionOf(Collection::Tuple, showParameters(*d.code, d.parameters));
   std::string name = top(d.name);
   std::string returns;
@@ -115,7 +150,7 @@ std::string showDecorator(std::int64_t level, bool decorated, const stmt::Decora
 // are always there.
 std::string showClass(std::int64_t level, bool decorated, const stmt::Class& c) {
   std::string header = top(expr::Call{c.name, c.bases});
-  std::string body = bodyText(level, c.body);
+  std::string body = bodyAt(LoopPlace{}, level, c.body);
   return concat(definitionPrefix(decorated), indent(level, litClassSpace), header, litColonNewline, body);
 }
 
@@ -134,8 +169,8 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
         if (!s.exception) return std::string(litRaise);
         return concat(litRaiseSpace, top(*s.exception));
       },
-      [](const stmt::Break&) { return std::string(litBreak); },
-      [](const stmt::Continue&) { return std::string(litContinue); },
+      [](const stmt::Break&) { return showBreak(); },
+      [](const stmt::Continue&) { return showContinue(); },
       [](const stmt::Del& s) { return concat(litDelSpace, top(s.target)); },
       [](const stmt::Assign& s) { return showAssign(s); },
       [](const stmt::MultiAssign& s) { return showMultiAssign(s); },
@@ -147,11 +182,11 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
       [level](const stmt::If& s) { return compound(concat(litIfSpace, top(s.condition)), level, s.body); },
       [level](const stmt::Else& s) { return concat(litElseHeader, bodyText(level, s.body)); },
       [level](const stmt::Elif& s) { return compound(concat(litElifSpace, top(s.condition)), level, s.body); },
-      [level](const stmt::While& s) { return compound(concat(litWhileSpace, top(s.condition)), level, s.body); },
+      [level](const stmt::While& s) { return loopCompound(concat(litWhileSpace, top(s.condition)), level, s.body); },
       [level](const stmt::For& s) {
         std::string target = top(s.target);
         std::string iterable = top(s.iterable);
-        return compound(concat(litForSpace, target, litSpacedIn, iterable), level, s.body);
+        return loopCompound(concat(litForSpace, target, litSpacedIn, iterable), level, s.body);
       },
       [level](const stmt::Try& s) { return concat(litTryHeader, bodyText(level, s.body)); },
       [level](const stmt::Except& s) {
@@ -160,7 +195,9 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
         if (s.clause->second) header = concat(header, litSpacedAs, top(*s.clause->second));
         return compound(std::move(header), level, s.body);
       },
-      [level](const stmt::Finally& s) { return concat(litFinallyHeader, bodyText(level, s.body)); },
+      [level](const stmt::Finally& s) {
+        return concat(litFinallyHeader, bodyAt(LoopPlace{loopPlace.inLoop, true}, level, s.body));
+      },
       [level](const stmt::With& s) {
         std::string header = concat(litWithSpace, top(s.context));
         if (s.target) header = concat(header, litSpacedAs, top(*s.target));

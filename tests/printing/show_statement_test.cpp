@@ -1,3 +1,4 @@
+#include "printing/markers.h"
 #include "printing/show_statement.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,33 @@ TEST(ShowStatements, MultiLineExpressionKeepsItsLines) {
 }
 
 // ---- definitions ---------------------------------------------------------------------------
+
+// break and continue outside a loop's body (or continue in a finally clause inside it) are no
+// Python: within a marker scope they are signed as such; inside a loop they are plain.
+TEST(ShowStatementAt, BreakAndContinueOutsideTheirLoopAreMarked) {
+  const Statement brk = stmt::Break{};
+  const Statement cont = stmt::Continue{};
+  struct Row {
+    const char* what;
+    Body body;
+    std::int64_t markers;
+  };
+  const std::vector<Row> rows = {
+      {"in a while loop", {WhileS(N("c"), {brk, cont})}, 0},
+      {"in a for loop, nested in an if", {ForS(N("x"), N("xs"), {IfS(N("c"), {brk}), ElseS({cont})})}, 0},
+      {"alone", {brk, cont}, 2},
+      {"in a loop's else clause", {WhileS(N("c"), {Pass()}), ElseS({brk})}, 1},
+      {"in a definition inside a loop", {WhileS(N("c"), {DefS("f", {}, {brk})})}, 1},
+      {"in a class inside a loop", {ForS(N("x"), N("xs"), {ClassS("C", {}, {cont})})}, 1},
+      {"in a finally clause inside a loop",
+       {WhileS(N("c"), {stmt::Try{{Pass()}}, stmt::Finally{{brk, cont}}})}, 1},
+      {"in a loop inside a finally clause", {stmt::Try{{Pass()}}, stmt::Finally{{WhileS(N("c"), {cont})}}}, 0},
+  };
+  MarkerScope scope;
+  for (const auto& row : rows) {
+    EXPECT_EQ(takeMarkers(showStatements(0, row.body)).markers, row.markers) << row.what;
+  }
+}
 
 TEST(ShowStatementAt, DefinitionHeaders) {
   Statement noAnnotations = DefS("f", {}, {Pass()});
