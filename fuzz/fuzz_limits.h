@@ -4,7 +4,8 @@
 // stack it asks for millions of items, which the program builds in time and memory linear in
 // the count (or reports "out of memory"). Under the sanitizers that only shows up as a
 // time-out or the fuzzer's own memory limit, so such inputs are skipped here; a Python 3.7
-// module needs more than 65,535 names, constants or code bytes to hold them at all.
+// module needs more than 65,535 names, constants or code bytes to hold them at all. A code line
+// past 255 (the pipeline target mutates the dump's text) asks for such counts directly.
 #include "common/failure.h"
 #include "loading/code.h"
 #include "loading/opcode.h"
@@ -32,8 +33,10 @@ inline bool valueWithinLimits(const Value& value) {
 inline bool withinLimits(const Ref<Code>& code) {
   try {
     const auto& insts = code->insts.get();
-    for (std::size_t i = 1; i < insts.size(); ++i) {
-      if (insts[i - 1].opcode == OpCode::EXTENDED_ARG && insts[i].opcode == OpCode::EXTENDED_ARG) return false;
+    for (std::size_t i = 0; i < insts.size(); ++i) {
+      // A dump's code lines are bytes; a larger number is an argument no prefix chain makes.
+      if (insts[i].argument < 0 || insts[i].argument > 255) return false;
+      if (i > 0 && insts[i - 1].opcode == OpCode::EXTENDED_ARG && insts[i].opcode == OpCode::EXTENDED_ARG) return false;
     }
   } catch (const Failure&) {
     // Instructions that do not decode fail in the pipeline as they should.

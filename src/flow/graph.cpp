@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/failure.h"
 #include "flow/opcode_groups.h"
 
 namespace quorvex {
@@ -92,8 +91,6 @@ struct Walk {
   // Without a jump back: the graph made from each position, shared by every path (weakly
   // held, so no node keeps itself alive through the walk).
   std::shared_ptr<std::vector<std::weak_ptr<const GraphNode>>> positions = nullptr;
-  // Nodes made along kept paths (no sharing), against kPathNodeLimit.
-  mutable std::size_t pathNodes = 0;
 };
 using SharedWalk = std::shared_ptr<const Walk>;
 
@@ -122,12 +119,6 @@ Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std:
 
 Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
 
-// Where a jump back goes to a block that does not come first on every way to the jump
-// (never so in compiler output), each path is walked on its own, and paths that cross one
-// another in such a segment are exponential in number. Past this many nodes the walk gives
-// up with a report rather than run for hours and use up memory.
-constexpr std::size_t kPathNodeLimit = 50000;
-
 // The graph from position FROM, made now (build defers it).
 Graph buildNow(const SharedWalk& w, const RowPath& path, std::size_t from) {
   if (!w->positions || from >= w->positions->size()) return made(w, path, from);
@@ -150,9 +141,6 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
   {
     const SharedBlocks& segment = w->seg;
     if (from >= segment->size()) return graph::GNone{};
-    if (!w->positions && ++w->pathNodes > kPathNodeLimit) {
-      failPlain("buildGraph: Control flow too tangled to structure.");
-    }
     const BlockP& b = (*segment)[from];
     std::int64_t row = b.row();
     if (path.contains(row)) return graph::GRevisit{row};

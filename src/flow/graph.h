@@ -23,6 +23,7 @@
 #include "common/on_demand.h"
 #include "common/textual_form.h"
 #include "flow/block.h"
+#include "flow/graph_budget.h"
 
 namespace quorvex {
 
@@ -136,7 +137,9 @@ struct GraphNode {
   std::variant<graph::GNone, graph::GRevisit, graph::GBlock, graph::GCons, graph::GBranch, graph::GLoop> v;
 };
 
-inline Graph::Graph(GraphNode node) : cell_(Cell::ready(std::make_shared<const GraphNode>(std::move(node)))) {}
+inline Graph::Graph(GraphNode node) : cell_(Cell::ready(std::make_shared<const GraphNode>(std::move(node)))) {
+  countGraphNode();
+}
 template <class A>
   requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
 Graph::Graph(A&& alternative) : Graph(GraphNode{std::forward<A>(alternative)}) {}

@@ -157,6 +157,7 @@ std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape)
 
 Blocks structureGraph(const Segment& segment) {
   if (segment.empty()) return {};
+  allowGraphNodes(segment.size());
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
   Graph g1 = buildGraph(segment, shape);

@@ -1,6 +1,7 @@
 #include "program/render_module.h"
 
 #include "common/repeated_text.h"
+#include "flow/graph_budget.h"
 #include "printing/show_statement.h"
 #include "statements/decompile.h"
 #include "statements/definition_body.h"
@@ -13,6 +14,7 @@ UnmarkedText renderModule(const Ref<Code>& module) {
   DecompileScope scope;
   MarkerScope markers;
   RepeatedTextScope repeated;
+  GraphBudgetScope graphNodes;
   return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
 }
 

@@ -17,6 +17,7 @@
 
 #include "../../fuzz/bytecode_frame.h"
 #include "common/failure.h"
+#include "loading/instruction_normaliser.h"
 #include "loading/opcode.h"
 #include "program/binary_run.h"
 
@@ -295,22 +296,6 @@ TEST(HostileInput, MisbehavingInterpreters) {
 // ---------------------------------------------------------------------------------------------
 // Deep and wide input, as a dump printed by a stand-in interpreter: nesting and lengths that a
 // Python 3.7 compiler can produce (some only from a syntax tree, past the parser's limits).
-
-// The jumps whose argument counts from the next instruction.
-bool isRelativeJump(OpCode op) {
-  switch (op) {
-    case OpCode::JUMP_FORWARD:
-    case OpCode::SETUP_LOOP:
-    case OpCode::SETUP_EXCEPT:
-    case OpCode::SETUP_FINALLY:
-    case OpCode::SETUP_WITH:
-    case OpCode::SETUP_ASYNC_WITH:
-    case OpCode::FOR_ITER:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Byte-code with labels; jumps are resolved and EXTENDED_ARG prefixes added as the compiler
 // does (as few as the argument needs, repeated until the offsets settle).
@@ -648,6 +633,25 @@ TEST(HostileInput, BytecodeFuzzFindings) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     expectSuccess(run, row.out);
   }
+}
+
+// Every input kept from the byte-code fuzz target ends in time with a text or one report.
+TEST(HostileInput, KeptBytecodeFuzzInputsEndInTime) {
+  TempDir dir;
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/fuzz/regressions/bytecode_fuzz")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto start = std::chrono::steady_clock::now();
+    const BinaryRun run = runOnDump(dir, "kept" + std::to_string(n++), fuzzing::moduleDump(readWhole(entry.path())));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status;
+    EXPECT_EQ(run.status == 0, run.err.empty()) << run.err;
+    EXPECT_EQ(run.status == 1, run.out.empty());
+    if (run.status == 1) {
+      EXPECT_EQ(run.err.rfind("quorvex: ", 0), 0U) << run.err;
+    }
+  }
+  EXPECT_GE(n, 5);
 }
 
 // A loop entered in two places (never compiler output) whose body is a row of tests, each of
