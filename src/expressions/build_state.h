@@ -8,6 +8,7 @@
 // stays valid and an action may be re-run from it.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -119,6 +120,10 @@ auto popN(const Build& state, std::int64_t n, Action&& action)
   using T = std::remove_cvref_t<decltype(action(state).value)>;
   Built<std::vector<T>> out{{}, state};
   if (n <= 0) return out;
+  // A count past 2^28 items (only a damaged dump has one: no stack holds a tenth of it) would
+  // use up memory item by item; it is out of memory at once, without asking an allocator for
+  // exabytes.
+  if (n > (std::int64_t{1} << 28)) throw std::bad_alloc();
   out.value.reserve(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) {
     auto step = action(out.state);

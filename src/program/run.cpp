@@ -4,6 +4,7 @@
 
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ int run(int argc, char** argv) {
   } catch (const Failure& failure) {
     report(name, failure);
   } catch (const std::bad_alloc&) {
+    report(name, Failure("out of memory", std::nullopt));
+  } catch (const std::length_error&) {  // a size no container can have (an item count in the billions)
     report(name, Failure("out of memory", std::nullopt));
   } catch (const std::exception& error) {
     report(name, Failure(error.what(), std::nullopt));

@@ -635,6 +635,17 @@ TEST(HostileInput, BytecodeFuzzFindings) {
   }
 }
 
+// A code line far past a byte (no interpreter prints one; a damaged dump can) asks a call for
+// more arguments than memory holds: too many for any container, or merely too many.
+TEST(HostileInput, ArgumentCountsPastMemoryReportOutOfMemory) {
+  TempDir dir;
+  for (const std::string count : {"99999999999999999", "9999999999999"}) {
+    SCOPED_TRACE(count);
+    const std::string dump = "64\n0\n0\n1\n0\n0\n0\n1\n8\nf\nnone\n101\n0\n131\n" + count + "\n100\n0\n83\n0\n";
+    expectFailure(runOnDump(dir, "count" + count, dump), "quorvex: out of memory\n");
+  }
+}
+
 // Every input kept from the byte-code fuzz target ends in time with a text or one report.
 TEST(HostileInput, KeptBytecodeFuzzInputsEndInTime) {
   TempDir dir;
