@@ -68,6 +68,8 @@ RegionCut cutFor(BlockSpan blocks) {
   return {std::move(made), next};
 }
 
+bool isLoneJump(const BlockP& b);
+
 // Where a try statement's else clause ends (BExcept::elseEnd), read from its basic blocks.
 // HANDLEREND is the row right after the handler (after its closing END_FINALLY, or the row
 // where the try body's exit jump goes when the optimiser dropped that END_FINALLY). The try
@@ -75,14 +77,19 @@ RegionCut cutFor(BlockSpan blocks) {
 // there, the handlers leave by jumps past it (to the end of the statement), or by jumps back to
 // a loop head when that end was itself a jump there. A handler that jumps to the row right
 // after it, or handlers that never jump out (return, raise), mean no else clause. BODYROW is
-// the row where the try body starts.
+// the row where the try body starts; AT_END the block at HANDLEREND, if any. An else clause
+// that starts with a jump back to a loop head (`else: continue`) has the optimiser send the
+// try body's exit jump straight there: a body that jumps back to where a lone jump at
+// HANDLEREND goes leaves by that clause all the same.
 std::optional<std::int64_t> tryElseEnd(std::int64_t bodyRow, std::optional<std::int64_t> handlerEnd,
-                                       const Blocks& body, const Blocks& handler) {
+                                       const Blocks& body, const Blocks& handler, const BlockP* atEnd) {
   if (body.empty() || handler.empty() || !handlerEnd) return std::nullopt;
   const std::int64_t after = *handlerEnd;
   const auto* bodyExit = std::get_if<target::TJump>(&body.back().target().v);
   const bool bodyReturns = body.back().opcode() == OpCode::RETURN_VALUE;
-  if (!(bodyExit != nullptr && bodyExit->row == after) && !bodyReturns) return std::nullopt;
+  const bool threaded = bodyExit != nullptr && bodyExit->row < bodyRow && atEnd != nullptr && isLoneJump(*atEnd) &&
+                        atEnd->opcode() == OpCode::JUMP_ABSOLUTE && blockJumpRow(*atEnd) == bodyExit->row;
+  if (!(bodyExit != nullptr && bodyExit->row == after) && !bodyReturns && !threaded) return std::nullopt;
   std::optional<std::int64_t> forward;
   bool backward = false;
   for (const auto& h : handler) {
@@ -320,8 +327,9 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
         [](const target::TNone&) -> Target { return {target::TNone{}}; });
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
+  const BlockP* atEnd = afterAt < blocks.size() && handlerEnd && blocks[afterAt].row() == *handlerEnd ? &blocks[afterAt] : nullptr;
   const std::optional<std::int64_t> elseEnd =
-      kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler) : std::nullopt;
+      kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler, atEnd) : std::nullopt;
   const bool bodyReturns = !body.empty() && body.back().opcode() == OpCode::RETURN_VALUE;
   BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler

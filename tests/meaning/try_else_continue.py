@@ -56,3 +56,40 @@ def returning_try_in_if_arm(xs):
 
 assert returning_try_in_if_arm([1, 0, 3]) == [1, 'odd', 0, 'handled', 3, 'odd']
 assert returning_try_in_if_arm([2]) == 0
+
+
+def only_continue_in_else(items, table):
+    # An else clause that is just `continue`: the optimiser sends the try body's exit straight
+    # to the loop head, and the code after the statement runs only on the handled path.
+    out = []
+    for k in items:
+        try:
+            v = table[k]
+        except KeyError:
+            out.append('missing')
+        else:
+            continue
+        out.append('after')
+    return out
+
+
+def only_continue_in_else_while(n, table):
+    out = []
+    while n > 0:
+        n -= 1
+        try:
+            table[n]
+        except KeyError:
+            out.append(n)
+        except IndexError:
+            break
+        else:
+            continue
+        out.append('after')
+    return out
+
+
+assert only_continue_in_else(['a', 'b', 'c'], {'a': 0}) == ['missing', 'after', 'missing', 'after']
+assert only_continue_in_else([], {}) == []
+assert only_continue_in_else_while(4, {3: 0, 1: 1}) == [2, 'after', 0, 'after']
+assert only_continue_in_else_while(3, [5]) == []
