@@ -54,6 +54,7 @@ struct RegionCut {
   std::size_t next;
   std::optional<std::int64_t> elseEnd = std::nullopt;  // a try statement's else clause ends there
   bool bodyReturns = false;  // the try body ends in a return: no exit jump shows where an else starts
+  bool elseEndsAtArm = false;  // the else clause ends where an enclosing if's else arm starts
 };
 
 RegionCut cutFor(BlockSpan blocks) {
@@ -295,7 +296,18 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   return {k, false};
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {}) {
+// The lowest row in (AFTER, LIMIT) that a block of EARLIER jumps to: no clause of a statement
+// starts there (an if's else arm around the statement does), so an else clause ends before it.
+std::optional<std::int64_t> earlierJumpTarget(BlockSpan earlier, std::int64_t after, std::int64_t limit) {
+  std::optional<std::int64_t> lowest;
+  for (const BlockP& b : earlier) {
+    const std::optional<std::int64_t> j = blockJumpRow(b);
+    if (j && *j > after && *j < limit && (!lowest || *j < *lowest)) lowest = j;
+  }
+  return lowest;
+}
+
+RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {}, BlockSpan earlier = {}) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
@@ -328,8 +340,17 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   }
   std::int64_t n = nextRowOr(s, "73:7-26", "Just n");
   const BlockP* atEnd = afterAt < blocks.size() && handlerEnd && blocks[afterAt].row() == *handlerEnd ? &blocks[afterAt] : nullptr;
-  const std::optional<std::int64_t> elseEnd =
+  std::optional<std::int64_t> elseEnd =
       kind == TryKind::Except ? tryElseEnd(n, handlerEnd, body, handler, atEnd) : std::nullopt;
+  // A handler's exit jump threaded through the end of an enclosing if's arm goes past that if's
+  // else arm: the else clause still ends where that arm starts.
+  bool elseEndsAtArm = false;
+  if (elseEnd && *elseEnd != block::BExcept::kElseToEnd && handlerEnd) {
+    if (const auto arm = earlierJumpTarget(earlier, *handlerEnd, *elseEnd)) {
+      elseEnd = arm;
+      elseEndsAtArm = true;
+    }
+  }
   const bool bodyReturns = !body.empty() && body.back().opcode() == OpCode::RETURN_VALUE;
   BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
     Blocks nestedBody = buildNested(body);  // the body before the handler
@@ -339,7 +360,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
     return madeRecord(n, std::move(contents), target);
   });
-  return {std::move(made), afterAt, elseEnd, bodyReturns};
+  return {std::move(made), afterAt, elseEnd, bodyReturns, elseEndsAtArm};
 }
 
 RegionCut cutWith(BlockSpan blocks) {
@@ -510,7 +531,7 @@ Blocks buildSetupBlocks(const Blocks& given) {
     if (op == OpCode::FOR_ITER) {
       cut = cutFor(from);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from, unreached.subspan(k));
+      cut = cutTry(TryKind::Except, from, unreached.subspan(k), BlockSpan(blocks).first(k));
     } else if (op == OpCode::SETUP_FINALLY) {
       cut = cutTry(TryKind::Finally, from, unreached.subspan(k));
     } else if (op == OpCode::SETUP_WITH) {
@@ -531,9 +552,13 @@ Blocks buildSetupBlocks(const Blocks& given) {
     // if's arm, followed by that if's else arm (the handlers jump past both to a continue).
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
       const std::int64_t statement = lastInstructionRow(s);
-      if (const auto before = blockBefore(blocks, k, *cut->elseEnd)) continueAtElseEnd(blocks, *before, statement);
+      // Where the clause ends at an enclosing if's else arm, its last jump back ends that if's
+      // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it
+      // stays a jump, so the arm does not run on into the else arm.
+      const std::optional<std::size_t> before = blockBefore(blocks, k, *cut->elseEnd);
+      if (before && !cut->elseEndsAtArm) continueAtElseEnd(blocks, *before, statement);
       for (std::size_t i = cut->bodyReturns ? k + 1 : k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
-        continueAtElseEnd(blocks, i, statement);
+        if (!(cut->elseEndsAtArm && before && i == *before)) continueAtElseEnd(blocks, i, statement);
       }
     }
   }

@@ -93,3 +93,31 @@ assert only_continue_in_else(['a', 'b', 'c'], {'a': 0}) == ['missing', 'after', 
 assert only_continue_in_else([], {}) == []
 assert only_continue_in_else_while(4, {3: 0, 1: 1}) == [2, 'after', 0, 'after']
 assert only_continue_in_else_while(3, [5]) == []
+
+
+
+def try_else_in_elif_arm(items, table):
+    # The if's arm ends the loop body, so the handler's exit and the end of the else clause
+    # jump straight back to the loop head, past the if's else arm: that arm is no part of the
+    # try statement, and the handled path does not run it.
+    out = []
+    for i in items:
+        if i is None:
+            continue
+        elif i:
+            try:
+                out.append(table[i])
+            except KeyError:
+                out.append('missing')
+            else:
+                out.append('ok')
+        else:
+            if not out:
+                return 'first'
+            out.append('falsy')
+    return out
+
+
+assert try_else_in_elif_arm([5, 0, 2, None], {2: 'two'}) == ['missing', 'falsy', 'two', 'ok']
+assert try_else_in_elif_arm([0], {}) == 'first'
+assert try_else_in_elif_arm([None, 7], {}) == ['missing']
