@@ -76,6 +76,11 @@ class Ref {
   const void* identity() const { return p_; }
   // Whether reading the node raises a failure.
   bool isFailed() const { return (bits() & kFailedBit) != 0; }
+  // Whether another Ref holds the node too.
+  bool shared() const {
+    if (p_ == nullptr) return false;
+    return (isFailed() ? failedNode()->count : static_cast<const Node*>(p_)->count) > 1;
+  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_ || *a == *b; }
 

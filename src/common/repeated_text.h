@@ -4,8 +4,9 @@
 // use. The compiler uses such copies once each (a store, a comparison's next link, an
 // augmented assignment), but byte-code that combines the copies with one another doubles the
 // text with every step: forty steps are a terabyte. While a RepeatedTextScope is open on the
-// thread, the printers count the text of every node they print again (a node inside a repeated
-// one counts again too), and the run stops with a report past kRepeatedTextLimit bytes.
+// thread, the printers count the text of every shared node they print again (a node inside a
+// repeated one counts again too; a node that one Ref holds repeats only inside a shared one),
+// and the run stops with a report past kRepeatedTextLimit bytes.
 #include <cstddef>
 #include <memory>
 

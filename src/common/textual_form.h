@@ -108,7 +108,7 @@ template <class T>
 void showsPrec(std::string& out, int d, const Ref<T>& node) {
   const std::size_t before = out.size();
   showsPrec(out, d, *node);
-  notePrinted(&*node, out.size() - before);
+  if (node.shared()) notePrinted(&*node, out.size() - before);
 }
 
 template <SumType S>

@@ -129,8 +129,9 @@ std::string constructorForm(const Expr& e) { return markedForm(packText(showsPre
 
 std::string showExpr(int level, const Expr& e) {
   std::string text = showExprOnce(level, e);
-  // Leaves are short; a compound expression printed again may be a copy of a copy.
-  if (!is<expr::Name>(*e) && !is<expr::None>(*e) && !is<expr::Value>(*e)) notePrinted(&*e, text.size());
+  // A node that one Ref holds is printed again only inside a shared one, which counts its
+  // text; leaves are short.
+  if (e.shared() && !is<expr::Name>(*e) && !is<expr::None>(*e) && !is<expr::Value>(*e)) notePrinted(&*e, text.size());
   return text;
 }
 
