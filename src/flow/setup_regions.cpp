@@ -315,21 +315,34 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   // The handler ends at its closing END_FINALLY, or where its own code stops reaching when the
   // optimiser dropped that (see handlerSpan), and never reaches the row where the try body's
   // exit jump goes: code from there on follows the statement.
+  // Where that jump was threaded through the end of an enclosing if's arm, it goes past the if's
+  // else arms too: the handler never reaches a row that a jump from before the statement goes
+  // to (the start of such an arm).
   std::size_t regionEnd = blocks.size();
-  const std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
+  std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
+  bool toArm = false;
   if (exit) {
+    if (const auto arm = earlierJumpTarget(earlier, m, *exit)) {
+      exit = arm;
+      toArm = true;
+    }
     regionEnd = restAt;
     while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
   const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
   const HandlerSpan span =
-      handlerSpan(candidates, exit.has_value(),
+      handlerSpan(candidates, exit.has_value() && !toArm,
                   unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : std::span<const char>{});
-  Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(span.count));
-  const std::optional<std::int64_t> handlerEnd = span.closed ? blockNextRow(handler.back())
-                                                 : span.count < candidates.size() ? candidates[span.count].row()
+  // Up to an enclosing if's else arm, a last lone jump is that if's arm jumping past its else
+  // arm, not the handler's: it follows the statement.
+  std::size_t count = span.count;
+  if (toArm && count > 1 && count == candidates.size() && isLoneJump(candidates[count - 1])) --count;
+  const HandlerSpan kept{count, count == span.count && span.closed};
+  Blocks handler(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept.count));
+  const std::optional<std::int64_t> handlerEnd = kept.closed ? blockNextRow(handler.back())
+                                                 : kept.count < candidates.size() ? candidates[kept.count].row()
                                                                                   : exit;
-  const std::size_t afterAt = restAt + span.count;
+  const std::size_t afterAt = restAt + kept.count;
   Target target{target::TNone{}};
   if (!handler.empty()) {
     target = match(
