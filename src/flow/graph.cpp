@@ -67,14 +67,36 @@ GraphStart graphFirstRow(const Graph& g) {
       });
 }
 
+namespace {
+
+bool startsWithPopBlock(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+}
+
+// The block a condition tests first, if any.
+const BlockP* condFirstBlock(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
+      [](const cond::CNot& n) { return condFirstBlock(n.operand); },
+      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
+}
+
+}  // namespace
+
 bool startsAtPopBlock(const Graph& g) {
+  // The POP_BLOCK may begin the test of an if that starts the code after the loop (a while
+  // loop's else clause): the jump to the POP_BLOCK makes the block start there.
+  if (const auto* branch = getIf<graph::GBranch>(g)) {
+    const BlockP* first = condFirstBlock(branch->condition.get());
+    return first != nullptr && startsWithPopBlock(*first);
+  }
   const auto* c = getIf<graph::GCons>(g);
   if (c == nullptr) return false;
   if (is<graph::GNone>(c->first.node())) return startsAtPopBlock(c->rest);
+  if (is<graph::GBranch>(c->first.node())) return startsAtPopBlock(c->first);
   const auto* b = getIf<graph::GBlock>(c->first);
-  if (b == nullptr) return false;
-  const auto* basic = getIf<block::BBasic>(b->block.block());
-  return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+  return b != nullptr && startsWithPopBlock(b->block);
 }
 
 namespace {

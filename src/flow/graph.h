@@ -211,9 +211,9 @@ class NodeMemo {
   std::unordered_map<const GraphNode*, Entry> entries_;
 };
 
-// Whether the graph starts with a block whose first instruction is POP_BLOCK: the end of a
-// while loop's body, where its test jumps when it fails (no other conditional jump goes
-// there).
+// Whether the graph starts with a block whose first instruction is POP_BLOCK (as a block, or as
+// the first block a branch tests): the end of a while loop's body, where its test jumps when it
+// fails (no other conditional jump goes there).
 bool startsAtPopBlock(const Graph& g);
 
 // The rows on the current path, newest first, shared between paths.
