@@ -296,18 +296,32 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   return {k, false};
 }
 
-// The lowest row in (AFTER, LIMIT) that a block of EARLIER jumps to: no clause of a statement
-// starts there (an if's else arm around the statement does), so an else clause ends before it.
-std::optional<std::int64_t> earlierJumpTarget(BlockSpan earlier, std::int64_t after, std::int64_t limit) {
-  std::optional<std::int64_t> lowest;
-  for (const BlockP& b : earlier) {
-    const std::optional<std::int64_t> j = blockJumpRow(b);
-    if (j && *j > after && *j < limit && (!lowest || *j < *lowest)) lowest = j;
+// The jumps of a block list as (row jumped to, row of the jumping block), ascending.
+using JumpsByTarget = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+JumpsByTarget jumpsByTarget(const Blocks& blocks) {
+  JumpsByTarget jumps;
+  for (const BlockP& b : blocks) {
+    if (const auto j = blockJumpRow(b)) jumps.emplace_back(*j, b.row());
   }
-  return lowest;
+  std::sort(jumps.begin(), jumps.end());
+  return jumps;
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {}, BlockSpan earlier = {}) {
+// The lowest row in (AFTER, LIMIT) that a block before row BEFORE jumps to: no clause of a
+// statement starting at BEFORE starts there (an if's else arm around the statement does).
+std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::int64_t before, std::int64_t after,
+                                              std::int64_t limit) {
+  if (jumps == nullptr || after == INT64_MAX) return std::nullopt;
+  auto it = std::lower_bound(jumps->begin(), jumps->end(), std::pair<std::int64_t, std::int64_t>{after + 1, INT64_MIN});
+  for (; it != jumps->end() && it->first < limit; ++it) {
+    if (it->second < before) return it->first;
+  }
+  return std::nullopt;
+}
+
+RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {},
+                 const JumpsByTarget* jumps = nullptr) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
@@ -322,7 +336,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   std::optional<std::int64_t> exit = kind == TryKind::Except ? forwardExit(body, m) : std::nullopt;
   bool toArm = false;
   if (exit) {
-    if (const auto arm = earlierJumpTarget(earlier, m, *exit)) {
+    if (const auto arm = earlierJumpTarget(jumps, s.row(), m, *exit)) {
       exit = arm;
       toArm = true;
     }
@@ -359,7 +373,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   // else arm: the else clause still ends where that arm starts.
   bool elseEndsAtArm = false;
   if (elseEnd && *elseEnd != block::BExcept::kElseToEnd && handlerEnd) {
-    if (const auto arm = earlierJumpTarget(earlier, *handlerEnd, *elseEnd)) {
+    if (const auto arm = earlierJumpTarget(jumps, s.row(), *handlerEnd, *elseEnd)) {
       elseEnd = arm;
       elseEndsAtArm = true;
     }
@@ -532,6 +546,7 @@ Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(block
 Blocks buildSetupBlocks(const Blocks& given) {
   Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
   std::vector<char> unreachedFlags = reachedFromStart(blocks);
+  const JumpsByTarget jumps = jumpsByTarget(blocks);
   for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
   const std::span<const char> unreached(unreachedFlags);
   Blocks out;
@@ -544,7 +559,7 @@ Blocks buildSetupBlocks(const Blocks& given) {
     if (op == OpCode::FOR_ITER) {
       cut = cutFor(from);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from, unreached.subspan(k), BlockSpan(blocks).first(k));
+      cut = cutTry(TryKind::Except, from, unreached.subspan(k), &jumps);
     } else if (op == OpCode::SETUP_FINALLY) {
       cut = cutTry(TryKind::Finally, from, unreached.subspan(k));
     } else if (op == OpCode::SETUP_WITH) {
