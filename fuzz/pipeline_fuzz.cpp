@@ -6,14 +6,14 @@
 
 #include "common/failure.h"
 #include "fuzz_limits.h"
+#include "fuzz_worker.h"
 #include "loading/dump_lines.h"
 #include "loading/dump_parser.h"
-#include "platform/large_stack.h"
 #include "program/render_module.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  quorvex::runWithLargeStack([&] {
+  quorvex::fuzzing::FuzzWorker::run([&] {
     try {
       auto parsed = quorvex::parseCode(quorvex::DumpLines::split(std::move(text)));
       if (!quorvex::fuzzing::withinLimits(parsed.value)) return;
