@@ -28,13 +28,21 @@ bool RowPath::contains(std::int64_t row) const {
   return false;
 }
 
-std::optional<std::int64_t> condFirstRow(const Cond& c) {
+namespace {
+
+// The block a condition tests first, if any.
+const BlockP* condFirstBlock(const Cond& c) {
   return match(
-      c, [](const cond::CBlock& b) -> std::optional<std::int64_t> { return b.block.row(); },
-      [](const cond::CTrue&) -> std::optional<std::int64_t> { return std::nullopt; },
-      [](const cond::CNot& n) { return condFirstRow(n.operand); },
-      [](const cond::CAnd& a) { return condFirstRow(a.left); },
-      [](const cond::COr& o) { return condFirstRow(o.left); });
+      c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
+      [](const cond::CNot& n) { return condFirstBlock(n.operand); },
+      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
+}
+
+}  // namespace
+
+std::optional<std::int64_t> condFirstRow(const Cond& c) {
+  const BlockP* first = condFirstBlock(c);
+  return first != nullptr ? std::optional<std::int64_t>(first->row()) : std::nullopt;
 }
 
 bool condHasStmt(const Cond& c) {
@@ -72,14 +80,6 @@ namespace {
 bool startsWithPopBlock(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
-}
-
-// The block a condition tests first, if any.
-const BlockP* condFirstBlock(const Cond& c) {
-  return match(
-      c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
-      [](const cond::CNot& n) { return condFirstBlock(n.operand); },
-      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
 }
 
 }  // namespace

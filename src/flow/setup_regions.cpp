@@ -500,11 +500,8 @@ Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
     }
     const BlockP& dead = out[k + 1];
     const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
-    // The else arm starts right after the dead jump, where the if's test jumps. (A clause's
-    // exit jump is no arm's end: the dead jump after it ends the if arm around the statement.)
-    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) {
-      continue;
-    }
+    // The else arm starts right after the dead jump, where the if's test jumps.
+    if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
     continueAtElseEnd(out, k, out[k].row());
   }
   return out;
@@ -583,10 +580,10 @@ Blocks buildSetupBlocks(const Blocks& given) {
       // Where the clause ends at an enclosing if's else arm, its last jump back ends that if's
       // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it
       // stays a jump, so the arm does not run on into the else arm.
-      const std::optional<std::size_t> before = blockBefore(blocks, k, *cut->elseEnd);
-      if (before && !cut->elseEndsAtArm) continueAtElseEnd(blocks, *before, statement);
-      for (std::size_t i = cut->bodyReturns ? k + 1 : k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
-        if (!(cut->elseEndsAtArm && before && i == *before)) continueAtElseEnd(blocks, i, statement);
+      const std::optional<std::size_t> last = blockBefore(blocks, k, *cut->elseEnd);
+      for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
+        const bool taken = last && i == *last ? !cut->elseEndsAtArm : !(cut->bodyReturns && i == k);
+        if (taken) continueAtElseEnd(blocks, i, statement);
       }
     }
   }
