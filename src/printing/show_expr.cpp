@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/repeated_text.h"
 #include "printing/collection.h"
 #include "printing/comprehension_clause.h"
 #include "printing/items.h"
@@ -15,7 +16,6 @@
 #include "printing/numeric_literal.h"
 #include "printing/operators.h"
 #include "printing/parameters.h"
-#include "common/repeated_text.h"
 #include "printing/string_part.h"
 #include "printing/text.h"
 
