@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ class DumpLines {
     const std::size_t at = begin_ + i;
     if (at >= storage_->lines.size()) storage_->upTo(at + 1);
     return storage_->lines[at];
+  }
+  // All the window's lines (for a window that runs to the end of a stream's text, once the
+  // text has ended).
+  std::span<const std::string_view> all() const {
+    const std::size_t count = size();
+    return std::span<const std::string_view>(storage_->lines).subspan(begin_, count);
   }
   // The window without its first K lines (K at most size()).
   DumpLines drop(std::size_t k) const { return DumpLines(storage_, begin_ + k, end_); }

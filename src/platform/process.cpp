@@ -191,20 +191,18 @@ bool RunningProcess::exchangeOnce(std::string& out) {
 
 bool RunningProcess::drain(std::string& out) {
   bool appended = false;
+  std::array<char, kReadSize> buffer;  // unfilled: read() writes what is used
   while (fromChild_.valid()) {
-    std::size_t had = out.size();
-    out.resize(had + kReadSize);  // read() fills what it uses; the rest is cut off again
-    ssize_t got = ::read(fromChild_.get(), out.data() + had, kReadSize);
-    int err = errno;
-    out.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
+    ssize_t got = ::read(fromChild_.get(), buffer.data(), buffer.size());
     if (got > 0) {
+      out.append(buffer.data(), static_cast<std::size_t>(got));
       appended = true;
     } else if (got == 0) {
       fromChild_.reset();
-    } else if (err == EAGAIN) {
+    } else if (errno == EAGAIN) {
       break;
-    } else if (err != EINTR) {
-      failSystem("hGetContents", err);
+    } else if (errno != EINTR) {
+      failSystem("hGetContents", errno);
     }
   }
   return appended;
