@@ -1,0 +1,233 @@
+"""What the random-program checks share: judging seeds before and after decompiling.
+
+A check (tools/flow-check, tools/expr-check) is a function from a seed to the text of a program
+that prints what it computes. For each seed the program is compiled with the real Python 3.7,
+run, decompiled with quorvex, and the decompiled text is run too. Verdicts:
+    same       both print the same
+    mismatch   the decompiled program prints something else (or does not run)
+    failed     quorvex ended with a failure
+    skipped    the original itself did not compile or run (a fault of the generator)
+`main` is the command line of a check; `expectation_test` the CTest driver that holds a check's
+verdicts over a seed range against an expectations file.
+
+Written for every Python 3 from 3.7 on (the checks re-execute themselves under the real 3.7).
+"""
+import argparse
+import concurrent.futures
+import os
+import py_compile
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+import python37  # noqa: E402
+
+RUN_TIMEOUT = 20.0
+VERDICTS = ("same", "mismatch", "failed", "skipped")
+
+
+def run(command, timeout=RUN_TIMEOUT):
+    """(status, standard output, standard error) of a command; status None after a timeout."""
+    try:
+        done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None, b"", b"timed out\n"
+    return done.returncode, done.stdout, done.stderr
+
+
+def first_line(data):
+    for line in data.decode("utf-8", "replace").splitlines():
+        if line.strip():
+            return line.strip()
+    return "(no report)"
+
+
+def check(name, text, seed, quorvex, interpreter, keep):
+    """(verdict, detail) for one seed whose program is `text`; `name` prefixes its folder."""
+    folder = tempfile.mkdtemp(prefix="%s-%d-" % (name, seed))
+    try:
+        source = os.path.join(folder, "p.py")
+        compiled = os.path.join(folder, "p.pyc")
+        decompiled = os.path.join(folder, "decompiled.py")
+        with open(source, "w", encoding="utf-8") as out:
+            out.write(text)
+        try:
+            py_compile.compile(source, cfile=compiled, doraise=True)
+        except py_compile.PyCompileError as error:
+            return "skipped", "does not compile: %s" % str(error).strip().splitlines()[-1]
+        status, original, _ = run([interpreter, source])
+        if status != 0:
+            return "skipped", "the original ended with status %s" % status
+        status, decompiled_text, report = run([quorvex, compiled, interpreter])
+        with open(decompiled, "wb") as out:
+            out.write(decompiled_text)
+        verdict, detail = "same", ""
+        if status != 0:
+            verdict, detail = "failed", first_line(report)
+        else:
+            status, output, errors = run([interpreter, decompiled])
+            if status != 0 or output != original:
+                verdict = "mismatch"
+                with open(os.path.join(folder, "decompiled.out"), "wb") as out:
+                    out.write(output + errors)
+        if verdict != "same" and keep:
+            with open(os.path.join(folder, "original.out"), "wb") as out:
+                out.write(original)
+            with open(os.path.join(folder, "report.txt"), "wb") as out:
+                out.write(report)
+            target = os.path.join(keep, str(seed))
+            shutil.rmtree(target, ignore_errors=True)
+            shutil.copytree(folder, target)
+        return verdict, detail
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def parse_seeds(words):
+    seeds = []
+    for word in words:
+        for piece in word.split(","):
+            if not piece:
+                continue
+            low, dots, high = piece.partition("..")
+            if not low.isdigit() or (dots and not high.isdigit()):
+                raise ValueError("not a seed or range A..B: %r" % piece)
+            seeds.extend(range(int(low), int(high) + 1) if dots else [int(low)])
+    return seeds
+
+
+def default_quorvex():
+    built = os.path.join(ROOT, "build", "quorvex")
+    return built if os.access(built, os.X_OK) else "quorvex"
+
+
+def main(name, description, program):
+    """The command line of the check `name`, whose programs `program(seed)` makes."""
+    interpreter = python37.run_under_37(name)
+    parser = argparse.ArgumentParser(
+        prog=name, description=description.split("\n\n")[0],
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("seeds", nargs="+", metavar="SEEDS")
+    parser.add_argument("--quorvex", default=default_quorvex(),
+                        help="the program to judge (default: build/quorvex, else on PATH)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="seeds judged at once (default: the number of processors)")
+    parser.add_argument("--keep", metavar="DIR",
+                        help="keep the files of every seed that is not the same here")
+    arguments = parser.parse_args()
+    try:
+        seeds = parse_seeds(arguments.seeds)
+    except ValueError as error:
+        parser.error(str(error))
+    if arguments.keep:
+        os.makedirs(arguments.keep, exist_ok=True)
+    counts = dict.fromkeys(VERDICTS, 0)
+
+    def judge(seed):
+        return check(name, program(seed), seed, arguments.quorvex, interpreter, arguments.keep)
+
+    with concurrent.futures.ThreadPoolExecutor(max(1, arguments.jobs)) as pool:
+        for seed, (verdict, detail) in zip(seeds, pool.map(judge, seeds)):
+            counts[verdict] += 1
+            if verdict == "mismatch":
+                print("mismatch %d" % seed, flush=True)
+            elif verdict != "same":
+                print("%s %d: %s" % (verdict, seed, detail), flush=True)
+    summary = "seeds %d same %d mismatch %d failed %d" % (
+        len(seeds), counts["same"], counts["mismatch"], counts["failed"])
+    if counts["skipped"]:
+        summary += " skipped %d" % counts["skipped"]
+    print(summary)
+    return 0
+
+
+# ---------------------------------------------------------------------------------------------
+# The CTest driver
+
+SKIP = 77
+RANK = {"mismatch": 0, "failed": 1, "same": 2}
+HEADER = """\
+# Seeds %(seeds)s of tools/%(tool)s whose program does not come back the same: SEED VERDICT, where
+# `mismatch` means the decompiled program prints something else and `failed` that quorvex
+# reported a failure. Every other seed comes back the same. Sorted by seed.
+# Rewrite with: QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R %(test)s
+"""
+
+
+def read_expectations(path):
+    seeds = {}
+    with open(path, encoding="utf-8") as stream:
+        for line in stream:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                seed, verdict = line.split()
+                seeds[int(seed)] = verdict
+    return seeds
+
+
+def expectation_test(tool, test, title, arguments):
+    """Runs tools/`tool` over a seed range and holds its verdicts against an expectations file.
+
+    `arguments` are QUORVEX EXPECTATIONS SEEDS; `test` is the CTest name, `title` what the
+    messages call the check. A seed that gets worse (same -> failed -> mismatch) fails the test;
+    one that gets better fails too and names the line to change; with QUORVEX_UPDATE_GOLDEN=1
+    the file is rewritten instead. Returns the status: 77 (a skip) where no 3.7 is found.
+    """
+    if len(arguments) != 3:
+        sys.exit("usage: %s_test QUORVEX EXPECTATIONS SEEDS" % test.replace("_", ""))
+    quorvex, expectations, seeds = arguments
+    interpreter = python37.find()
+    if interpreter is None:
+        print("skipped: the %s needs the real Python 3.7; %s" % (title, python37.not_found_message()))
+        return SKIP
+    done = subprocess.run(
+        [interpreter, os.path.join(TOOLS, tool), "--quorvex", quorvex, "--jobs", "4", seeds],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
+    summary = done.stdout.strip().splitlines()[-1:] or [""]
+    if done.returncode != 0 or not summary[0].startswith("seeds "):
+        print(done.stdout + done.stderr)
+        print("FAILED: tools/%s ended with status %d" % (tool, done.returncode))
+        return 1
+    print(summary[0])
+    actual = {}
+    for line in done.stdout.splitlines():
+        found = re.match(r"(mismatch|failed) (\d+)", line)
+        if found:
+            actual[int(found.group(2))] = found.group(1)
+
+    if os.environ.get("QUORVEX_UPDATE_GOLDEN") == "1":
+        with open(expectations, "w", encoding="utf-8") as stream:
+            stream.write(HEADER % {"seeds": seeds, "tool": tool, "test": test}
+                         + "".join("%d %s\n" % (s, actual[s]) for s in sorted(actual)))
+        print("rewrote %s" % expectations)
+        return 0
+
+    first, last = (int(n) for n in seeds.split(".."))
+    expected = {s: v for s, v in read_expectations(expectations).items() if first <= s <= last}
+    worse, better = [], []
+    for seed in sorted(set(expected) | set(actual)):
+        old, new = expected.get(seed, "same"), actual.get(seed, "same")
+        if RANK[new] < RANK[old]:
+            worse.append((seed, old, new))
+        elif RANK[new] > RANK[old]:
+            better.append((seed, old, new))
+    for heading, rows in (("WORSE", worse), ("BETTER (change the line in the file)", better)):
+        if rows:
+            print("%s:" % heading)
+            for seed, old, new in rows:
+                print("  seed %d: expected %s, now %s" % (seed, old, new))
+    if worse:
+        print("to see one: %s tools/%s --keep DIR SEED" % (interpreter, tool))
+    if worse or better:
+        print("FAILED: the %s differs from %s; where that is progress, rewrite it with "
+              "QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R %s and read the git diff"
+              % (title, os.path.relpath(expectations, ROOT), test))
+        return 1
+    print("the %s holds all %d expectations" % (title, len(actual)))
+    return 0
