@@ -1,6 +1,7 @@
-# xfail: issue 17: a conditional expression as the right operand of `or` whose test ends in `or True` loses the evaluation of the test's first part
+# xfail: issue 17: a conditional expression whose test ends in `or True` loses the evaluation of the test's first part, and under and/if in a tuple its value becomes the tuple's first item
 # A conditional expression whose test is `c or True` always takes its first arm, but `c` is
 # still evaluated (3.7 drops only the constant): as the right operand of `or` the call stays.
+# Nested in an and/conditional inside a tuple display, it keeps its own value.
 
 calls = []
 
@@ -21,6 +22,13 @@ def assigned(a, b):
     return x
 
 
+def in_tuple(a, b, s, xs, x):
+    t = x, (b and ((s if xs or True else 0) if a else 'u'))
+    return t
+
+
+assert [in_tuple(1, 1, 's', [], 9), in_tuple(0, 1, 's', [1], 9), in_tuple(1, 0, 's', [1], 9)] == [
+    (9, 's'), (9, 'u'), (9, 0)]
 assert [right_of_or(0, 1), right_of_or(2, 3), right_of_or(0, 0)] == [1, 2, 0]
 assert calls == [0, 0]
 del calls[:]
