@@ -456,6 +456,9 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 // Every loop's else clause (the code between the loop's end and the exit row of its
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
 Blocks loopElseContinues(const Blocks& blocks) {
+  const bool setsUpLoop =
+      std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+  if (!setsUpLoop) return blocks;
   Blocks out = blocks;
   const std::vector<char> reached = reachedFromStart(blocks);
   for (std::size_t k = 0; k < out.size(); ++k) {
@@ -542,8 +545,12 @@ Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(block
 
 Blocks buildSetupBlocks(const Blocks& given) {
   Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
-  std::vector<char> unreachedFlags = reachedFromStart(blocks);
-  const JumpsByTarget jumps = jumpsByTarget(blocks);
+  // What reaches what is read only where a try statement is cut.
+  const bool setsUpTry = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
+    return b.opcode() == OpCode::SETUP_EXCEPT || b.opcode() == OpCode::SETUP_FINALLY;
+  });
+  std::vector<char> unreachedFlags = setsUpTry ? reachedFromStart(blocks) : std::vector<char>{};
+  const JumpsByTarget jumps = setsUpTry ? jumpsByTarget(blocks) : JumpsByTarget{};
   for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
   const std::span<const char> unreached(unreachedFlags);
   Blocks out;
