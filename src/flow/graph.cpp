@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "flow/opcode_groups.h"
@@ -10,15 +11,34 @@ namespace quorvex {
 
 void showsPrec(std::string& out, int d, const Graph& g) { showsPrec(out, d, g.node()); }
 
+std::size_t NodeMemo::slotOf(const GraphNode* key) const {
+  const std::size_t mask = entries_.size() - 1;
+  // Nodes are at least 8-byte aligned; the multiplier spreads the rest of the address.
+  std::size_t at = ((reinterpret_cast<std::uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull) & mask;
+  while (entries_[at].key != nullptr && entries_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
 std::optional<Graph> NodeMemo::find(const Graph& input) const {
-  auto found = entries_.find(input.sharedNode().get());
-  if (found == entries_.end() || found->second.input.expired()) return std::nullopt;
-  if (auto output = found->second.output.lock()) return Graph::of(std::move(output));
+  const GraphNode* key = input.sharedNode().get();
+  if (entries_.empty()) return std::nullopt;
+  const Entry& found = entries_[slotOf(key)];
+  if (found.key == nullptr || found.input.expired()) return std::nullopt;
+  if (auto output = found.output.lock()) return Graph::of(std::move(output));
   return std::nullopt;
 }
 
 void NodeMemo::keep(const Graph& input, const Graph& output) {
-  entries_[input.sharedNode().get()] = Entry{input.sharedNode(), output.sharedNode()};
+  const GraphNode* key = input.sharedNode().get();
+  if (2 * (used_ + 1) > entries_.size()) {
+    std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(std::max<std::size_t>(16, 2 * entries_.size())));
+    for (Entry& e : old) {
+      if (e.key != nullptr) entries_[slotOf(e.key)] = std::move(e);
+    }
+  }
+  Entry& slot = entries_[slotOf(key)];
+  if (slot.key == nullptr) ++used_;
+  slot = Entry{key, input.sharedNode(), output.sharedNode()};
 }
 
 bool RowPath::contains(std::int64_t row) const {

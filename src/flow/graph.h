@@ -204,11 +204,16 @@ class NodeMemo {
   void keep(const Graph& input, const Graph& output);
 
  private:
+  // An open-addressed table keyed by the input node's address (null: a free slot), at most
+  // half full: a memo is made per step and segment, most hold a handful of entries.
   struct Entry {
+    const GraphNode* key = nullptr;
     std::weak_ptr<const GraphNode> input;
     std::weak_ptr<const GraphNode> output;
   };
-  std::unordered_map<const GraphNode*, Entry> entries_;
+  std::size_t slotOf(const GraphNode* key) const;
+  std::vector<Entry> entries_;
+  std::size_t used_ = 0;
 };
 
 // Whether the graph starts with a block whose first instruction is POP_BLOCK (as a block, or as
