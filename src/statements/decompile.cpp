@@ -1,6 +1,5 @@
 #include "statements/decompile.h"
 
-#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,28 +25,24 @@ namespace quorvex {
 
 namespace {
 
-using ListPass = std::function<Body(const Body&)>;
-using StatementPass = std::function<Statement(const Statement&)>;
-
-Body eachStatement(const StatementPass& pass, const Body& body) {
-  Body out;
-  out.reserve(body.size());
-  for (const auto& s : body) out.push_back(pass(s));
-  return out;
-}
-
-// A pass over the top-level list: a list pass as it is, a statement pass on each element.
+// A pass over the top-level list: a list pass on the list, or a statement pass on each element
+// in place.
 struct Pass {
-  ListPass run;
+  Body (*list)(const Body&) = nullptr;
+  Statement (*each)(const Statement&, DefinitionBodies) = nullptr;
+
+  void run(Body& body) const {
+    if (list != nullptr) {
+      body = list(body);
+      return;
+    }
+    // The bodies of definitions are kept: pass 1 made every definition of the list from its
+    // code object's own decompilation, which went through all the passes.
+    for (Statement& s : body) s = each(s, DefinitionBodies::Keep);
+  }
 };
-Pass onList(Body (*pass)(const Body&)) { return {pass}; }
-// A pass over nested bodies keeps the bodies of definitions: pass 1 made every definition of
-// the list from its code object's own decompilation, which went through all the passes.
-Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) {
-  return {[pass](const Body& body) {
-    return eachStatement([pass](const Statement& s) { return pass(s, DefinitionBodies::Keep); }, body);
-  }};
-}
+constexpr Pass onList(Body (*pass)(const Body&)) { return {pass, nullptr}; }
+constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) { return {nullptr, pass}; }
 
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
@@ -71,7 +66,7 @@ Body decompileAfresh(const Ref<Code>& code) {
 
 Body transformStatements(const Body& statements) {
   // Each pass runs on the whole result of the one before.
-  static const std::vector<Pass> passes = {
+  static constexpr Pass passes[] = {
       onList(joinChainedStores),    // 0: one assignment with several targets (`a = b = v`)
       onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
       onList(splitExcepts),         // 2: typed except clauses, top-level list
@@ -84,7 +79,7 @@ Body transformStatements(const Body& statements) {
       onEach(finishStatement),      // 9: double negations; imports in nested bodies
   };
   Body result = statements;
-  for (const auto& pass : passes) result = pass.run(result);
+  for (const auto& pass : passes) pass.run(result);
   return result;
 }
 
