@@ -1,5 +1,8 @@
 #include "loading/call_python.h"
 
+#include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -26,23 +29,33 @@ std::string findPython() {
   return *chosen;
 }
 
-Ref<Code> loadCodeObject(const std::optional<std::string>& interpreter, const std::string& pycPath) {
+void readDump(const std::optional<std::string>& interpreter, const std::string& pycPath,
+              const std::function<void(const DumpLines&)>& use) {
   setPythonIOEncoding();
   std::string python = interpreter ? *interpreter : findPython();
-  ProcessOutcome outcome = readProcess(python, dumpScript(pycPath));
-  std::string output = std::visit(
-      Overloaded{
-          [&](const ProcessStartFailure& start) -> std::string {
-            failPlain(python + ": readCreateProcess: " + describeError(start.err));
-          },
-          [&](ProcessExit& exit) -> std::string {
-            if (exit.status != 0)
-              failPlain("readCreateProcess: " + python + " (exit " + std::to_string(exit.status) + "): failed");
-            return std::move(exit.output);
-          },
-      },
-      outcome);
-  return parseCode(DumpLines::split(std::move(output))).value;
+  ProcessStart started = RunningProcess::start(python, dumpScript(pycPath));
+  if (const auto* start = std::get_if<ProcessStartFailure>(&started)) {
+    failPlain(python + ": readCreateProcess: " + describeError(start->err));
+  }
+  // The lines keep the process for as long as they may ask it for more.
+  auto process = std::make_shared<RunningProcess>(std::move(std::get<RunningProcess>(started)));
+  std::exception_ptr failure;
+  try {
+    use(DumpLines::stream([process](std::string& out) { return process->readSome(out); }));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  std::string rest;
+  int status = process->finish(rest);
+  // An interpreter that failed is reported as such, whatever the output it left made of.
+  if (status != 0) failPlain("readCreateProcess: " + python + " (exit " + std::to_string(status) + "): failed");
+  if (failure) std::rethrow_exception(failure);
+}
+
+Ref<Code> loadCodeObject(const std::optional<std::string>& interpreter, const std::string& pycPath) {
+  std::optional<Ref<Code>> code;
+  readDump(interpreter, pycPath, [&](const DumpLines& lines) { code = parseCode(lines).value; });
+  return *code;
 }
 
 }  // namespace quorvex

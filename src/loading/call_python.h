@@ -2,11 +2,13 @@
 // Loading a compiled module: a Python interpreter prints its code object through the dump
 // script, and the dump is parsed back into the module's Code.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "loading/code.h"
+#include "loading/dump_lines.h"
 
 namespace quorvex {
 
@@ -21,8 +23,15 @@ void setPythonIOEncoding();
 std::string findPython();
 
 // Runs the interpreter (as given, or found by findPython) on the dump script for PYCPATH
-// and parses its output into the module's Code. A start failure, or an exit status other
-// than 0, fails before any of the output is parsed.
+// and hands its output to USE as lines that arrive while the interpreter writes. A start
+// failure fails at once; once the interpreter has ended, an exit status other than 0 fails
+// whatever USE did (a failure of USE then goes unreported), and otherwise a failure of USE
+// is the outcome.
+void readDump(const std::optional<std::string>& interpreter, const std::string& pycPath,
+              const std::function<void(const DumpLines&)>& use);
+
+// The module's Code, parsed from the dump readDump gives. A start failure, or an exit
+// status other than 0, fails whatever the output holds.
 Ref<Code> loadCodeObject(const std::optional<std::string>& interpreter, const std::string& pycPath);
 
 }  // namespace quorvex

@@ -33,8 +33,7 @@ void eachLineFeed(std::string_view text, Found&& found) {
 
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
-  storage->text = std::move(text);
-  std::string_view all = storage->text;
+  std::string_view all = storage->pieces.emplace_back(std::move(text));
   auto& lines = storage->lines;
   lines.reserve(all.size() / 3 + 1);  // about one line feed in three bytes
   std::size_t start = 0;
@@ -45,6 +44,35 @@ DumpLines DumpLines::split(std::string text) {
   if (start != all.size()) lines.push_back(all.substr(start));
   std::size_t count = lines.size();
   return DumpLines(std::move(storage), 0, count);
+}
+
+DumpLines DumpLines::stream(Source source) {
+  auto storage = std::make_shared<Storage>();
+  storage->source = std::move(source);
+  return DumpLines(std::move(storage), 0, kOpen);
+}
+
+bool DumpLines::Storage::more() {
+  if (!source) return false;
+  // The line carried over begins the new piece, so every line lies within one piece.
+  std::string piece = std::move(carried);
+  carried.clear();
+  const std::size_t carriedLength = piece.size();
+  if (!source(piece)) {
+    source = nullptr;
+    if (piece.empty()) return false;
+    lines.push_back(pieces.emplace_back(std::move(piece)));
+    return true;
+  }
+  std::string_view all = pieces.emplace_back(std::move(piece));
+  std::size_t start = 0;
+  eachLineFeed(all.substr(carriedLength), [&](std::size_t feed) {
+    feed += carriedLength;
+    lines.push_back(all.substr(start, feed - start));
+    start = feed + 1;
+  });
+  carried.assign(all.substr(start));
+  return true;
 }
 
 DumpLines DumpLines::of(const std::vector<std::string>& lines) {

@@ -20,8 +20,12 @@ constexpr std::string_view kModule = "Language.Python.Decompile.CallPython";
 // many as there are.
 std::size_t takenBy(std::int64_t count, const DumpLines& lines) {
   if (count <= 0) return 0;
-  return static_cast<std::uint64_t>(count) < lines.size() ? static_cast<std::size_t>(count) : lines.size();
+  const auto wanted = static_cast<std::size_t>(count);
+  return lines.hasAtLeast(wanted) ? wanted : lines.size();
 }
+
+// The work done on each code object parsed as a constant, while a NestedCodeWork is open.
+thread_local void (*nestedCodeWork)(const Ref<Code>&) = nullptr;
 
 // Takes COUNT lines as strings, verbatim.
 Parsed<std::vector<std::string>> takeNames(std::int64_t count, const DumpLines& lines) {
@@ -34,8 +38,12 @@ Parsed<std::vector<std::string>> takeNames(std::int64_t count, const DumpLines& 
 
 }  // namespace
 
+NestedCodeWork::NestedCodeWork(void (*work)(const Ref<Code>&)) : outer_(nestedCodeWork) { nestedCodeWork = work; }
+
+NestedCodeWork::~NestedCodeWork() { nestedCodeWork = outer_; }
+
 Parsed<Ref<Code>> parseCode(const DumpLines& lines) {
-  if (lines.size() < 9) noMoreCodeData();
+  if (!lines.hasAtLeast(9)) noMoreCodeData();
   std::array<std::int64_t, 6> counts{};
   for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = readInteger(lines[3 + i]);
   auto [nameCount, varCount, cellCount, freeCount, constCount, byteCount] = counts;
@@ -82,6 +90,7 @@ Parsed<Value> parseValue(const DumpLines& lines) {
   DumpLines afterKeyword = lines.drop(1);
   if (keyword == "code") {
     auto code = parseCode(afterKeyword);
+    if (nestedCodeWork != nullptr) nestedCodeWork(code.value);
     return {value::VCode{std::move(code.value)}, std::move(code.rest)};
   }
   if (keyword == "ellipsis") return {value::VEllipsis{}, afterKeyword};

@@ -25,4 +25,18 @@ Parsed<std::vector<Value>> parseValues(std::int64_t count, const DumpLines& line
 // One constant: a keyword line and what follows it.
 Parsed<Value> parseValue(const DumpLines& lines);
 
+// While one is open on the thread, every code object parsed as a constant is handed to
+// WORK as soon as its last line is read, while the interpreter may still be writing the
+// rest of the dump. WORK must not throw.
+class NestedCodeWork {
+ public:
+  explicit NestedCodeWork(void (*work)(const Ref<Code>&));
+  ~NestedCodeWork();
+  NestedCodeWork(const NestedCodeWork&) = delete;
+  NestedCodeWork& operator=(const NestedCodeWork&) = delete;
+
+ private:
+  void (*outer_)(const Ref<Code>&);
+};
+
 }  // namespace quorvex

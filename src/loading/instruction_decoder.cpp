@@ -1,5 +1,6 @@
 #include "loading/instruction_decoder.h"
 
+#include <span>
 #include <vector>
 
 #include "loading/integer_reader.h"
@@ -17,13 +18,14 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
   Instruction first = decodeInstruction(firstRow, lines[0], lines[1]);
   if (lines.size() < 4) return InstructionList::ready({first});
   return InstructionList([first, firstRow, lines] {
+    const std::span<const std::string_view> all = lines.all();
     std::vector<Instruction> instructions;
-    instructions.reserve(lines.size() / 2);
+    instructions.reserve(all.size() / 2);
     instructions.push_back(first);
     std::int64_t row = firstRow;
-    for (std::size_t i = 2; i + 1 < lines.size(); i += 2) {
+    for (std::size_t i = 2; i + 1 < all.size(); i += 2) {
       row += 2;
-      instructions.push_back(decodeInstruction(row, lines[i], lines[i + 1]));
+      instructions.push_back(decodeInstruction(row, all[i], all[i + 1]));
     }
     return instructions;
   });

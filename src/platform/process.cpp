@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "platform/sigpipe_guard.h"
 #include "platform/system_error.h"
@@ -86,73 +88,36 @@ int waitForExit(pid_t pid) {
 }
 
 // Ends a child that is left behind when talking to it failed.
-class ChildReaper {
- public:
-  explicit ChildReaper(pid_t pid) : pid_(pid) {}
-  ~ChildReaper() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+void killAndReap(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  ChildReaper(const ChildReaper&) = delete;
-  ChildReaper& operator=(const ChildReaper&) = delete;
-  pid_t release() { return std::exchange(pid_, 0); }
-
- private:
-  pid_t pid_;
-};
-
-// Writes INPUT to toChild and reads fromChild to its end, both at once.
-std::string exchange(UniqueFd toChild, UniqueFd fromChild, std::string_view input) {
-  SigpipeGuard guard;
-  std::string output;
-  if (input.empty()) toChild.reset();
-  if (toChild.valid()) setNonBlocking(toChild.get());
-  setNonBlocking(fromChild.get());
-  std::array<char, 65536> buffer;  // unfilled: read() writes what is used
-  while (toChild.valid() || fromChild.valid()) {
-    std::array<pollfd, 2> watched{};
-    nfds_t count = 0;
-    if (fromChild.valid()) watched[count++] = pollfd{fromChild.get(), POLLIN, 0};
-    if (toChild.valid()) watched[count++] = pollfd{toChild.get(), POLLOUT, 0};
-    if (::poll(watched.data(), count, -1) < 0) {
-      if (errno == EINTR) continue;
-      failSystem("poll", errno);
-    }
-    for (nfds_t i = 0; i < count; ++i) {
-      if (watched[i].revents == 0) continue;
-      if (watched[i].fd == fromChild.get()) {
-        ssize_t got = ::read(fromChild.get(), buffer.data(), buffer.size());
-        if (got > 0) {
-          output.append(buffer.data(), static_cast<std::size_t>(got));
-        } else if (got == 0) {
-          fromChild.reset();
-        } else if (errno != EINTR && errno != EAGAIN) {
-          failSystem("hGetContents", errno);
-        }
-      } else {
-        ssize_t put = ::write(toChild.get(), input.data(), input.size());
-        if (put >= 0) {
-          input.remove_prefix(static_cast<std::size_t>(put));
-          if (input.empty()) toChild.reset();
-        } else if (errno == EPIPE) {
-          toChild.reset();  // the child stopped reading: its exit status tells
-        } else if (errno != EINTR && errno != EAGAIN) {
-          failSystem("hPutStr", errno);
-        }
-      }
-    }
-  }
-  return output;
 }
+
+// The system's handle on a child's exit, where there is one (Linux 5.3 and later): a
+// descriptor that polls readable once the child has exited.
+UniqueFd exitHandle(pid_t pid) {
+#if defined(SYS_pidfd_open)
+  long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  if (fd >= 0) return UniqueFd(static_cast<int>(fd));
+#else
+  (void)pid;
+#endif
+  return UniqueFd();
+}
+
+constexpr std::size_t kReadSize = 65536;
 
 }  // namespace
 
-ProcessOutcome readProcess(const std::string& program, std::string_view input) {
+ProcessStart RunningProcess::start(const std::string& program, std::string input) {
   Pipe toChild = makePipe();
   Pipe fromChild = makePipe();
+  // Room for all of a dump (where the system allows), so the program rarely waits for a
+  // reader that takes its output in batches.
+  ::fcntl(fromChild.read.get(), F_SETPIPE_SZ, 1 << 20);
   pid_t pid = 0;
   {
     SpawnSetup setup(toChild.read.get(), fromChild.write.get());
@@ -163,9 +128,127 @@ ProcessOutcome readProcess(const std::string& program, std::string_view input) {
   // Only the child keeps these ends, so end of file and broken pipes reach us.
   toChild.read.reset();
   fromChild.write.reset();
-  ChildReaper reaper(pid);
-  std::string output = exchange(std::move(toChild.write), std::move(fromChild.read), input);
-  return ProcessExit{waitForExit(reaper.release()), std::move(output)};
+  return RunningProcess(pid, std::move(toChild.write), std::move(fromChild.read), exitHandle(pid), std::move(input));
+}
+
+RunningProcess::RunningProcess(int pid, UniqueFd toChild, UniqueFd fromChild, UniqueFd exitFd, std::string input)
+    : pid_(pid),
+      toChild_(std::move(toChild)),
+      fromChild_(std::move(fromChild)),
+      exitFd_(std::move(exitFd)),
+      input_(std::move(input)) {
+  if (input_.empty()) toChild_.reset();
+  if (toChild_.valid()) setNonBlocking(toChild_.get());
+  setNonBlocking(fromChild_.get());
+}
+
+RunningProcess::RunningProcess(RunningProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, 0)),
+      toChild_(std::move(other.toChild_)),
+      fromChild_(std::move(other.fromChild_)),
+      exitFd_(std::move(other.exitFd_)),
+      exited_(other.exited_),
+      input_(std::move(other.input_)),
+      written_(other.written_) {}
+
+RunningProcess::~RunningProcess() {
+  toChild_.reset();
+  fromChild_.reset();
+  killAndReap(pid_);
+}
+
+bool RunningProcess::exchangeOnce(std::string& out) {
+  SigpipeGuard guard;
+  std::array<pollfd, 2> watched{};
+  nfds_t count = 0;
+  if (fromChild_.valid()) watched[count++] = pollfd{fromChild_.get(), POLLIN, 0};
+  watched[count++] = pollfd{toChild_.get(), POLLOUT, 0};
+  if (::poll(watched.data(), count, -1) < 0) {
+    if (errno == EINTR) return false;
+    failSystem("poll", errno);
+  }
+  bool appended = false;
+  for (nfds_t i = 0; i < count; ++i) {
+    if (watched[i].revents == 0) continue;
+    if (watched[i].fd == fromChild_.get()) {
+      appended = drain(out) || appended;
+      continue;
+    }
+    std::string_view left = std::string_view(input_).substr(written_);
+    ssize_t put = ::write(toChild_.get(), left.data(), left.size());
+    if (put >= 0) {
+      written_ += static_cast<std::size_t>(put);
+      if (written_ == input_.size()) toChild_.reset();
+    } else if (errno == EPIPE) {
+      toChild_.reset();  // the child stopped reading: its exit status tells
+    } else if (errno != EINTR && errno != EAGAIN) {
+      failSystem("hPutStr", errno);
+    }
+  }
+  if (!toChild_.valid()) std::string().swap(input_);
+  return appended;
+}
+
+bool RunningProcess::drain(std::string& out) {
+  bool appended = false;
+  std::array<char, kReadSize> buffer;  // unfilled: read() writes what is used
+  while (fromChild_.valid()) {
+    ssize_t got = ::read(fromChild_.get(), buffer.data(), buffer.size());
+    if (got > 0) {
+      out.append(buffer.data(), static_cast<std::size_t>(got));
+      appended = true;
+    } else if (got == 0) {
+      fromChild_.reset();
+    } else if (errno == EAGAIN) {
+      break;
+    } else if (errno != EINTR) {
+      failSystem("hGetContents", errno);
+    }
+  }
+  return appended;
+}
+
+void RunningProcess::pause() {
+  if (exited_ || !exitFd_.valid()) {
+    // Without a handle on the exit, a millisecond's sleep; after the exit, only what the
+    // child left in the pipe (or a descendant still writes) is to come.
+    pollfd watched{fromChild_.get(), POLLIN, 0};
+    if (::poll(exited_ ? &watched : nullptr, exited_ ? 1 : 0, exited_ ? -1 : 1) < 0 && errno != EINTR) {
+      failSystem("poll", errno);
+    }
+    return;
+  }
+  pollfd watched{exitFd_.get(), POLLIN, 0};
+  int ready = ::poll(&watched, 1, 1);
+  if (ready < 0 && errno != EINTR) failSystem("poll", errno);
+  if (ready > 0) exited_ = true;
+}
+
+bool RunningProcess::readSome(std::string& out) {
+  while (toChild_.valid()) {
+    if (exchangeOnce(out)) return true;
+  }
+  while (fromChild_.valid()) {
+    if (drain(out)) return true;
+    if (fromChild_.valid()) pause();
+  }
+  return false;
+}
+
+int RunningProcess::finish(std::string& rest) {
+  while (readSome(rest)) {
+  }
+  int status = waitForExit(pid_);
+  pid_ = 0;
+  return status;
+}
+
+ProcessOutcome readProcess(const std::string& program, std::string_view input) {
+  ProcessStart started = RunningProcess::start(program, std::string(input));
+  if (auto* failure = std::get_if<ProcessStartFailure>(&started)) return *failure;
+  std::string output;
+  int status = std::get<RunningProcess>(started).finish(output);
+  return ProcessExit{status, std::move(output)};
 }
 
 }  // namespace quorvex

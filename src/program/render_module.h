@@ -1,6 +1,7 @@
 #pragma once
 // The run's middle: a loaded module's code object in, its printed source out.
 #include "loading/code.h"
+#include "loading/dump_lines.h"
 #include "printing/markers.h"
 
 namespace quorvex {
@@ -10,5 +11,11 @@ namespace quorvex {
 // code objects, statements in constructor syntax) and `firstLine` gives the line of the first.
 // Every failure is thrown before anything is returned.
 UnmarkedText renderModule(const Ref<Code>& module);
+
+// The module whose dump LINES gives, rendered as renderModule renders it. Each nested code
+// object is decompiled as soon as its lines are in, while the interpreter may still be
+// writing the rest, and the module's decompilation finds it done. Failures are those of
+// parsing the whole dump and then rendering the module.
+UnmarkedText renderDump(const DumpLines& lines);
 
 }  // namespace quorvex

@@ -42,7 +42,8 @@ int run(int argc, char** argv) {
     std::optional<std::string> interpreter = safeIndex(
         1, arguments, [](const std::string& argument) { return std::optional<std::string>(argument); },
         [] { return std::optional<std::string>(); });
-    UnmarkedText rendered = renderModule(loadCodeObject(interpreter, pycPath));
+    UnmarkedText rendered;
+    readDump(interpreter, pycPath, [&](const DumpLines& lines) { rendered = renderDump(lines); });
     rendered.text += '\n';
     writeAll(STDOUT_FILENO, rendered.text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
     if (rendered.markers == 0) return 0;

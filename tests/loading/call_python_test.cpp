@@ -78,6 +78,11 @@ TEST(LoadCodeObject, InterpreterOutcomes) {
       {"unreadable number", "printf 'x\\n0\\n0\\n0\\n0\\n0\\n0\\n0\\n0\\n'", "fail: Prelude.read: no parse"},
       {"exit 1", "exit 1", "fail: readCreateProcess: {} (exit 1): failed"},
       {"exit status before a fault of the dump", "printf 'x\\n'; exit 2", "fail: readCreateProcess: {} (exit 2): failed"},
+      // The output is parsed as it comes: a fault met while the interpreter still runs waits
+      // for its exit status, which tells.
+      {"exit status after a fault met early", "printf 'x\\n0\\n0\\n0\\n0\\n0\\n0\\n0\\n0\\n'; sleep 0.2; exit 3",
+       "fail: readCreateProcess: {} (exit 3): failed"},
+      {"a dump whose parse ends before the interpreter", kPrintEmptyCode + "; sleep 0.2; echo more", kEmptyCode},
       {"exit status even with a good dump", kPrintEmptyCode + "; exit 255", "fail: readCreateProcess: {} (exit 255): failed"},
       {"killed by a signal", kPrintEmptyCode + "; kill -9 $$", "fail: readCreateProcess: {} (exit -9): failed"},
       {"the environment", "[ \"$PYTHONIOENCODING\" = UTF-8 ] && " + kPrintEmptyCode, kEmptyCode},

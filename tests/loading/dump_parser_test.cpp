@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,33 @@ const Lines kEmptyCode = header(0, 0, 0, 0, 0, 0, 0, 0, 0);
 std::string parseAll(const Lines& lines) {
   return outcome([&] {
     auto parsed = parseCode(DumpLines::of(lines));
+    return show(parsed.value) + " +" + std::to_string(parsed.rest.size());
+  });
+}
+
+// TEXT as a stream handed over in pieces of at most PIECE bytes; CALLS counts the pieces
+// asked for.
+DumpLines streamed(std::string text, std::size_t piece, std::shared_ptr<int> calls = std::make_shared<int>()) {
+  auto at = std::make_shared<std::size_t>(0);
+  return DumpLines::stream([text = std::move(text), piece, at, calls](std::string& out) {
+    ++*calls;
+    if (*at >= text.size()) return false;
+    out.append(text, *at, piece);
+    *at += piece;
+    return true;
+  });
+}
+
+std::string joined(const Lines& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+// The same as parseAll, the lines streamed in pieces of PIECE bytes.
+std::string parseStreamed(const Lines& lines, std::size_t piece) {
+  return outcome([&] {
+    auto parsed = parseCode(streamed(joined(lines), piece));
     return show(parsed.value) + " +" + std::to_string(parsed.rest.size());
   });
 }
@@ -122,7 +150,63 @@ TEST(DumpParser, Table) {
        concat({{"x", "x", "x", "0", "0", "0", "0", "0", "2"}, {"0", "0"}}),
        "fail: Invalid Python 3.7 opcode: 0 @ Language.Python.Decompile.OpCode:253:10"},
   };
-  for (const auto& row : rows) EXPECT_EQ(parseAll(row.lines), row.expected) << row.what;
+  for (const auto& row : rows) {
+    EXPECT_EQ(parseAll(row.lines), row.expected) << row.what;
+    // Lines that come in pieces, cut anywhere, parse alike and fail alike.
+    for (std::size_t piece : {1, 2, 3, 7, 4096}) {
+      EXPECT_EQ(parseStreamed(row.lines, piece), row.expected) << row.what << ", pieces of " << piece;
+    }
+  }
+}
+
+TEST(DumpParser, NestedCodeWorkSeesEachConstantCodeObjectAsSoonAsItIsRead) {
+  // A module with a function holding a lambda, then a second constant: the work sees the
+  // lambda, then the function, each before the lines after it have been asked for.
+  const Lines lambda = concat({header(0, 0, 0, 0, 0, 0, 0, 0, 2), {"100", "0"}});
+  const Lines function = concat({header(1, 0, 0, 0, 0, 0, 0, 1, 2), {"code"}, lambda, {"100", "0"}});
+  const Lines module = concat({header(2, 0, 0, 0, 0, 0, 0, 2, 2), {"code"}, function, {"int", "5"}, {"100", "0"}});
+  const std::string text = joined(module);
+  struct Seen {
+    std::int64_t flags;
+    int piecesAsked;
+  };
+  static thread_local std::vector<Seen>* seen = nullptr;
+  static thread_local std::shared_ptr<int> calls;
+  std::vector<Seen> got;
+  seen = &got;
+  calls = std::make_shared<int>(0);
+  {
+    NestedCodeWork work([](const Ref<Code>& code) { seen->push_back({code->flags, *calls}); });
+    auto parsed = parseCode(streamed(text, 2, calls));
+    EXPECT_EQ(parsed.value->flags, 2);
+  }
+  seen = nullptr;
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].flags, 0);
+  EXPECT_EQ(got[1].flags, 1);
+  // The function is handed over before the module's last lines (its second constant and
+  // its code) have been asked for.
+  EXPECT_LT(got[0].piecesAsked, got[1].piecesAsked);
+  EXPECT_LT(got[1].piecesAsked, static_cast<int>(text.size() / 2));
+  // Without the work open, nothing is handed over.
+  parseCode(DumpLines::of(module));
+  EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(DumpLines, StreamedLinesAreAskedForOnlyAsFarAsNeeded) {
+  auto calls = std::make_shared<int>(0);
+  DumpLines lines = streamed("a\nb\nc\nd\ne", 2, calls);
+  EXPECT_TRUE(lines.hasAtLeast(2));
+  EXPECT_EQ(*calls, 2);
+  EXPECT_EQ(lines[1], "b");
+  DumpLines rest = lines.drop(2);
+  EXPECT_EQ(rest[0], "c");
+  EXPECT_EQ(*calls, 3);
+  EXPECT_FALSE(rest.hasAtLeast(4));  // reads to the end: c, d, e
+  EXPECT_EQ(rest.size(), 3u);
+  EXPECT_EQ(rest[2], "e");
+  EXPECT_EQ(rest.take(2).size(), 2u);
+  EXPECT_TRUE(rest.drop(3).empty());
 }
 
 TEST(DumpParser, KeywordsAreWholeLinesWithCase) {
@@ -188,10 +272,14 @@ TEST(DumpLines, SplitAtLineFeeds) {
       {std::string(33, '\n'), std::vector<std::string>(33, "")},
   };
   for (const auto& row : rows) {
-    DumpLines lines = DumpLines::split(row.text);
-    std::vector<std::string> got;
-    for (std::size_t i = 0; i < lines.size(); ++i) got.emplace_back(lines[i]);
-    EXPECT_EQ(got, row.lines) << ::testing::PrintToString(row.text);
+    // Whole, and streamed in pieces that cut lines (and line feeds from lines) anywhere.
+    std::vector<DumpLines> ways = {DumpLines::split(row.text)};
+    for (std::size_t piece : {1, 2, 5, 16, 100}) ways.push_back(streamed(row.text, piece));
+    for (const auto& lines : ways) {
+      std::vector<std::string> got;
+      for (std::size_t i = 0; i < lines.size(); ++i) got.emplace_back(lines[i]);
+      EXPECT_EQ(got, row.lines) << ::testing::PrintToString(row.text);
+    }
   }
 }
 

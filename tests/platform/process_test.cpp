@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,49 @@ TEST(Process, ChildThatExitsAtOnceWithoutReading) {
   ProcessExit exit = finished(readProcess(dir.script("gone", "exit 0"), input));
   EXPECT_EQ(exit.status, 0);
   EXPECT_EQ(exit.output, "");
+}
+
+TEST(RunningProcess, OutputIsHandedOverAsItComes) {
+  // The first piece is read while the child still runs: it only ends once it has seen its
+  // go-ahead file, which is written after the first piece came.
+  TempDir dir;
+  std::string go = dir / "go";
+  ProcessStart started = RunningProcess::start(
+      dir.script("slow", "printf first; while [ ! -e '" + go + "' ]; do sleep 0.01; done; printf second"), "");
+  ASSERT_TRUE(std::holds_alternative<RunningProcess>(started));
+  auto& process = std::get<RunningProcess>(started);
+  std::string out;
+  while (out.size() < 5 && process.readSome(out)) {
+  }
+  EXPECT_EQ(out, "first");
+  dir.write("go", "", false);
+  EXPECT_EQ(process.finish(out), 0);
+  EXPECT_EQ(out, "firstsecond");
+  std::string after;
+  EXPECT_FALSE(process.readSome(after));
+  EXPECT_EQ(after, "");
+}
+
+TEST(RunningProcess, ManySmallWritesArriveWhole) {
+  // A line per system call, as an unbuffered interpreter writes, read in batches.
+  TempDir dir;
+  ProcessExit exit = finished(readProcess(dir.script("lines", "i=0; while [ $i -lt 3000 ]; do echo $i; i=$((i+1)); done"), ""));
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += std::to_string(i) + "\n";
+  EXPECT_EQ(exit.status, 0);
+  EXPECT_EQ(exit.output, expected);
+}
+
+TEST(RunningProcess, DroppedBeforeFinishIsEnded) {
+  TempDir dir;
+  auto began = std::chrono::steady_clock::now();
+  {
+    ProcessStart started = RunningProcess::start(dir.script("long", "printf x; exec sleep 30"), "");
+    ASSERT_TRUE(std::holds_alternative<RunningProcess>(started));
+    std::string out;
+    EXPECT_TRUE(std::get<RunningProcess>(started).readSome(out));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
 }
 
 TEST(Process, StartFailures) {
