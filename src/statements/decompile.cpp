@@ -58,13 +58,13 @@ Body decompileAfresh(const Ref<Code>& code) {
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.
-  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(lists)));
+  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(std::move(lists))));
   return addNonlocals(*code, instructions, body);
 }
 
 }  // namespace
 
-Body transformStatements(const Body& statements) {
+Body transformStatements(Body statements) {
   // Each pass runs on the whole result of the one before.
   static constexpr Pass passes[] = {
       onList(joinChainedStores),    // 0: one assignment with several targets (`a = b = v`)
@@ -78,9 +78,8 @@ Body transformStatements(const Body& statements) {
       onList(mergeImports),         // 8: adjacent imports of one module, top-level list
       onEach(finishStatement),      // 9: double negations; imports in nested bodies
   };
-  Body result = statements;
-  for (const auto& pass : passes) pass.run(result);
-  return result;
+  for (const auto& pass : passes) pass.run(statements);
+  return statements;
 }
 
 namespace {
