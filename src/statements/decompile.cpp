@@ -30,8 +30,12 @@ namespace {
 struct Pass {
   Body (*list)(const Body&) = nullptr;
   Statement (*each)(const Statement&, DefinitionBodies) = nullptr;
+  // For a list pass: whether it changes the list at all (none: it may); a list it leaves as it
+  // is stays, without a copy.
+  bool (*changes)(const Body&) = nullptr;
 
   void run(Body& body) const {
+    if (changes != nullptr && !changes(body)) return;
     if (list != nullptr) {
       body = list(body);
       return;
@@ -41,8 +45,10 @@ struct Pass {
     for (Statement& s : body) s = each(s, DefinitionBodies::Keep);
   }
 };
-constexpr Pass onList(Body (*pass)(const Body&)) { return {pass, nullptr}; }
-constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) { return {nullptr, pass}; }
+constexpr Pass onList(Body (*pass)(const Body&), bool (*changes)(const Body&) = nullptr) {
+  return {pass, nullptr, changes};
+}
+constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) { return {nullptr, pass, nullptr}; }
 
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
@@ -67,7 +73,8 @@ Body decompileAfresh(const Ref<Code>& code) {
 Body transformStatements(Body statements) {
   // Each pass runs on the whole result of the one before.
   static constexpr Pass passes[] = {
-      onList(joinChainedStores),    // 0: one assignment with several targets (`a = b = v`)
+      // 0: one assignment with several targets (`a = b = v`)
+      onList(joinChainedStores, holdsChainedStores),
       onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
       onList(splitExcepts),         // 2: typed except clauses, top-level list
       onEach(splitExceptsNested),   // 3: the same in every nested body
