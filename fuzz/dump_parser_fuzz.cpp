@@ -1,10 +1,14 @@
 // Fuzzes the dump parser and the instruction decoder on arbitrary text: every input must
-// parse or fail with the one Failure type, never crash.
+// parse or fail with the one Failure type, never crash; and the text handed over in pieces,
+// as an interpreter's output comes, must parse to the same code object or fail alike.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/failure.h"
+#include "common/textual_form.h"
 #include "loading/dump_lines.h"
 #include "loading/dump_parser.h"
 
@@ -36,10 +40,33 @@ void touchAll(const quorvex::Ref<quorvex::Code>& code) {
   }
 }
 
+// What parsing LINES gives, read whole: the code object's textual form and the lines left,
+// or the failure.
+std::string outcome(const quorvex::DumpLines& lines) {
+  try {
+    auto parsed = quorvex::parseCode(lines);
+    return quorvex::show(parsed.value) + " +" + std::to_string(parsed.rest.size());
+  } catch (const quorvex::Failure& failure) {
+    return "fail: " + failure.message();
+  }
+}
+
+quorvex::DumpLines inPieces(std::string text, std::size_t piece) {
+  auto at = std::make_shared<std::size_t>(0);
+  return quorvex::DumpLines::stream([text = std::move(text), piece, at](std::string& out) {
+    if (*at >= text.size()) return false;
+    out.append(text, *at, piece);
+    *at += piece;
+    return true;
+  });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
+  const std::size_t piece = size == 0 ? 1 : data[0] % 13 + 1;
+  if (outcome(quorvex::DumpLines::split(text)) != outcome(inPieces(text, piece))) std::abort();
   try {
     auto parsed = quorvex::parseCode(quorvex::DumpLines::split(std::move(text)));
     touchAll(parsed.value);

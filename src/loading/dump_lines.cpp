@@ -1,5 +1,7 @@
 #include "loading/dump_lines.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -38,7 +40,7 @@ DumpLines DumpLines::split(std::string text) {
   lines.reserve(all.size() / 3 + 1);  // about one line feed in three bytes
   std::size_t start = 0;
   eachLineFeed(all, [&](std::size_t feed) {
-    lines.push_back(all.substr(start, feed - start));
+    lines.emplace_back(all.data() + start, feed - start);
     start = feed + 1;
   });
   if (start != all.size()) lines.push_back(all.substr(start));
@@ -65,10 +67,13 @@ bool DumpLines::Storage::more() {
     return true;
   }
   std::string_view all = pieces.emplace_back(std::move(piece));
+  // About one line feed in three bytes; growing at least twofold keeps pieces of any size linear.
+  const std::size_t expected = lines.size() + (all.size() - carriedLength) / 3 + 1;
+  if (expected > lines.capacity()) lines.reserve(std::max(expected, 2 * lines.capacity()));
   std::size_t start = 0;
   eachLineFeed(all.substr(carriedLength), [&](std::size_t feed) {
     feed += carriedLength;
-    lines.push_back(all.substr(start, feed - start));
+    lines.emplace_back(all.data() + start, feed - start);
     start = feed + 1;
   });
   carried.assign(all.substr(start));
