@@ -20,13 +20,16 @@ std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& inst
   return targets;
 }
 
-std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int64_t>& sortedTargets,
-                                                     const std::vector<Instruction>& instructions) {
-  std::vector<std::vector<Instruction>> chunks;
+namespace {
+
+// Calls CHUNK(begin, end) for each chunk of the instructions in order, as splitAtTargets cuts
+// them (empty ones included).
+template <class Chunk>
+void forEachChunk(const std::vector<std::int64_t>& sortedTargets, const std::vector<Instruction>& instructions,
+                  Chunk&& chunk) {
   std::size_t begin = 0;  // where the current chunk starts
   auto cut = [&](std::size_t end) {
-    chunks.emplace_back(instructions.begin() + static_cast<std::ptrdiff_t>(begin),
-                        instructions.begin() + static_cast<std::ptrdiff_t>(end));
+    chunk(begin, end);
     begin = end;
   };
   std::size_t t = 0;  // head of the remaining targets
@@ -42,6 +45,17 @@ std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int6
     if (blockEndMask.contains(i.opcode)) cut(k + 1);
   }
   cut(instructions.size());
+}
+
+}  // namespace
+
+std::vector<std::vector<Instruction>> splitAtTargets(const std::vector<std::int64_t>& sortedTargets,
+                                                     const std::vector<Instruction>& instructions) {
+  std::vector<std::vector<Instruction>> chunks;
+  forEachChunk(sortedTargets, instructions, [&](std::size_t begin, std::size_t end) {
+    chunks.emplace_back(instructions.begin() + static_cast<std::ptrdiff_t>(begin),
+                        instructions.begin() + static_cast<std::ptrdiff_t>(end));
+  });
   return chunks;
 }
 
@@ -79,15 +93,15 @@ std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::opti
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
   const std::vector<Instruction> onRows = onInstructionRows(instructions);
   Blocks blocks;
-  std::size_t seen = 0;  // instructions in the chunks so far
-  std::vector<std::vector<Instruction>> chunks = splitAtTargets(sortedJumpTargets(onRows), onRows);
-  blocks.reserve(chunks.size());
-  for (auto& chunk : chunks) {
-    seen += chunk.size();
+  // Each chunk is made a block at once, without a list of chunks in between.
+  forEachChunk(sortedJumpTargets(onRows), onRows, [&](std::size_t begin, std::size_t end) {
+    if (begin == end) return;
     std::optional<std::int64_t> following;
-    if (seen < onRows.size()) following = onRows[seen].row;
+    if (end < onRows.size()) following = onRows[end].row;
+    std::vector<Instruction> chunk(onRows.begin() + static_cast<std::ptrdiff_t>(begin),
+                                   onRows.begin() + static_cast<std::ptrdiff_t>(end));
     if (auto b = makeBasicBlock(std::move(chunk), following)) blocks.push_back(std::move(*b));
-  }
+  });
   return blocks;
 }
 

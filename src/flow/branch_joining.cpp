@@ -10,9 +10,9 @@ namespace {
 template <class F>
 JoinSplit splitLater(F&& make) {
   OnDemand<JoinSplit> split(std::forward<F>(make));
-  return {Graph::later([split] { return split.get().ownFall; }),
-          Graph::later([split] { return split.get().ownJump; }),
-          Graph::later([split] { return split.get().continuation; })};
+  return {Graph::later([split]() -> GraphMade { return split.get().ownFall; }),
+          Graph::later([split]() -> GraphMade { return split.get().ownJump; }),
+          Graph::later([split]() -> GraphMade { return split.get().continuation; })};
 }
 
 JoinSplit splitNow(const Graph& a, const Graph& b) {
@@ -79,13 +79,13 @@ namespace {
 // joinBranches, a part that several paths share joined once (see NodeMemo).
 Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
   if (madeLeaf(g)) return g;
-  return Graph::later([memo, g]() -> Graph {
-    if (auto done = memo->find(g)) return *done;
-    Graph joined = match(
-        g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
-        [&](const graph::GBlock&) { return g; },
-        [&](const graph::GCons& c) -> Graph { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
-        [&](const graph::GBranch& b) -> Graph {
+  return Graph::later([memo, g]() -> GraphMade {
+    if (auto done = memo->findNode(g)) return GraphMade(std::move(done));
+    GraphMade joined = match(
+        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
+        [&](const graph::GBlock&) -> GraphMade { return g; },
+        [&](const graph::GCons& c) -> GraphMade { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
+        [&](const graph::GBranch& b) -> GraphMade {
           const Graph fall = joinShared(memo, b.fall);
           const Graph jump = joinShared(memo, b.jump);
           if (isWhileTest(b, fall)) {
@@ -96,8 +96,8 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
           JoinSplit s = splitAtJoin(fall, jump);
           return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
-        [&](const graph::GLoop& l) -> Graph { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });
-    memo->keep(g, joined);
+        [&](const graph::GLoop& l) -> GraphMade { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });
+    memo->keep(g, joined.node());
     return joined;
   });
 }

@@ -155,13 +155,15 @@ namespace {
 // mergeConditions, a part that several paths share merged once (see NodeMemo).
 Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
   if (madeLeaf(g)) return g;
-  return Graph::later([memo, g]() -> Graph {
-    if (auto done = memo->find(g)) return *done;
-    Graph merged = match(
-        g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
-        [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
-        [&](const graph::GCons& c) -> Graph { return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)}; },
-        [&](const graph::GBranch& b) -> Graph {
+  return Graph::later([memo, g]() -> GraphMade {
+    if (auto done = memo->findNode(g)) return GraphMade(std::move(done));
+    GraphMade merged = match(
+        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
+        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
+        [&](const graph::GCons& c) -> GraphMade {
+          return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)};
+        },
+        [&](const graph::GBranch& b) -> GraphMade {
           // The fold on the arms as built, then (on the merged arms) the second fold.
           OnDemand<BranchParts> parts([memo, b] {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
@@ -171,10 +173,10 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
           if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
           if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition.get());
           return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
-                                Graph::later([parts] { return parts.get().fall; }),
-                                Graph::later([parts] { return parts.get().jump; }), facts};
+                                Graph::later([parts]() -> GraphMade { return parts.get().fall; }),
+                                Graph::later([parts]() -> GraphMade { return parts.get().jump; }), facts};
         });
-    memo->keep(g, merged);
+    memo->keep(g, merged.node());
     return merged;
   });
 }

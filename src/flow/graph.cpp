@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "flow/opcode_groups.h"
@@ -10,15 +11,40 @@ namespace quorvex {
 
 void showsPrec(std::string& out, int d, const Graph& g) { showsPrec(out, d, g.node()); }
 
+std::size_t NodeMemo::slotOf(const GraphNode* key) const {
+  const std::size_t mask = entries_.size() - 1;
+  // Nodes are at least 8-byte aligned; the multiplier spreads the rest of the address.
+  std::size_t at = ((reinterpret_cast<std::uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull) & mask;
+  while (entries_[at].key != nullptr && entries_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
+std::shared_ptr<const GraphNode> NodeMemo::findNode(const Graph& input) const {
+  const GraphNode* key = input.sharedNode().get();
+  if (entries_.empty()) return nullptr;
+  const Entry& found = entries_[slotOf(key)];
+  if (found.key == nullptr || found.input.expired()) return nullptr;
+  return found.output.lock();
+}
+
 std::optional<Graph> NodeMemo::find(const Graph& input) const {
-  auto found = entries_.find(input.sharedNode().get());
-  if (found == entries_.end() || found->second.input.expired()) return std::nullopt;
-  if (auto output = found->second.output.lock()) return Graph::of(std::move(output));
+  if (auto output = findNode(input)) return Graph::of(std::move(output));
   return std::nullopt;
 }
 
-void NodeMemo::keep(const Graph& input, const Graph& output) {
-  entries_[input.sharedNode().get()] = Entry{input.sharedNode(), output.sharedNode()};
+void NodeMemo::keep(const Graph& input, const Graph& output) { keep(input, output.sharedNode()); }
+
+void NodeMemo::keep(const Graph& input, const std::shared_ptr<const GraphNode>& output) {
+  const GraphNode* key = input.sharedNode().get();
+  if (2 * (used_ + 1) > entries_.size()) {
+    std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(std::max<std::size_t>(16, 2 * entries_.size())));
+    for (Entry& e : old) {
+      if (e.key != nullptr) entries_[slotOf(e.key)] = std::move(e);
+    }
+  }
+  Entry& slot = entries_[slotOf(key)];
+  if (slot.key == nullptr) ++used_;
+  slot = Entry{key, input.sharedNode(), output};
 }
 
 bool RowPath::contains(std::int64_t row) const {
@@ -117,7 +143,7 @@ struct Walk {
 using SharedWalk = std::shared_ptr<const Walk>;
 
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from);
-Graph buildNow(const SharedWalk& w, const RowPath& path, std::size_t from);
+GraphMade buildNow(const SharedWalk& w, const RowPath& path, std::size_t from);
 
 // Whether the path must hold ROW: a path can come back to that block.
 bool keepsRow(const Walk& w, std::int64_t row) {
@@ -128,7 +154,7 @@ bool keepsRow(const Walk& w, std::int64_t row) {
 
 // The graph reached by jumping to row J from the block at position FROM.
 Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std::int64_t j) {
-  return Graph::later([=]() -> Graph {
+  return Graph::later([=]() -> GraphMade {
     if (j < w->start) return graph::GNone{};  // the path leaves the segment backward
     // The first block at or after row J; in a segment in row order a forward search may begin
     // after the jumping block.
@@ -139,27 +165,27 @@ Graph jumpGraph(const SharedWalk& w, const RowPath& path, std::size_t from, std:
   });
 }
 
-Graph made(const SharedWalk& w, const RowPath& path, std::size_t from);
+GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from);
 
 // The graph from position FROM, made now (build defers it).
-Graph buildNow(const SharedWalk& w, const RowPath& path, std::size_t from) {
+GraphMade buildNow(const SharedWalk& w, const RowPath& path, std::size_t from) {
   if (!w->positions || from >= w->positions->size()) return made(w, path, from);
   // A back edge stays one: only the graph from a block not on the path is shared. The rows of
   // a path rise until it jumps back, so a block is on it exactly when its row is not above
   // the newest.
   const auto newest = path.newest();
   if (newest && (*w->seg)[from].row() <= *newest) return made(w, path, from);
-  if (auto node = (*w->positions)[from].lock()) return Graph::of(std::move(node));
-  Graph g = made(w, path, from);
-  (*w->positions)[from] = g.sharedNode();
+  if (auto node = (*w->positions)[from].lock()) return GraphMade(std::move(node));
+  GraphMade g = made(w, path, from);
+  (*w->positions)[from] = g.node();
   return g;
 }
 
 Graph build(const SharedWalk& w, const RowPath& path, std::size_t from) {
-  return Graph::later([=]() -> Graph { return buildNow(w, path, from); });
+  return Graph::later([=] { return buildNow(w, path, from); });
 }
 
-Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
+GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
   {
     const SharedBlocks& segment = w->seg;
     if (from >= segment->size()) return graph::GNone{};
@@ -170,7 +196,7 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
     Graph fall = build(w, here, from + 1);
     return match(
         b.target(),
-        [&](const target::TBranch& t) -> Graph {
+        [&](const target::TBranch& t) -> GraphMade {
           if (condJumpMask.contains(b.opcode())) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
                                   LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
@@ -190,9 +216,11 @@ Graph made(const SharedWalk& w, const RowPath& path, std::size_t from) {
           }
           return graph::GCons{graph::GBlock{b}, fall};
         },
-        [&](const target::TJump& t) -> Graph { return graph::GCons{graph::GBlock{b}, jumpGraph(w, here, from, t.row)}; },
-        [&](const target::TNext&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; },
-        [&](const target::TNone&) -> Graph { return graph::GCons{graph::GBlock{b}, fall}; });
+        [&](const target::TJump& t) -> GraphMade {
+          return graph::GCons{graph::GBlock{b}, jumpGraph(w, here, from, t.row)};
+        },
+        [&](const target::TNext&) -> GraphMade { return graph::GCons{graph::GBlock{b}, fall}; },
+        [&](const target::TNone&) -> GraphMade { return graph::GCons{graph::GBlock{b}, fall}; });
   }
 }
 

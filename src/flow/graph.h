@@ -28,6 +28,25 @@
 namespace quorvex {
 
 struct GraphNode;
+class Graph;
+
+// What the computation of a deferred graph gives: a graph made before, or a node made now,
+// which then gets no handle of its own (the deferred graph's cell holds it).
+class GraphMade {
+ public:
+  GraphMade(const Graph& g);  // NOLINT: implicit, a graph is made
+  GraphMade(GraphNode node);  // NOLINT: implicit, counts the node like Graph
+  template <class A>
+    requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
+  GraphMade(A&& alternative);  // NOLINT: implicit, like Graph
+  explicit GraphMade(std::shared_ptr<const GraphNode> node) : node_(std::move(node)) {}
+
+  const std::shared_ptr<const GraphNode>& node() const { return node_; }
+  std::shared_ptr<const GraphNode> take() && { return std::move(node_); }
+
+ private:
+  std::shared_ptr<const GraphNode> node_;
+};
 
 // A graph, or a part of one: its node is worked out when first read.
 class Graph {
@@ -36,14 +55,11 @@ class Graph {
   template <class A>
     requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
   Graph(A&& alternative);  // NOLINT: implicit, like Ref
-  // The graph that MAKE (a callable giving a Graph) gives, made when first read.
+  // The graph that MAKE (a callable giving a Graph or a GraphMade) gives, made when first read.
   template <class F>
-    requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, Graph>
+    requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, GraphMade>
   static Graph later(F&& make) {
-    return Graph(Cell([make = std::forward<F>(make)]() mutable {
-      const Graph made(make());
-      return made.sharedNode();
-    }));
+    return Graph(Cell([make = std::forward<F>(make)]() mutable { return GraphMade(make()).take(); }));
   }
   // The graph whose node is NODE, already made.
   static Graph of(std::shared_ptr<const GraphNode> node) { return Graph(Cell::ready(std::move(node))); }
@@ -144,6 +160,14 @@ template <class A>
   requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
 Graph::Graph(A&& alternative) : Graph(GraphNode{std::forward<A>(alternative)}) {}
 
+inline GraphMade::GraphMade(const Graph& g) : node_(g.sharedNode()) {}
+inline GraphMade::GraphMade(GraphNode node) : node_(std::make_shared<const GraphNode>(std::move(node))) {
+  countGraphNode();
+}
+template <class A>
+  requires AlternativeOf<std::remove_cvref_t<A>, GraphNode>
+GraphMade::GraphMade(A&& alternative) : GraphMade(GraphNode{std::forward<A>(alternative)}) {}
+
 template <class... Fs>
 decltype(auto) match(const Graph& g, Fs&&... fs) {
   return std::visit(Overloaded{std::forward<Fs>(fs)...}, g.node().v);
@@ -201,14 +225,22 @@ bool condHasStmt(const Cond& c);
 class NodeMemo {
  public:
   std::optional<Graph> find(const Graph& input) const;
+  // The node that find's graph would hold, or null.
+  std::shared_ptr<const GraphNode> findNode(const Graph& input) const;
   void keep(const Graph& input, const Graph& output);
+  void keep(const Graph& input, const std::shared_ptr<const GraphNode>& output);
 
  private:
+  // An open-addressed table keyed by the input node's address (null: a free slot), at most
+  // half full: a memo is made per step and segment, most hold a handful of entries.
   struct Entry {
+    const GraphNode* key = nullptr;
     std::weak_ptr<const GraphNode> input;
     std::weak_ptr<const GraphNode> output;
   };
-  std::unordered_map<const GraphNode*, Entry> entries_;
+  std::size_t slotOf(const GraphNode* key) const;
+  std::vector<Entry> entries_;
+  std::size_t used_ = 0;
 };
 
 // Whether the graph starts with a block whose first instruction is POP_BLOCK (as a block, or as

@@ -60,20 +60,20 @@ bool isTrueLoopAlone(const Graph& g) {
 
 // The graph up to the first element at row END or later, on every path.
 Graph before(const Graph& g, std::int64_t end) {
-  return Graph::later([g, end]() -> Graph {
+  return Graph::later([g, end]() -> GraphMade {
     auto past = [end](const Graph& x) {
       const GraphStart start = graphFirstRow(x);
       const auto* row = std::get_if<std::int64_t>(&start);
       return row != nullptr && *row >= end;
     };
     return match(
-        g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
-        [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
-        [&](const graph::GCons& c) -> Graph {
+        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
+        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
+        [&](const graph::GCons& c) -> GraphMade {
           if (past(c.first)) return graph::GNone{};
           return graph::GCons{before(c.first, end), before(c.rest, end)};
         },
-        [&](const graph::GBranch& b) -> Graph {
+        [&](const graph::GBranch& b) -> GraphMade {
           return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
                                 past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
         });

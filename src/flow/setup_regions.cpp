@@ -454,10 +454,12 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 }
 
 // Every loop's else clause (the code between the loop's end and the exit row of its
-// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue.
-Blocks loopElseContinues(const Blocks& blocks) {
-  Blocks out = blocks;
-  const std::vector<char> reached = reachedFromStart(blocks);
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place.
+void loopElseContinues(Blocks& out) {
+  const bool setsUpLoop =
+      std::any_of(out.begin(), out.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+  if (!setsUpLoop) return;
+  const std::vector<char> reached = reachedFromStart(out);
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
@@ -466,7 +468,6 @@ Blocks loopElseContinues(const Blocks& blocks) {
       continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
   }
-  return out;
 }
 
 // Whether the block holds one unconditional jump and nothing else.
@@ -483,14 +484,13 @@ bool isLoneJump(const BlockP& b) {
 // dropped), and it shows the else arm the source wrote. As a continue falling through to it,
 // the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
 // back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
-// arm with the rest in an else arm, read the way the source most often has it).
-Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
+// arm with the rest in an else arm, read the way the source most often has it). In place.
+void continuesBeforeDeadJumps(Blocks& out) {
   std::vector<std::int64_t> targets;
-  for (const auto& b : blocks) {
+  for (const auto& b : out) {
     if (const auto j = blockJumpRow(b)) targets.push_back(*j);
   }
   std::sort(targets.begin(), targets.end());
-  Blocks out = blocks;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     // An arm that is nothing but the jump back, before the code its test jumps to (not the
     // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
@@ -504,7 +504,6 @@ Blocks continuesBeforeDeadJumps(const Blocks& blocks) {
     if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
     continueAtElseEnd(out, k, out[k].row());
   }
-  return out;
 }
 
 // The setup block, its synthesised block, then the regions of what follows.
@@ -541,9 +540,15 @@ Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, 
 Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
 
 Blocks buildSetupBlocks(const Blocks& given) {
-  Blocks blocks = continuesBeforeDeadJumps(loopElseContinues(given));
-  std::vector<char> unreachedFlags = reachedFromStart(blocks);
-  const JumpsByTarget jumps = jumpsByTarget(blocks);
+  Blocks blocks = given;
+  loopElseContinues(blocks);
+  continuesBeforeDeadJumps(blocks);
+  // What reaches what is read only where a try statement is cut.
+  const bool setsUpTry = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
+    return b.opcode() == OpCode::SETUP_EXCEPT || b.opcode() == OpCode::SETUP_FINALLY;
+  });
+  std::vector<char> unreachedFlags = setsUpTry ? reachedFromStart(blocks) : std::vector<char>{};
+  const JumpsByTarget jumps = setsUpTry ? jumpsByTarget(blocks) : JumpsByTarget{};
   for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
   const std::span<const char> unreached(unreachedFlags);
   Blocks out;

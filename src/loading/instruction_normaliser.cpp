@@ -1,5 +1,6 @@
 #include "loading/instruction_normaliser.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quorvex {
@@ -30,6 +31,17 @@ bool isRelativeJump(OpCode op) {
 }
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
+  // Without a prefix the instructions stay one for one: copied whole, the relative jumps made
+  // absolute in place.
+  const bool prefixed = std::any_of(instructions.begin(), instructions.end(),
+                                    [](const Instruction& i) { return i.opcode == OpCode::EXTENDED_ARG; });
+  if (!prefixed) {
+    std::vector<Instruction> result = instructions;
+    for (Instruction& i : result) {
+      if (isRelativeJump(i.opcode)) i.argument = wrappingAdd(wrappingAdd(i.row, 2), i.argument);
+    }
+    return result;
+  }
   std::vector<Instruction> result;
   result.reserve(instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {

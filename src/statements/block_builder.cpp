@@ -89,7 +89,7 @@ Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
 
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
   auto lists = buildBlocks(state, blocks);
-  Body body = concatStatements(lists.value);
+  Body body = concatStatements(std::move(lists.value));
   if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
   return {std::move(body), std::move(lists.state)};
 }

@@ -83,6 +83,8 @@ bool holdsRun(const Body& body) {
 
 }  // namespace
 
+bool holdsChainedStores(const Body& body) { return holdsRun(body); }
+
 Body joinChainedStores(const Body& body) {
   // Most lists hold no run at all: then nothing in them changes.
   if (!holdsRun(body)) return body;

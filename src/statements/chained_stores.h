@@ -14,5 +14,7 @@ namespace quorvex {
 // stores of an unpacked target (stores of TDummy or TStar); those stay in place after the
 // MultiAssign, so the unpacking pass still finds them after their TTuple target.
 Body joinChainedStores(const Body& body);
+// Whether joinChainedStores changes the list: most lists hold no run at all.
+bool holdsChainedStores(const Body& body);
 
 }  // namespace quorvex

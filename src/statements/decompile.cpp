@@ -1,6 +1,5 @@
 #include "statements/decompile.h"
 
-#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,28 +25,30 @@ namespace quorvex {
 
 namespace {
 
-using ListPass = std::function<Body(const Body&)>;
-using StatementPass = std::function<Statement(const Statement&)>;
-
-Body eachStatement(const StatementPass& pass, const Body& body) {
-  Body out;
-  out.reserve(body.size());
-  for (const auto& s : body) out.push_back(pass(s));
-  return out;
-}
-
-// A pass over the top-level list: a list pass as it is, a statement pass on each element.
+// A pass over the top-level list: a list pass on the list, or a statement pass on each element
+// in place.
 struct Pass {
-  ListPass run;
+  Body (*list)(const Body&) = nullptr;
+  Statement (*each)(const Statement&, DefinitionBodies) = nullptr;
+  // For a list pass: whether it changes the list at all (none: it may); a list it leaves as it
+  // is stays, without a copy.
+  bool (*changes)(const Body&) = nullptr;
+
+  void run(Body& body) const {
+    if (changes != nullptr && !changes(body)) return;
+    if (list != nullptr) {
+      body = list(body);
+      return;
+    }
+    // The bodies of definitions are kept: pass 1 made every definition of the list from its
+    // code object's own decompilation, which went through all the passes.
+    for (Statement& s : body) s = each(s, DefinitionBodies::Keep);
+  }
 };
-Pass onList(Body (*pass)(const Body&)) { return {pass}; }
-// A pass over nested bodies keeps the bodies of definitions: pass 1 made every definition of
-// the list from its code object's own decompilation, which went through all the passes.
-Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) {
-  return {[pass](const Body& body) {
-    return eachStatement([pass](const Statement& s) { return pass(s, DefinitionBodies::Keep); }, body);
-  }};
+constexpr Pass onList(Body (*pass)(const Body&), bool (*changes)(const Body&) = nullptr) {
+  return {pass, nullptr, changes};
 }
+constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) { return {nullptr, pass, nullptr}; }
 
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
@@ -63,16 +64,17 @@ Body decompileAfresh(const Ref<Code>& code) {
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.
-  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(lists)));
+  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(std::move(lists))));
   return addNonlocals(*code, instructions, body);
 }
 
 }  // namespace
 
-Body transformStatements(const Body& statements) {
+Body transformStatements(Body statements) {
   // Each pass runs on the whole result of the one before.
-  static const std::vector<Pass> passes = {
-      onList(joinChainedStores),    // 0: one assignment with several targets (`a = b = v`)
+  static constexpr Pass passes[] = {
+      // 0: one assignment with several targets (`a = b = v`)
+      onList(joinChainedStores, holdsChainedStores),
       onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
       onList(splitExcepts),         // 2: typed except clauses, top-level list
       onEach(splitExceptsNested),   // 3: the same in every nested body
@@ -83,9 +85,8 @@ Body transformStatements(const Body& statements) {
       onList(mergeImports),         // 8: adjacent imports of one module, top-level list
       onEach(finishStatement),      // 9: double negations; imports in nested bodies
   };
-  Body result = statements;
-  for (const auto& pass : passes) result = pass.run(result);
-  return result;
+  for (const auto& pass : passes) pass.run(statements);
+  return statements;
 }
 
 namespace {

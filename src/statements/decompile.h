@@ -48,6 +48,6 @@ class DecompileScope {
 std::shared_ptr<const CodeFacts> codeFacts(const Ref<Code>& code);
 
 // The rewrite passes, in their fixed order, on the statements built for one code object.
-Body transformStatements(const Body& statements);
+Body transformStatements(Body statements);
 
 }  // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -289,6 +290,16 @@ Body concatStatements(const std::vector<Body>& lists) {
   for (const auto& l : lists) size += l.size();
   joined.reserve(size);
   for (const auto& l : lists) joined.insert(joined.end(), l.begin(), l.end());
+  return joined;
+}
+
+Body concatStatements(std::vector<Body>&& lists) {
+  if (lists.size() == 1) return std::move(lists.front());
+  Body joined;
+  std::size_t size = 0;
+  for (const auto& l : lists) size += l.size();
+  joined.reserve(size);
+  for (auto& l : lists) joined.insert(joined.end(), std::make_move_iterator(l.begin()), std::make_move_iterator(l.end()));
   return joined;
 }
 

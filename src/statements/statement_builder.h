@@ -27,6 +27,8 @@ Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int6
 
 // The lists joined in order.
 Body concatStatements(const std::vector<Body>& lists);
+// The same, taking the statements over from lists no longer needed.
+Body concatStatements(std::vector<Body>&& lists);
 
 // Where the builder's own checks sit in the failure report.
 inline constexpr std::string_view kBuildStatementModule = "Language.Python.Decompile.Build.Statement";

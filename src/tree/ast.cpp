@@ -134,6 +134,11 @@ std::uint16_t bodyHolds(const Body& body) {
 
 std::uint16_t statementHolds(const Statement& s) { return s.isFailed() ? kHoldsEveryStatement : s->holds; }
 
+// What a body holds, and whether it is empty.
+std::uint16_t compoundHolds(const Body& body) {
+  return static_cast<std::uint16_t>(bodyHolds(body) | (body.empty() ? kHoldsEmptyBody : 0));
+}
+
 }  // namespace
 
 std::uint16_t StatementNode::holdsOf(const Variant& v) {
@@ -141,7 +146,7 @@ std::uint16_t StatementNode::holdsOf(const Variant& v) {
   auto value = [](const auto& part) { return valuesHold(part); };
   return std::visit(
       Overloaded{
-          [](const stmt::Pass&) { return kHoldsPass; }, [&](const stmt::Expr& x) { return value(x.value); },
+          [](const stmt::Pass&) { return kHoldsPass; }, [&](const stmt::Expr& x) { return either(kHoldsExprStatement, value(x.value)); },
           [&](const stmt::Return& x) { return value(x.value); }, [&](const stmt::Raise& x) { return value(x.exception); },
           [](const stmt::Break&) -> std::uint16_t { return 0; }, [](const stmt::Continue&) -> std::uint16_t { return 0; },
           [&](const stmt::Del& x) { return value(x.target); },
@@ -158,25 +163,29 @@ std::uint16_t StatementNode::holdsOf(const Variant& v) {
             return out;
           },
           [&](const stmt::Global& x) { return value(x.names); }, [](const stmt::Import&) { return kHoldsImport; },
-          [&](const stmt::Def& x) { return either(value(x.name), value(x.parameters), bodyHolds(x.body)); },
-          [&](const stmt::Decorator& x) { return either(value(x.decorator), statementHolds(x.decorated)); },
-          [&](const stmt::Class& x) { return either(value(x.name), value(x.bases), bodyHolds(x.body)); },
-          [&](const stmt::If& x) { return either(value(x.condition), bodyHolds(x.body)); },
-          [&](const stmt::Else& x) { return bodyHolds(x.body); },
-          [&](const stmt::Elif& x) { return either(value(x.condition), bodyHolds(x.body)); },
-          [&](const stmt::While& x) { return either(value(x.condition), bodyHolds(x.body)); },
-          [&](const stmt::For& x) {
-            return either(kHoldsTargetHeader, value(x.target), value(x.iterable), bodyHolds(x.body));
+          [&](const stmt::Def& x) {
+            return either(kHoldsDefinition, value(x.name), value(x.parameters), compoundHolds(x.body));
           },
-          [&](const stmt::Try& x) { return bodyHolds(x.body); },
+          [&](const stmt::Decorator& x) { return either(value(x.decorator), statementHolds(x.decorated)); },
+          [&](const stmt::Class& x) {
+            return either(kHoldsDefinition, value(x.name), value(x.bases), compoundHolds(x.body));
+          },
+          [&](const stmt::If& x) { return either(value(x.condition), compoundHolds(x.body)); },
+          [&](const stmt::Else& x) { return either(kHoldsElseOrFinally, compoundHolds(x.body)); },
+          [&](const stmt::Elif& x) { return either(value(x.condition), compoundHolds(x.body)); },
+          [&](const stmt::While& x) { return either(value(x.condition), compoundHolds(x.body)); },
+          [&](const stmt::For& x) {
+            return either(kHoldsTargetHeader, value(x.target), value(x.iterable), compoundHolds(x.body));
+          },
+          [&](const stmt::Try& x) { return either(kHoldsTry, compoundHolds(x.body)); },
           [&](const stmt::Except& x) {
             std::uint16_t clause = kHoldsBareExcept;
             if (x.clause) clause = either(value(x.clause->first), value(x.clause->second));
-            return either(kHoldsTargetHeader, clause, bodyHolds(x.body));
+            return either(kHoldsTargetHeader, clause, compoundHolds(x.body));
           },
-          [&](const stmt::Finally& x) { return bodyHolds(x.body); },
+          [&](const stmt::Finally& x) { return either(kHoldsElseOrFinally, compoundHolds(x.body)); },
           [&](const stmt::With& x) {
-            return either(kHoldsTargetHeader, value(x.context), value(x.target), bodyHolds(x.body));
+            return either(kHoldsTargetHeader, value(x.context), value(x.target), compoundHolds(x.body));
           },
           [&](const stmt::TAppend& x) { return value(x.element); },
           [&](const stmt::Nonlocal& x) { return value(x.names); },

@@ -538,6 +538,11 @@ inline constexpr std::uint16_t kHoldsImport = 32;            // an import statem
 inline constexpr std::uint16_t kHoldsStoredAgain = 64;       // a body with two stores of one value node
 inline constexpr std::uint16_t kHoldsFunctionValue = 128;    // an expression holding a function object
 inline constexpr std::uint16_t kHoldsDoubleNotValue = 256;   // an expression holding a double negation
+inline constexpr std::uint16_t kHoldsEmptyBody = 512;        // a statement with a body that is empty
+inline constexpr std::uint16_t kHoldsExprStatement = 1024;   // an expression statement
+inline constexpr std::uint16_t kHoldsElseOrFinally = 2048;   // an else or finally clause
+inline constexpr std::uint16_t kHoldsDefinition = 4096;      // a def or class statement
+inline constexpr std::uint16_t kHoldsTry = 8192;             // a try statement
 inline constexpr std::uint16_t kHoldsEveryStatement = 0xffff;
 
 struct StatementNode {

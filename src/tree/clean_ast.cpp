@@ -15,7 +15,8 @@ Body fillEmptyBody(const Body& body) {
 
 Statement fillEmptyBodies(const Statement& s) {
   const BodyRule fill = fillEmptyBody;
-  return rewriteStatement(identityExprRule, identityStatementRule, fill, s);
+  return rewriteStatement(identityExprRule, identityStatementRule, fill, s,
+                          Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsEmptyBody));
 }
 
 Body cleanAST(const Body& body) {

@@ -66,8 +66,12 @@ Body cleanBranches(const Body& body) {
 Statement cleanStatement(const Statement& s) {
   const BodyRule branches = cleanBranches;
   const StatementRule definitions = cleanDefinition;
-  Statement cleaned = rewriteStatement(identityExprRule, identityStatementRule, branches, s);
-  return rewriteStatement(identityExprRule, definitions, identityBodyRule, cleaned);
+  // The branches change only a list holding an else or finally clause; the definitions only
+  // a def or class statement.
+  Statement cleaned = rewriteStatement(identityExprRule, identityStatementRule, branches, s,
+                                       Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsElseOrFinally));
+  return rewriteStatement(identityExprRule, definitions, identityBodyRule, cleaned,
+                          Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsDefinition));
 }
 
 }  // namespace quorvex

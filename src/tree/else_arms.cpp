@@ -13,8 +13,10 @@ namespace {
 Body arrange(const Body& given, bool endIsTarget, bool* endClosed = nullptr);
 
 // The statement with every body nested in it arranged; only the arm of an if inside a list
-// learns more, from its list (see arrange).
+// learns more, from its list (see arrange). A list changes only where it holds an else clause
+// or a try statement: a statement without one anywhere in it stays as it is.
 Statement arrangeNested(const Statement& s) {
+  if (!s.isFailed() && (s->holds & (kHoldsElseOrFinally | kHoldsTry)) == 0) return s;
   return mapNestedBodies(s, Definitions::Enter, [](const Body& body) { return arrange(body, false); });
 }
 

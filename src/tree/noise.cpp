@@ -28,9 +28,11 @@ Body filterNoise(const Body& body) {
 
 Body removeNoise(const Body& body) {
   const BodyRule filter = filterNoise;
+  // Only a filler or an expression statement is ever dropped.
   Body result;
   for (const Statement& s : filterNoise(body))
-    result.push_back(rewriteStatement(identityExprRule, identityStatementRule, filter, s));
+    result.push_back(rewriteStatement(identityExprRule, identityStatementRule, filter, s,
+                                     Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsPass | kHoldsExprStatement)));
   return result;
 }
 
