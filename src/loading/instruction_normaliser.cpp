@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace quorvex {
 namespace {
@@ -12,6 +14,58 @@ std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
 
 std::int64_t wrappingTimes256(std::int64_t a) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * 256u);
+}
+
+// Whether OP's argument (absolute once normalised) names the row of a jump target.
+bool namesTarget(OpCode op) {
+  switch (op) {
+    case OpCode::JUMP_ABSOLUTE:
+    case OpCode::POP_JUMP_IF_FALSE:
+    case OpCode::POP_JUMP_IF_TRUE:
+    case OpCode::JUMP_IF_FALSE_OR_POP:
+    case OpCode::JUMP_IF_TRUE_OR_POP:
+    case OpCode::CONTINUE_LOOP:
+      return true;
+    default:
+      return isRelativeJump(op);
+  }
+}
+
+bool isValueJump(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == OpCode::JUMP_IF_FALSE_OR_POP; }
+
+bool isConditionalJump(OpCode op) {
+  return isValueJump(op) || op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::POP_JUMP_IF_FALSE;
+}
+
+bool jumpsOnTrue(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == OpCode::POP_JUMP_IF_TRUE; }
+
+// The compiler threads a value jump (JUMP_IF_TRUE_OR_POP, JUMP_IF_FALSE_OR_POP) that lands on
+// a conditional jump, except where the new argument would need a longer EXTENDED_ARG prefix
+// than the jump has: such a jump stays unthreaded, a form nothing else produces. It is
+// threaded here the compiler's way, so the later stages see one form. A jump that lands on a
+// conditional jump of the same sense takes over that jump's opcode and target (it is taken
+// exactly when the second is); one that lands on the opposite sense pops its value when taken
+// and goes past the second jump (which would not be taken). Rows ascend, so a target is found
+// by search; a bounded number of steps keeps a cycle of hand-made jumps finite.
+void threadValueJumps(std::vector<Instruction>& list) {
+  auto at = [&](std::int64_t row) -> std::size_t {
+    auto found = std::lower_bound(list.begin(), list.end(), row,
+                                  [](const Instruction& i, std::int64_t r) { return i.row < r; });
+    return found != list.end() && found->row == row ? static_cast<std::size_t>(found - list.begin()) : list.size();
+  };
+  for (Instruction& jump : list) {
+    for (int step = 0; step < 64 && isValueJump(jump.opcode); ++step) {
+      const std::size_t target = at(jump.argument);
+      if (target == list.size() || !isConditionalJump(list[target].opcode)) break;
+      if (jumpsOnTrue(list[target].opcode) == jumpsOnTrue(jump.opcode)) {
+        jump = Instruction{jump.row, list[target].opcode, list[target].argument};
+      } else {
+        if (target + 1 == list.size()) break;
+        jump = Instruction{jump.row, jumpsOnTrue(jump.opcode) ? OpCode::POP_JUMP_IF_TRUE : OpCode::POP_JUMP_IF_FALSE,
+                           list[target + 1].row};
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -44,16 +98,29 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   }
   std::vector<Instruction> result;
   result.reserve(instructions.size());
+  // The row of each folded prefix and the row of the instruction it was folded into, in
+  // ascending order: the compiler's jumps to a prefixed instruction name the prefix's row.
+  std::vector<std::pair<std::int64_t, std::int64_t>> foldedRows;
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     Instruction current = instructions[i];
     // A chain of prefixes folds into the one instruction at its end.
+    const std::size_t chain = foldedRows.size();
     while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < instructions.size()) {
+      foldedRows.emplace_back(current.row, 0);
       const Instruction& next = instructions[++i];
       current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
     }
+    for (std::size_t k = chain; k < foldedRows.size(); ++k) foldedRows[k].second = current.row;
     if (isRelativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
     result.push_back(current);
   }
+  // A jump to a folded prefix goes to the instruction the prefix belongs to.
+  for (Instruction& i : result) {
+    if (!namesTarget(i.opcode)) continue;
+    auto found = std::lower_bound(foldedRows.begin(), foldedRows.end(), std::make_pair(i.argument, std::int64_t{0}));
+    if (found != foldedRows.end() && found->first == i.argument) i.argument = found->second;
+  }
+  threadValueJumps(result);
   return result;
 }
 

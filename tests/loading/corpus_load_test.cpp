@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -93,9 +94,27 @@ void expectMatchesDis(const std::string& group, const std::string& name) {
   ASSERT_EQ(codes.size(), sections.size()) << name;
   for (std::size_t c = 0; c < codes.size(); ++c) {
     std::vector<Instruction> clean = cleanInstructions(codes[c]->insts.get());
+    // The disassembly's jumps name an instruction's first prefix; the normalised ones name
+    // the instruction itself.
+    std::map<std::int64_t, std::int64_t> prefixed;
+    std::vector<std::int64_t> pending;
     std::vector<DisLine> expected;
-    for (const auto& line : sections[c])
-      if (line.opname != "EXTENDED_ARG") expected.push_back(line);
+    for (const auto& line : sections[c]) {
+      if (line.opname == "EXTENDED_ARG") {
+        pending.push_back(line.offset);
+        continue;
+      }
+      for (std::int64_t offset : pending) prefixed[offset] = line.offset;
+      pending.clear();
+      expected.push_back(line);
+    }
+    for (auto& line : expected) {
+      const bool jump = line.opname.find("JUMP") != std::string::npos || line.opname.rfind("SETUP_", 0) == 0 ||
+                        line.opname == "FOR_ITER" || line.opname == "CONTINUE_LOOP";
+      if (line.argument && jump) {
+        if (auto found = prefixed.find(*line.argument); found != prefixed.end()) line.argument = found->second;
+      }
+    }
     ASSERT_EQ(clean.size(), expected.size()) << name << " code object " << c;
     for (std::size_t i = 0; i < clean.size(); ++i) {
       EXPECT_EQ(clean[i].row, expected[i].offset) << name << " code object " << c << " instruction " << i;
@@ -171,12 +190,13 @@ TEST(CorpusLoad, ExtendedArgModuleNormalises) {
   };
   for (const auto& inst : clean) EXPECT_NE(inst.opcode, OpCode::EXTENDED_ARG) << inst.row;
   EXPECT_EQ(atRow(2), "no instruction at row 2");
-  EXPECT_EQ(atRow(4), "Instruction {row = 4, opcode = POP_JUMP_IF_FALSE, argument = 1386}");
-  EXPECT_EQ(atRow(1384), "Instruction {row = 1384, opcode = JUMP_FORWARD, argument = 1394}");
-  EXPECT_EQ(atRow(1396), "Instruction {row = 1396, opcode = SETUP_LOOP, argument = 3522}");
+  // Jumps that the compiler aimed at a folded prefix (1386, 1394, 3522, 1408) go to the
+  // instruction after it.
+  EXPECT_EQ(atRow(4), "Instruction {row = 4, opcode = POP_JUMP_IF_FALSE, argument = 1388}");
+  EXPECT_EQ(atRow(1384), "Instruction {row = 1384, opcode = JUMP_FORWARD, argument = 1396}");
+  EXPECT_EQ(atRow(1396), "Instruction {row = 1396, opcode = SETUP_LOOP, argument = 3524}");
   EXPECT_EQ(atRow(1410), "Instruction {row = 1410, opcode = FOR_ITER, argument = 3520}");
-  EXPECT_EQ(atRow(3518), "Instruction {row = 3518, opcode = JUMP_ABSOLUTE, argument = 1408}");
-  // The jump back names the folded prefix's row, which no instruction has any more.
+  EXPECT_EQ(atRow(3518), "Instruction {row = 3518, opcode = JUMP_ABSOLUTE, argument = 1410}");
   EXPECT_EQ(atRow(1408), "no instruction at row 1408");
 }
 

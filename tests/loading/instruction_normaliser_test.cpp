@@ -42,9 +42,17 @@ TEST(InstructionNormaliser, Table) {
        {at(20, POP_JUMP_IF_FALSE, 12), at(22, POP_JUMP_IF_TRUE, 4), at(24, JUMP_IF_FALSE_OR_POP, 2),
         at(26, JUMP_IF_TRUE_OR_POP, 0), at(28, CONTINUE_LOOP, 8)}},
       {{at(18, EXTENDED_ARG, 1), at(20, JUMP_ABSOLUTE, 4)}, {at(20, JUMP_ABSOLUTE, 260)}},
-      // A jump to a folded prefix keeps naming the prefix's row.
+      // A jump to a folded prefix (the compiler's jumps name the first prefix of an
+      // instruction) goes to the instruction it was folded into, whatever the jump.
       {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, JUMP_ABSOLUTE, 0)},
-       {at(2, LOAD_CONST, 256), at(4, JUMP_ABSOLUTE, 0)}},
+       {at(2, LOAD_CONST, 256), at(4, JUMP_ABSOLUTE, 2)}},
+      {{at(0, EXTENDED_ARG, 1), at(2, EXTENDED_ARG, 1), at(4, LOAD_CONST, 0), at(6, POP_JUMP_IF_TRUE, 2),
+        at(8, JUMP_FORWARD, -10), at(10, CONTINUE_LOOP, 0), at(12, LOAD_CONST, 0)},
+       {at(4, LOAD_CONST, 65792), at(6, POP_JUMP_IF_TRUE, 4), at(8, JUMP_FORWARD, 4), at(10, CONTINUE_LOOP, 4),
+        at(12, LOAD_CONST, 0)}},
+      // Rows that are no prefix, and arguments of instructions that are no jump, stay.
+      {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, LOAD_CONST, 0), at(6, JUMP_ABSOLUTE, 3)},
+       {at(2, LOAD_CONST, 256), at(4, LOAD_CONST, 0), at(6, JUMP_ABSOLUTE, 3)}},
       {{at(10, JUMP_FORWARD, -20)}, {at(10, JUMP_FORWARD, -8)}},
       // Folding is an addition, not a bitwise or.
       {{at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 300)}, {at(2, LOAD_CONST, 556)}},
@@ -53,6 +61,50 @@ TEST(InstructionNormaliser, Table) {
        {at(0, LOAD_NAME, 0), at(4, STORE_NAME, 513), at(6, RETURN_VALUE, 0)}},
   };
   for (const auto& row : rows) EXPECT_EQ(show(cleanInstructions(row.input)), show(row.expected)) << show(row.input);
+}
+
+TEST(InstructionNormaliser, ValueJumpsLandingOnConditionalJumpsAreThreaded) {
+  // The compiler leaves such a jump unthreaded only where the threaded argument would need a
+  // prefix the jump lacks: `return ((a or b and c) or d) and e` with the value past row 255.
+  using enum OpCode;
+  struct Row {
+    const char* what;
+    Insts input;
+    Insts expected;
+  };
+  const std::vector<Row> rows = {
+      {"same sense: takes over the second jump's opcode and target",
+       {at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, JUMP_IF_TRUE_OR_POP, 10), at(6, LOAD_FAST, 1),
+        at(8, POP_JUMP_IF_FALSE, 12), at(10, POP_JUMP_IF_TRUE, 16), at(12, LOAD_FAST, 2), at(14, RETURN_VALUE, 0),
+        at(16, LOAD_FAST, 3), at(18, RETURN_VALUE, 0)},
+       {at(2, LOAD_CONST, 256), at(4, POP_JUMP_IF_TRUE, 16), at(6, LOAD_FAST, 1), at(8, POP_JUMP_IF_FALSE, 12),
+        at(10, POP_JUMP_IF_TRUE, 16), at(12, LOAD_FAST, 2), at(14, RETURN_VALUE, 0), at(16, LOAD_FAST, 3),
+        at(18, RETURN_VALUE, 0)}},
+      {"opposite sense: pops when taken and goes past the second jump",
+       {at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, JUMP_IF_FALSE_OR_POP, 6), at(6, JUMP_IF_TRUE_OR_POP, 12),
+        at(8, LOAD_FAST, 1), at(10, RETURN_VALUE, 0), at(12, RETURN_VALUE, 0)},
+       {at(2, LOAD_CONST, 256), at(4, POP_JUMP_IF_FALSE, 8), at(6, JUMP_IF_TRUE_OR_POP, 12), at(8, LOAD_FAST, 1),
+        at(10, RETURN_VALUE, 0), at(12, RETURN_VALUE, 0)}},
+      {"a chain of value jumps of one sense ends at the last one's target",
+       {at(0, EXTENDED_ARG, 1), at(2, LOAD_CONST, 0), at(4, JUMP_IF_TRUE_OR_POP, 6), at(6, JUMP_IF_TRUE_OR_POP, 8),
+        at(8, JUMP_IF_TRUE_OR_POP, 12), at(10, LOAD_FAST, 1), at(12, RETURN_VALUE, 0)},
+       {at(2, LOAD_CONST, 256), at(4, JUMP_IF_TRUE_OR_POP, 12), at(6, JUMP_IF_TRUE_OR_POP, 12),
+        at(8, JUMP_IF_TRUE_OR_POP, 12), at(10, LOAD_FAST, 1), at(12, RETURN_VALUE, 0)}},
+      {"through a folded prefix of the second jump",
+       {at(0, LOAD_CONST, 0), at(2, JUMP_IF_TRUE_OR_POP, 4), at(4, EXTENDED_ARG, 1), at(6, POP_JUMP_IF_TRUE, 2),
+        at(8, RETURN_VALUE, 0)},
+       {at(0, LOAD_CONST, 0), at(2, POP_JUMP_IF_TRUE, 258), at(6, POP_JUMP_IF_TRUE, 258), at(8, RETURN_VALUE, 0)}},
+      {"a cycle of hand-made jumps ends", {at(0, EXTENDED_ARG, 0), at(2, JUMP_IF_TRUE_OR_POP, 2)},
+       {at(2, JUMP_IF_TRUE_OR_POP, 2)}},
+      {"a jump onto the last instruction in the opposite sense stays",
+       {at(0, EXTENDED_ARG, 0), at(2, JUMP_IF_TRUE_OR_POP, 4), at(4, POP_JUMP_IF_FALSE, 0)},
+       {at(2, JUMP_IF_TRUE_OR_POP, 4), at(4, POP_JUMP_IF_FALSE, 2)}},
+      {"popping jumps are not threaded",
+       {at(0, EXTENDED_ARG, 0), at(2, POP_JUMP_IF_TRUE, 4), at(4, POP_JUMP_IF_TRUE, 8), at(6, LOAD_FAST, 0),
+        at(8, RETURN_VALUE, 0)},
+       {at(2, POP_JUMP_IF_TRUE, 4), at(4, POP_JUMP_IF_TRUE, 8), at(6, LOAD_FAST, 0), at(8, RETURN_VALUE, 0)}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(show(cleanInstructions(row.input)), show(row.expected)) << row.what;
 }
 
 TEST(InstructionNormaliser, ArithmeticWraps) {

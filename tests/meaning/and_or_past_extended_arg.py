@@ -1,4 +1,3 @@
-# xfail: issue 17: an and/or value whose inner jump lands on a jump with an EXTENDED_ARG prefix (offsets past 255) is rebuilt with its operands regrouped
 # An and/or value far enough into a function that its jumps need an EXTENDED_ARG prefix: the
 # compiler leaves a jump that lands on such a prefixed jump unthreaded, and the value must stay
 # ((a or b and c) or d) and e, not a or (...). The fillers put the value at several offsets
