@@ -1,4 +1,4 @@
-# xfail: issue 17: a conditional expression whose test ends in `or True` loses the evaluation of the test's first part, and under and/if in a tuple its value becomes the tuple's first item
+# xfail: issue 16: a conditional expression whose test ends in `or True` loses the evaluation of the test's first part, and under and/if in a tuple its value becomes the tuple's first item
 # A conditional expression whose test is `c or True` always takes its first arm, but `c` is
 # still evaluated (3.7 drops only the constant): as the right operand of `or` the call stays.
 # Nested in an and/conditional inside a tuple display, it keeps its own value.
