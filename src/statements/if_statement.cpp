@@ -171,6 +171,17 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   // What follows a return is never reached (the structuring lets a return fall through to
   // the next block, so an arm may hold such code).
   if (const auto* r = getIf<stmt::Return>(statements[0])) return ArmValue{true, r->value};
+  // A test whose arms meet at once (`if c: pass`), as the compiler leaves `c or True`: it drops
+  // the constant, and the jump lands on its own next instruction. In a value the test is
+  // still made, once, before the rest's value: `v if c or True else v`.
+  if (const auto* test = getIf<stmt::If>(statements[0]); test != nullptr && withoutFiller(test->body).empty()) {
+    const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
+    if (otherwise != nullptr && !withoutFiller(otherwise->body).empty()) return std::nullopt;
+    auto rest = statementsValue(withoutFiller(statements.subspan(otherwise != nullptr ? 2 : 1)), pushed);
+    if (!rest) return std::nullopt;
+    Expr always = expr::Binary{false, BinOp::BoolOr, test->condition, trueValue()};
+    return ArmValue{rest->returns, expr::Conditianal{std::move(always), rest->value, rest->value}};
+  }
   if (statements.size() == 1) return std::nullopt;
   const auto* test = getIf<stmt::If>(statements[0]);
   const auto* otherwise = getIf<stmt::Else>(statements[1]);

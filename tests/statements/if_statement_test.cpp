@@ -262,7 +262,16 @@ TEST(ReturnedValue, IfStatementsAroundReturnsAreConditionalExpressions) {
       {"filler Pass statements count for nothing", {pass(), ifStmt(y, {pass(), ret(x)}), elseStmt({pass()}), ret(z)}, cond(y, x, z)},
       {"another statement", {ifStmt(y, {other, ret(x)}), elseStmt({}), ret(z)}, std::nullopt},
       {"a path without a return", {ifStmt(y, {ret(x)}), elseStmt({})}, std::nullopt},
-      {"an if arm that does not return", {ifStmt(y, {}), elseStmt({}), ret(z)}, std::nullopt},
+      {"an if arm that does something else", {ifStmt(y, {other}), elseStmt({}), ret(z)}, std::nullopt},
+      // A test whose arms meet at once is what the compiler leaves of `y or True`: it is still
+      // made, before the value.
+      {"a test whose arms meet at once", {ifStmt(y, {}), elseStmt({}), ret(z)},
+       cond(expr::Binary{false, BinOp::BoolOr, y, expr::Value{BasicType::Bool, "True"}}, z, z)},
+      {"... without an else", {ifStmt(y, {pass()}), ret(z)},
+       cond(expr::Binary{false, BinOp::BoolOr, y, expr::Value{BasicType::Bool, "True"}}, z, z)},
+      {"... before a conditional expression", {ifStmt(t, {}), ifStmt(y, {ret(x)}), elseStmt({}), ret(z)},
+       cond(expr::Binary{false, BinOp::BoolOr, t, expr::Value{BasicType::Bool, "True"}}, cond(y, x, z), cond(y, x, z))},
+      {"... with an else that does something", {ifStmt(y, {}), elseStmt({other}), ret(z)}, std::nullopt},
       // What follows a return is never reached (the structuring lets a return fall through).
       {"code after the return", {ret(x), ret(y), other}, x},
       {"empty", {}, std::nullopt},
