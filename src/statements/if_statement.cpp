@@ -297,10 +297,21 @@ std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& 
   const auto* otherwise = getIf<stmt::Else>(inner[1]);
   const auto* drop = getIf<stmt::Expr>(dropped[0]);
   if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
-  if (Body(dropped.begin() + 1, dropped.end()) != withoutFiller(otherwise->body)) return std::nullopt;
-  auto chain = linkedChain(t.value, middle, test->condition);
-  if (!chain) return std::nullopt;
-  return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
+  const Body afterDrop(dropped.begin() + 1, dropped.end());
+  if (afterDrop == withoutFiller(otherwise->body)) {
+    if (auto chain = linkedChain(t.value, middle, test->condition)) {
+      return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
+    }
+  }
+  // `if not a < b < c:`: the second comparison's test is negated, and where the first fails
+  // the jump arm does what its if arm does.
+  const auto* negation = getIf<expr::Unary>(test->condition);
+  if (negation != nullptr && negation->op == UnOp::Not && afterDrop == withoutFiller(test->body)) {
+    if (auto chain = linkedChain(t.value, middle, negation->operand)) {
+      return Body{stmt::If{expr::Unary{UnOp::Not, *chain}, test->body}, stmt::Else{otherwise->body}};
+    }
+  }
+  return std::nullopt;
 }
 
 // The same unfolded chain as the test of a conditional expression: the fall-through arm is
@@ -320,10 +331,21 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   std::optional<Expr> pushed;
   if (!jump.state.stack.empty() && jump.state.stack.rest().sameAs(below)) pushed = jump.state.stack.top();
   auto b = statementsValue(std::span<const Statement>(dropped).subspan(1), pushed);
-  if (!b || b->returns != a->returns || !(b->value == test->whenFalse)) return std::nullopt;
-  auto chain = linkedChain(t.value, middle, test->condition);
-  if (!chain) return std::nullopt;
-  return ArmValue{a->returns, expr::Conditianal{*chain, test->whenTrue, test->whenFalse}};
+  if (!b || b->returns != a->returns) return std::nullopt;
+  if (b->value == test->whenFalse) {
+    if (auto chain = linkedChain(t.value, middle, test->condition)) {
+      return ArmValue{a->returns, expr::Conditianal{*chain, test->whenTrue, test->whenFalse}};
+    }
+  }
+  // `x if not a < b < c else y`: the second comparison's test is negated, and where the first
+  // fails the jump arm gives x.
+  const auto* negation = getIf<expr::Unary>(test->condition);
+  if (negation != nullptr && negation->op == UnOp::Not && b->value == test->whenTrue) {
+    if (auto chain = linkedChain(t.value, middle, negation->operand)) {
+      return ArmValue{a->returns, expr::Conditianal{expr::Unary{UnOp::Not, *chain}, test->whenTrue, test->whenFalse}};
+    }
+  }
+  return std::nullopt;
 }
 
 Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, const Arm& jump) {

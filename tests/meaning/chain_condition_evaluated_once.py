@@ -1,4 +1,3 @@
-# xfail: issue 16: an if-statement testing a chained comparison whose last operand holds or/and, negated or or-ed with more, evaluates the middle operand twice (and where the chain stopped short)
 # An if statement whose test is a chained comparison, the last operand of which is an or/and,
 # negated or followed by `or`: every operand is evaluated at most once, and an operand after a
 # comparison that fails is not evaluated at all.

@@ -1,4 +1,3 @@
-# xfail: issue 16: a conditional expression testing a chained comparison whose last operand holds or/and (negated, or or-ed with more) loses its value and evaluates the middle operand twice
 # A conditional expression whose test is a chained comparison, the last operand of which is
 # itself an or/and/conditional, under `not` or followed by `or`: a value, a returned value and
 # an argument keep the choice between both arms, and every operand is evaluated once.
