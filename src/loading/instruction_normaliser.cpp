@@ -48,6 +48,7 @@ bool jumpsOnTrue(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == 
 // and goes past the second jump (which would not be taken). Rows ascend, so a target is found
 // by search; a bounded number of steps keeps a cycle of hand-made jumps finite.
 void threadValueJumps(std::vector<Instruction>& list) {
+  if (std::none_of(list.begin(), list.end(), [](const Instruction& i) { return isValueJump(i.opcode); })) return;
   auto at = [&](std::int64_t row) -> std::size_t {
     auto found = std::lower_bound(list.begin(), list.end(), row,
                                   [](const Instruction& i, std::int64_t r) { return i.row < r; });
@@ -98,27 +99,35 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   }
   std::vector<Instruction> result;
   result.reserve(instructions.size());
-  // The row of each folded prefix and the row of the instruction it was folded into, in
-  // ascending order: the compiler's jumps to a prefixed instruction name the prefix's row.
-  std::vector<std::pair<std::int64_t, std::int64_t>> foldedRows;
+  // By row / 2, the row of the instruction a folded prefix at that row went into (-1 where no
+  // prefix was folded): the compiler's jumps to a prefixed instruction name its first prefix.
+  // The decoder's rows run 0, 2, 4, ...; other rows (hand-made lists) find no prefix.
+  const std::int64_t lastRow = instructions.back().row;
+  std::vector<std::int64_t> foldedTo(lastRow >= 0 ? static_cast<std::size_t>(lastRow / 2) + 1 : 0, -1);
+  auto foldedSlot = [&](std::int64_t row) -> std::int64_t* {
+    if (row < 0 || row % 2 != 0 || static_cast<std::uint64_t>(row / 2) >= foldedTo.size()) return nullptr;
+    return &foldedTo[static_cast<std::size_t>(row / 2)];
+  };
+  std::vector<std::int64_t> chain;
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     Instruction current = instructions[i];
     // A chain of prefixes folds into the one instruction at its end.
-    const std::size_t chain = foldedRows.size();
+    chain.clear();
     while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < instructions.size()) {
-      foldedRows.emplace_back(current.row, 0);
+      chain.push_back(current.row);
       const Instruction& next = instructions[++i];
       current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
     }
-    for (std::size_t k = chain; k < foldedRows.size(); ++k) foldedRows[k].second = current.row;
+    for (std::int64_t row : chain) {
+      if (std::int64_t* slot = foldedSlot(row)) *slot = current.row;
+    }
     if (isRelativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
     result.push_back(current);
   }
   // A jump to a folded prefix goes to the instruction the prefix belongs to.
   for (Instruction& i : result) {
     if (!namesTarget(i.opcode)) continue;
-    auto found = std::lower_bound(foldedRows.begin(), foldedRows.end(), std::make_pair(i.argument, std::int64_t{0}));
-    if (found != foldedRows.end() && found->first == i.argument) i.argument = found->second;
+    if (const std::int64_t* slot = foldedSlot(i.argument); slot != nullptr && *slot >= 0) i.argument = *slot;
   }
   threadValueJumps(result);
   return result;
