@@ -174,9 +174,10 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   // A test whose arms meet at once (`if c: pass`), as the compiler leaves `c or True`: it drops
   // the constant, and the jump lands on its own next instruction. In a value the test is
   // still made, once, before the rest's value: `v if c or True else v`.
-  if (const auto* test = getIf<stmt::If>(statements[0]); test != nullptr && withoutFiller(test->body).empty()) {
+  auto onlyFiller = [](const Body& body) { return std::all_of(body.begin(), body.end(), isFiller); };
+  if (const auto* test = getIf<stmt::If>(statements[0]); test != nullptr && onlyFiller(test->body)) {
     const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
-    if (otherwise != nullptr && !withoutFiller(otherwise->body).empty()) return std::nullopt;
+    if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
     auto rest = statementsValue(withoutFiller(statements.subspan(otherwise != nullptr ? 2 : 1)), pushed);
     if (!rest) return std::nullopt;
     Expr always = expr::Binary{false, BinOp::BoolOr, test->condition, trueValue()};
