@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/opcode_groups.h"
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "flow/opcode_groups.h"
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 

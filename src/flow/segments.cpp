@@ -7,7 +7,7 @@
 #include "flow/condition_merging.h"
 #include "flow/graph.h"
 #include "flow/loop_forming.h"
-#include "flow/opcode_groups.h"
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "common/failure.h"
-#include "flow/opcode_groups.h"
+#include "loading/opcode_groups.h"
 #include "flow/segments.h"
 
 namespace quorvex {

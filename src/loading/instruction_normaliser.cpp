@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <vector>
+
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 namespace {
@@ -17,27 +18,7 @@ std::int64_t wrappingTimes256(std::int64_t a) {
 }
 
 // Whether OP's argument (absolute once normalised) names the row of a jump target.
-bool namesTarget(OpCode op) {
-  switch (op) {
-    case OpCode::JUMP_ABSOLUTE:
-    case OpCode::POP_JUMP_IF_FALSE:
-    case OpCode::POP_JUMP_IF_TRUE:
-    case OpCode::JUMP_IF_FALSE_OR_POP:
-    case OpCode::JUMP_IF_TRUE_OR_POP:
-    case OpCode::CONTINUE_LOOP:
-      return true;
-    default:
-      return isRelativeJump(op);
-  }
-}
-
-bool isValueJump(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == OpCode::JUMP_IF_FALSE_OR_POP; }
-
-bool isConditionalJump(OpCode op) {
-  return isValueJump(op) || op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::POP_JUMP_IF_FALSE;
-}
-
-bool jumpsOnTrue(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == OpCode::POP_JUMP_IF_TRUE; }
+bool namesTarget(OpCode op) { return jumpMask.contains(op) || op == OpCode::CONTINUE_LOOP; }
 
 // The compiler threads a value jump (JUMP_IF_TRUE_OR_POP, JUMP_IF_FALSE_OR_POP) that lands on
 // a conditional jump, except where the new argument would need a longer EXTENDED_ARG prefix
@@ -48,16 +29,17 @@ bool jumpsOnTrue(OpCode op) { return op == OpCode::JUMP_IF_TRUE_OR_POP || op == 
 // and goes past the second jump (which would not be taken). Rows ascend, so a target is found
 // by search; a bounded number of steps keeps a cycle of hand-made jumps finite.
 void threadValueJumps(std::vector<Instruction>& list) {
-  if (std::none_of(list.begin(), list.end(), [](const Instruction& i) { return isValueJump(i.opcode); })) return;
+  auto valueJump = [](const Instruction& i) { return inGroup(i.opcode, valueJumpOps); };
+  if (std::none_of(list.begin(), list.end(), valueJump)) return;
   auto at = [&](std::int64_t row) -> std::size_t {
     auto found = std::lower_bound(list.begin(), list.end(), row,
                                   [](const Instruction& i, std::int64_t r) { return i.row < r; });
     return found != list.end() && found->row == row ? static_cast<std::size_t>(found - list.begin()) : list.size();
   };
   for (Instruction& jump : list) {
-    for (int step = 0; step < 64 && isValueJump(jump.opcode); ++step) {
+    for (int step = 0; step < 64 && valueJump(jump); ++step) {
       const std::size_t target = at(jump.argument);
-      if (target == list.size() || !isConditionalJump(list[target].opcode)) break;
+      if (target == list.size() || !condJumpMask.contains(list[target].opcode)) break;
       if (jumpsOnTrue(list[target].opcode) == jumpsOnTrue(jump.opcode)) {
         jump = Instruction{jump.row, list[target].opcode, list[target].argument};
       } else {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "loading/opcode_groups.h"
 #include "statements/block_builder.h"
 
 namespace quorvex {
@@ -43,10 +44,9 @@ const stmt::Return* finalReturn(const Body& body) { return body.empty() ? nullpt
 // The top of a state's stack, TEmptyStack when it is empty.
 Expr topOf(const Build& state) { return pop(state).value; }
 
-// The jumps taken when the tested value is true. The block clean-up puts a UNARY_NOT in
-// their place, so the value such a block leaves is Unary Not v, true when it falls through.
-bool jumpsOnTrue(OpCode op) { return op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::JUMP_IF_TRUE_OR_POP; }
-
+// A test whose jump is taken when the tested value is true. The block clean-up puts a
+// UNARY_NOT in its place, so the value such a block leaves is Unary Not v, true when it falls
+// through.
 const cond::CBlock* trueJumpBlock(const Cond& c) {
   const auto* b = getIf<cond::CBlock>(c);
   return b != nullptr && jumpsOnTrue(b->block.opcode()) ? b : nullptr;

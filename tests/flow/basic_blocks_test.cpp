@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/opcode_groups.h"
+#include "loading/opcode_groups.h"
 #include "flow_support.h"
 
 namespace quorvex {

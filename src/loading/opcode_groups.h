@@ -1,6 +1,7 @@
 #pragma once
-// The opcode groups that structuring tests against: short fixed lists, tested for
-// membership by opcode equality. Each group extends the one before it (statementOps aside).
+// The opcode groups that the instruction clean-up and the structuring test against: short
+// fixed lists, tested for membership by opcode equality. Each group extends the one before it
+// (statementOps aside).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -17,6 +18,9 @@ inline constexpr std::array<OpCode, 2> valueJumpOps = {OpCode::JUMP_IF_FALSE_OR_
 // All conditional jumps: a block ending in one becomes a branch of the graph.
 inline constexpr std::array<OpCode, 4> condJumpOps = {OpCode::JUMP_IF_FALSE_OR_POP, OpCode::JUMP_IF_TRUE_OR_POP,
                                                       OpCode::POP_JUMP_IF_FALSE, OpCode::POP_JUMP_IF_TRUE};
+
+// The conditional jumps taken when the tested value is true.
+constexpr bool jumpsOnTrue(OpCode op) { return op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::JUMP_IF_TRUE_OR_POP; }
 
 // A block ending in one of these gets a two-way (TBranch) target.
 inline constexpr std::array<OpCode, 9> branchOps = {
