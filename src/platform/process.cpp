@@ -209,17 +209,11 @@ bool RunningProcess::drain(std::string& out) {
 }
 
 void RunningProcess::pause() {
-  if (exited_ || !exitFd_.valid()) {
-    // Without a handle on the exit, a millisecond's sleep; after the exit, only what the
-    // child left in the pipe (or a descendant still writes) is to come.
-    pollfd watched{fromChild_.get(), POLLIN, 0};
-    if (::poll(exited_ ? &watched : nullptr, exited_ ? 1 : 0, exited_ ? -1 : 1) < 0 && errno != EINTR) {
-      failSystem("poll", errno);
-    }
-    return;
-  }
-  pollfd watched{exitFd_.get(), POLLIN, 0};
-  int ready = ::poll(&watched, 1, 1);
+  // Before the exit: a millisecond, cut short when the exit handle tells of the exit (without
+  // a handle the descriptor is -1, which poll passes over: a plain sleep). After the exit only
+  // what the child left in the pipe (or a descendant still writes) is to come: wait for it.
+  pollfd watched{exited_ ? fromChild_.get() : exitFd_.get(), POLLIN, 0};
+  int ready = ::poll(&watched, 1, exited_ ? -1 : 1);
   if (ready < 0 && errno != EINTR) failSystem("poll", errno);
   if (ready > 0) exited_ = true;
 }
