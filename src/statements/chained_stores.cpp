@@ -65,9 +65,11 @@ Body joinList(const Body& body) {
   return out;
 }
 
+}  // namespace
+
 // Whether the list or a statement in it holds a run to join (a failed statement may: reading
 // it is left to the pass, which raises its failure).
-bool holdsRun(const Body& body) {
+bool holdsChainedStores(const Body& body) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     const Statement& s = body[i];
     if (s.isFailed() || (s->holds & kHoldsStoredAgain) != 0) return true;
@@ -81,13 +83,9 @@ bool holdsRun(const Body& body) {
   return false;
 }
 
-}  // namespace
-
-bool holdsChainedStores(const Body& body) { return holdsRun(body); }
-
 Body joinChainedStores(const Body& body) {
   // Most lists hold no run at all: then nothing in them changes.
-  if (!holdsRun(body)) return body;
+  if (!holdsChainedStores(body)) return body;
   static const BodyRule rule = joinList;
   // Only a statement with such a run in a body inside it can change.
   return rewriteStatements(identityExprRule, identityStatementRule, rule, body,

@@ -284,16 +284,7 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
   return out;
 }
 
-Body concatStatements(const std::vector<Body>& lists) {
-  Body joined;
-  std::size_t size = 0;
-  for (const auto& l : lists) size += l.size();
-  joined.reserve(size);
-  for (const auto& l : lists) joined.insert(joined.end(), l.begin(), l.end());
-  return joined;
-}
-
-Body concatStatements(std::vector<Body>&& lists) {
+Body concatStatements(std::vector<Body> lists) {
   if (lists.size() == 1) return std::move(lists.front());
   Body joined;
   std::size_t size = 0;

@@ -25,10 +25,8 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 // make statements; every other opcode goes to buildInStack and yields Pass.
 Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int64_t argument);
 
-// The lists joined in order.
-Body concatStatements(const std::vector<Body>& lists);
-// The same, taking the statements over from lists no longer needed.
-Body concatStatements(std::vector<Body>&& lists);
+// The lists joined in order (their statements taken over: pass lists no longer needed by move).
+Body concatStatements(std::vector<Body> lists);
 
 // Where the builder's own checks sit in the failure report.
 inline constexpr std::string_view kBuildStatementModule = "Language.Python.Decompile.Build.Statement";
