@@ -8,11 +8,13 @@
 
 #include "common/textual_form.h"
 #include "loading/failure_outcome.h"
+#include "loading/streamed_text.h"
 
 namespace quorvex {
 namespace {
 
 using testing::outcome;
+using testing::streamed;
 using Lines = std::vector<std::string>;
 
 const std::string kNoParse = "fail: Prelude.read: no parse";
@@ -38,19 +40,6 @@ std::string parseAll(const Lines& lines) {
   return outcome([&] {
     auto parsed = parseCode(DumpLines::of(lines));
     return show(parsed.value) + " +" + std::to_string(parsed.rest.size());
-  });
-}
-
-// TEXT as a stream handed over in pieces of at most PIECE bytes; CALLS counts the pieces
-// asked for.
-DumpLines streamed(std::string text, std::size_t piece, std::shared_ptr<int> calls = std::make_shared<int>()) {
-  auto at = std::make_shared<std::size_t>(0);
-  return DumpLines::stream([text = std::move(text), piece, at, calls](std::string& out) {
-    ++*calls;
-    if (*at >= text.size()) return false;
-    out.append(text, *at, piece);
-    *at += piece;
-    return true;
   });
 }
 

@@ -3,36 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "loading/dump_parser.h"
 #include "loading/failure_outcome.h"
+#include "loading/streamed_text.h"
+#include "platform/temp_dir.h"
 
 namespace quorvex {
 namespace {
 
 using testing::outcome;
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// TEXT handed over in pieces of PIECE bytes, as an interpreter's output comes.
-DumpLines streamed(std::string text, std::size_t piece) {
-  auto at = std::make_shared<std::size_t>(0);
-  return DumpLines::stream([text = std::move(text), piece, at](std::string& out) {
-    if (*at >= text.size()) return false;
-    out.append(text, *at, piece);
-    *at += piece;
-    return true;
-  });
-}
+using testing::streamed;
 
 std::string rendered(const UnmarkedText& text) {
   return text.text + "\n[markers " + std::to_string(text.markers) + " first " + std::to_string(text.firstLine) + "]";
@@ -54,7 +36,7 @@ TEST(RenderDump, StreamedCorpusRendersAsTheWholeDump) {
   for (const auto& group : {"src", "stress"}) {
     for (const auto& entry : std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/tests/corpus/dump/" + std::string(group))) {
       if (entry.path().extension() != ".dump") continue;
-      const std::string dump = readFile(entry.path());
+      const std::string dump = testing::readWhole(entry.path());
       const std::string whole = renderWhole(dump);
       for (std::size_t piece : {std::size_t{997}, std::size_t{65536}}) {
         EXPECT_EQ(renderStreamed(dump, piece), whole) << entry.path() << ", pieces of " << piece;
