@@ -8,6 +8,7 @@
 
 #include "common/failure.h"
 #include "loading/opcode_groups.h"
+#include "loading/operation.h"
 #include "flow/segments.h"
 
 namespace quorvex {
@@ -296,26 +297,41 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   return {k, false};
 }
 
-// The jumps of a block list as (row jumped to, row of the jumping block), ascending.
-using JumpsByTarget = std::vector<std::pair<std::int64_t, std::int64_t>>;
+// The jumps of a block list, ascending by the row jumped to, then by the jumping block's row.
+struct JumpToRow {
+  std::int64_t target;
+  std::int64_t source;
+  bool clauseTest;  // the exception test of an except clause, jumping to the next clause
+  auto operator<=>(const JumpToRow&) const = default;
+};
+using JumpsByTarget = std::vector<JumpToRow>;
+
+bool isClauseTest(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const Instruction& test = basic->instructions[basic->instructions.size() - 2];
+  return test.opcode == OpCode::COMPARE_OP && toCompareOp(test.argument) == BinOp::ExceptionMatch &&
+         basic->instructions.back().opcode == OpCode::POP_JUMP_IF_FALSE;
+}
 
 JumpsByTarget jumpsByTarget(const Blocks& blocks) {
   JumpsByTarget jumps;
   for (const BlockP& b : blocks) {
-    if (const auto j = blockJumpRow(b)) jumps.emplace_back(*j, b.row());
+    if (const auto j = blockJumpRow(b)) jumps.push_back({*j, b.row(), isClauseTest(b)});
   }
   std::sort(jumps.begin(), jumps.end());
   return jumps;
 }
 
 // The lowest row in (AFTER, LIMIT) that a block before row BEFORE jumps to: no clause of a
-// statement starting at BEFORE starts there (an if's else arm around the statement does).
+// statement starting at BEFORE starts there (an if's else arm around the statement does, or,
+// unless IFARMS, the next clause of an enclosing handler).
 std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::int64_t before, std::int64_t after,
-                                              std::int64_t limit) {
+                                              std::int64_t limit, bool ifArms = false) {
   if (jumps == nullptr || after == INT64_MAX) return std::nullopt;
-  auto it = std::lower_bound(jumps->begin(), jumps->end(), std::pair<std::int64_t, std::int64_t>{after + 1, INT64_MIN});
-  for (; it != jumps->end() && it->first < limit; ++it) {
-    if (it->second < before) return it->first;
+  auto it = std::lower_bound(jumps->begin(), jumps->end(), JumpToRow{after + 1, INT64_MIN, false});
+  for (; it != jumps->end() && it->target < limit; ++it) {
+    if (it->source < before && !(ifArms && it->clauseTest)) return it->target;
   }
   return std::nullopt;
 }
@@ -340,13 +356,29 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
       exit = arm;
       toArm = true;
     }
-    regionEnd = restAt;
-    while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
-  const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
-  const HandlerSpan span =
-      handlerSpan(candidates, exit.has_value() && !toArm,
-                  unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : std::span<const char>{});
+  auto spanUpTo = [&] {
+    if (exit) {
+      regionEnd = restAt;
+      while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
+    }
+    const BlockSpan within = blocks.subspan(restAt, regionEnd - restAt);
+    return std::pair{within, handlerSpan(within, exit.has_value() && !toArm,
+                                         unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt)
+                                                                       : std::span<const char>{})};
+  };
+  auto [candidates, span] = spanUpTo();
+  // A try body that never leaves (it returns, or its finally code does) has no exit jump to
+  // bound the handler; where the handler so measured takes in the start of an enclosing if's
+  // else arm, that start still bounds it.
+  if (!exit && span.count > 0) {
+    const std::int64_t reach = span.count < candidates.size() ? candidates[span.count].row() : INT64_MAX;
+    if (const auto arm = earlierJumpTarget(jumps, s.row(), m, reach, true)) {
+      exit = arm;
+      toArm = true;
+      std::tie(candidates, span) = spanUpTo();
+    }
+  }
   // Up to an enclosing if's else arm, a last lone jump is that if's arm jumping past its else
   // arm, not the handler's: it follows the statement.
   std::size_t count = span.count;
