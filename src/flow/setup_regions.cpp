@@ -595,7 +595,7 @@ Blocks buildSetupBlocks(const Blocks& given) {
     } else if (op == OpCode::SETUP_EXCEPT) {
       cut = cutTry(TryKind::Except, from, unreached.subspan(k), &jumps);
     } else if (op == OpCode::SETUP_FINALLY) {
-      cut = cutTry(TryKind::Finally, from, unreached.subspan(k));
+      cut = cutTry(TryKind::Finally, from, unreached.subspan(k), &jumps);
     } else if (op == OpCode::SETUP_WITH) {
       cut = cutWith(from);
     }
