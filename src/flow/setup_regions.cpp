@@ -618,8 +618,18 @@ Blocks buildSetupBlocks(const Blocks& given) {
       // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it
       // stays a jump, so the arm does not run on into the else arm.
       const std::optional<std::size_t> last = blockBefore(blocks, k, *cut->elseEnd);
+      // A jump back that starts the range and is followed only by code nothing reaches (the
+      // statements after a continue) starts no if's else arm: that arm's start is reached.
+      auto onlyDeadAfter = [&](std::size_t i) {
+        std::size_t j = i + 1;
+        for (; j < blocks.size() && blocks[j].row() < *cut->elseEnd; ++j) {
+          if (j >= unreached.size() || unreached[j] == 0) return false;
+        }
+        return j > i + 1;
+      };
       for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
-        const bool taken = last && i == *last ? !cut->elseEndsAtArm : !(cut->bodyReturns && i == k);
+        const bool taken = last && i == *last ? !cut->elseEndsAtArm
+                                              : !(cut->bodyReturns && i == k) || onlyDeadAfter(i);
         if (taken) continueAtElseEnd(blocks, i, statement);
       }
     }
