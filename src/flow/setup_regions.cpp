@@ -485,6 +485,33 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
   return j;
 }
 
+// Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
+// position K (from the row its FOR_ITER leaves to, up to EXIT) made an explicit continue: the
+// arm that holds it then meets the others at the clause's end, and the code after the loop
+// (where break goes too) follows the whole statement instead of being taken into the other
+// arms. In place.
+void forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
+  const std::int64_t setup = lastInstructionRow(out[k]);
+  std::size_t at = k + 1;
+  while (at < out.size() && out[at].row() < exit && out[at].opcode() != OpCode::FOR_ITER) {
+    if (out[at].opcode() == OpCode::SETUP_LOOP || inGroup(out[at].opcode(), condJumpOps)) return;
+    ++at;
+  }
+  if (at == out.size() || out[at].row() >= exit) return;
+  const std::optional<std::int64_t> loopEnd = blockJumpRow(out[at]);
+  if (!loopEnd) return;
+  // A statement with a region of its own in the clause reads its continues itself (a try
+  // statement's else clause, say): the clause is left as it is.
+  std::size_t first = at + 1;
+  while (first < out.size() && out[first].row() <= *loopEnd) ++first;
+  std::size_t end = first;
+  for (; end < out.size() && out[end].row() < exit; ++end) {
+    const OpCode op = out[end].opcode();
+    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) return;
+  }
+  for (std::size_t i = first; i < end; ++i) continueAtElseEnd(out, i, setup);
+}
+
 // Every loop's else clause (the code between the loop's end and the exit row of its
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place.
 void loopElseContinues(Blocks& out) {
@@ -499,6 +526,7 @@ void loopElseContinues(Blocks& out) {
     if (const auto before = blockBefore(out, k + 1, *exit)) {
       continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
+    forElseContinues(out, k, *exit);
   }
 }
 
