@@ -1,5 +1,6 @@
 #include "printing/text.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -44,10 +45,17 @@ std::string withRoom(std::int64_t extra, std::size_t base) {
 }  // namespace
 
 std::string packText(std::string_view s) {
-  // Only a lead byte ED can start a surrogate's form.
-  if (s.find('\xED') == std::string_view::npos) return std::string(s);
   std::string out;
-  out.reserve(s.size());
+  appendPacked(out, s);
+  return out;
+}
+
+void appendPacked(std::string& out, std::string_view s) {
+  // Only a lead byte ED can start a surrogate's form.
+  if (std::find(s.begin(), s.end(), '\xED') == s.end()) {
+    out += s;
+    return;
+  }
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (surrogateAt(s, i)) {
       out += kReplacementCharacter;
@@ -56,7 +64,6 @@ std::string packText(std::string_view s) {
       out += s[i];
     }
   }
-  return out;
 }
 
 std::string indent(std::int64_t level, std::string_view text) {
@@ -67,6 +74,21 @@ std::string indent(std::int64_t level, std::string_view text) {
   for (std::int64_t i = 0; i < level; ++i) out += indentUnit;
   out += text;
   return out;
+}
+
+void writeIndent(std::string& out, std::int64_t level) {
+  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
+  if (level <= 0) return;
+  std::int64_t prefix = 0;
+  if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
+  if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");
+  try {
+    out.append(static_cast<std::size_t>(prefix), indentUnit[0]);
+  } catch (const std::bad_alloc&) {
+    failPlain("out of memory");
+  } catch (const std::length_error&) {
+    failPlain("out of memory");
+  }
 }
 
 std::string padRight(std::int64_t width, std::string_view text) {
