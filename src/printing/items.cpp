@@ -24,19 +24,26 @@ void argItemInto(std::string& out, const Item& item) { showArgItem(out, item); }
 }  // namespace
 
 void showNameValue(std::string& out, bool keyAsName, std::string_view separator, const Item& item) {
-  match(
-      item, [&](const item::Item& i) { showExpr(out, kContextTop, i.value); },
-      [&](const item::ItemUnpack& i) { prefixed(out, litStar, i.value); },
-      [&](const item::MappingUnpack& i) { prefixed(out, litDoubleStar, i.value); },
-      [&](const item::Mapping& m) {
-        if (keyAsName) {
-          showAsName(out, m.key);
-        } else {
-          showExpr(out, kContextTop, m.key);
-        }
-        out += separator;
-        showExpr(out, kContextTop, m.value);
-      });
+  // One member per kind of item.
+  struct ItemPrinter {
+    std::string& out;
+    bool keyAsName;
+    std::string_view separator;
+
+    void operator()(const item::Item& i) const { showExpr(out, kContextTop, i.value); }
+    void operator()(const item::ItemUnpack& i) const { prefixed(out, litStar, i.value); }
+    void operator()(const item::MappingUnpack& i) const { prefixed(out, litDoubleStar, i.value); }
+    void operator()(const item::Mapping& m) const {
+      if (keyAsName) {
+        showAsName(out, m.key);
+      } else {
+        showExpr(out, kContextTop, m.key);
+      }
+      out += separator;
+      showExpr(out, kContextTop, m.value);
+    }
+  };
+  match(item, ItemPrinter{out, keyAsName, separator});
 }
 
 std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {

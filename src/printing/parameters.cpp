@@ -119,12 +119,10 @@ void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount,
     first = false;
   };
   // A parameter's name with its annotation, if it has one.
-  std::string name;
   auto annotated = [&](std::size_t i) {
-    name.clear();
-    appendPacked(name, vars[i]);
-    out += name;
-    if (annotations) writeAnnotation(out, litColonSpace, *annotations, name);
+    const std::size_t start = out.size();
+    appendPacked(out, vars[i]);
+    if (annotations) writeAnnotation(out, litColonSpace, *annotations, out.substr(start));
   };
 
   // Defaults line up with the last positional parameters; surplus ones are never read.
@@ -147,7 +145,7 @@ void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount,
     nextEntry();
     annotated(i);
     if (defaultKW) {
-      if (auto value = lookupMapping(*defaultKW, name)) {
+      if (auto value = lookupMapping(*defaultKW, packText(vars[i]))) {
         out += litSpacedEquals;
         showExpr(out, kContextTop, *value);
       }

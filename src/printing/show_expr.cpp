@@ -180,73 +180,80 @@ std::string showExpr(int level, const Expr& e) {
 
 namespace {
 
-void showExprOnce(std::string& out, int level, const Expr& e) {
-  match(
-      e, [&](const expr::Name& n) { appendPacked(out, n.name); },
-      [&](const expr::None&) { out += litNone; },
-      [&](const expr::Ellipsis&) { out += litEllipsis; },
-      [&](const expr::Value& v) { showLiteral(out, level, v); },
-      [&](const expr::Collection& c) { showCollectionDisplay(out, c); },
-      [&](const expr::Slice& s) { intercalateMap(out, litColon, slicePartInto, s.parts); },
-      [&](const expr::Lambda& l) {
-        parenthesized(out, level, kOwnLambda, [&](std::string& text) {
-          text += litLambdaSpace;
-          showParameters(text, *l.code, l.parameters);
-          text += litColonSpace;
-          showExpr(text, kContextTop, l.body);
-        });
-      },
-      [&](const expr::Comprehension& c) { showComprehensionDisplay(out, c); },
-      [&](const expr::Conditianal& c) {
-        parenthesized(out, level, kOwnConditional, [&](std::string& text) {
-          showExpr(text, kContextConditionalInner, c.whenTrue);
-          text += litSpacedIf;
-          showExpr(text, kContextConditionalInner, c.condition);
-          text += litSpacedElse;
-          showExpr(text, kContextConditionalElse, c.whenFalse);
-        });
-      },
-      [&](const expr::Unary& u) { showUnary(out, level, u); },
-      [&](const expr::Binary& b) { showBinary(out, level, b); },
-      [&](const expr::CompareChain& c) { showCompareChain(out, level, c); },
-      [&](const expr::Call& c) {
-        parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
-          showExpr(text, kOwnTrailer, c.function);
-          text += litLParen;
-          showArguments(text, c.arguments);
-          text += litRParen;
-        });
-      },
-      [&](const expr::Attr& a) {
-        parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
-          showExpr(text, kOwnTrailer, a.object);
-          text += litDot;
-          appendPacked(text, a.attribute);
-        });
-      },
-      [&](const expr::Index& i) {
-        parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
-          showExpr(text, kOwnTrailer, i.object);
-          text += litLBracket;
-          showSubscript(text, i.subscript);
-          text += litRBracket;
-        });
-      },
-      // Python takes a bare yield only as a whole statement or assigned value (see
-      // showStatementValue); everywhere else it needs its parentheses.
-      [&](const expr::Yield& y) { inParentheses(out, litYieldSpace, y.value); },
-      [&](const expr::YieldFrom& y) { inParentheses(out, litYieldFromSpace, y.value); },
-      // A field outside a joined string is an f-string of that one field.
-      [&](const expr::Format&) { out += showJoinedString(level, {e}); },
-      [&](const expr::String& s) { out += showJoinedString(level, s.parts); },
-      [&](const expr::TFunction& f) { showNestedCode(out, f.code); },
-      [&](const expr::TBuildClass&) { constructorForm(out, e); },
-      [&](const expr::TDummy&) { constructorForm(out, e); },
-      [&](const expr::TStar&) { constructorForm(out, e); },
-      [&](const expr::TTuple&) { constructorForm(out, e); },
-      [&](const expr::TModule&) { constructorForm(out, e); },
-      [&](const expr::TEmptyStack&) { constructorForm(out, e); });
-}
+// The form of one node at its context level, one member per kind of node. The parts of the
+// form go into OUT in text order.
+struct ExprPrinter {
+  std::string& out;
+  int level;
+  const Expr& e;
+
+  void operator()(const expr::Name& n) const { appendPacked(out, n.name); }
+  void operator()(const expr::None&) const { out += litNone; }
+  void operator()(const expr::Ellipsis&) const { out += litEllipsis; }
+  void operator()(const expr::Value& v) const { showLiteral(out, level, v); }
+  void operator()(const expr::Collection& c) const { showCollectionDisplay(out, c); }
+  void operator()(const expr::Slice& s) const { intercalateMap(out, litColon, slicePartInto, s.parts); }
+  void operator()(const expr::Lambda& l) const {
+    parenthesized(out, level, kOwnLambda, [&](std::string& text) {
+      text += litLambdaSpace;
+      showParameters(text, *l.code, l.parameters);
+      text += litColonSpace;
+      showExpr(text, kContextTop, l.body);
+    });
+  }
+  void operator()(const expr::Comprehension& c) const { showComprehensionDisplay(out, c); }
+  void operator()(const expr::Conditianal& c) const {
+    parenthesized(out, level, kOwnConditional, [&](std::string& text) {
+      showExpr(text, kContextConditionalInner, c.whenTrue);
+      text += litSpacedIf;
+      showExpr(text, kContextConditionalInner, c.condition);
+      text += litSpacedElse;
+      showExpr(text, kContextConditionalElse, c.whenFalse);
+    });
+  }
+  void operator()(const expr::Unary& u) const { showUnary(out, level, u); }
+  void operator()(const expr::Binary& b) const { showBinary(out, level, b); }
+  void operator()(const expr::CompareChain& c) const { showCompareChain(out, level, c); }
+  void operator()(const expr::Call& c) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, c.function);
+      text += litLParen;
+      showArguments(text, c.arguments);
+      text += litRParen;
+    });
+  }
+  void operator()(const expr::Attr& a) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, a.object);
+      text += litDot;
+      appendPacked(text, a.attribute);
+    });
+  }
+  void operator()(const expr::Index& i) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, i.object);
+      text += litLBracket;
+      showSubscript(text, i.subscript);
+      text += litRBracket;
+    });
+  }
+  // Python takes a bare yield only as a whole statement or assigned value (see
+  // showStatementValue); everywhere else it needs its parentheses.
+  void operator()(const expr::Yield& y) const { inParentheses(out, litYieldSpace, y.value); }
+  void operator()(const expr::YieldFrom& y) const { inParentheses(out, litYieldFromSpace, y.value); }
+  // A field outside a joined string is an f-string of that one field.
+  void operator()(const expr::Format&) const { out += showJoinedString(level, {e}); }
+  void operator()(const expr::String& s) const { out += showJoinedString(level, s.parts); }
+  void operator()(const expr::TFunction& f) const { showNestedCode(out, f.code); }
+  void operator()(const expr::TBuildClass&) const { constructorForm(out, e); }
+  void operator()(const expr::TDummy&) const { constructorForm(out, e); }
+  void operator()(const expr::TStar&) const { constructorForm(out, e); }
+  void operator()(const expr::TTuple&) const { constructorForm(out, e); }
+  void operator()(const expr::TModule&) const { constructorForm(out, e); }
+  void operator()(const expr::TEmptyStack&) const { constructorForm(out, e); }
+};
+
+void showExprOnce(std::string& out, int level, const Expr& e) { match(e, ExprPrinter{out, level, e}); }
 
 }  // namespace
 

@@ -194,121 +194,129 @@ void showClass(std::string& out, std::int64_t level, bool decorated, const stmt:
   bodyAt(out, LoopPlace{}, level, c.body);
 }
 
+// The text of one statement other than a definition form, one member per kind of statement.
+// The parts go into OUT in text order; bodies are printed at `level + 1`.
+struct StatementPrinter {
+  std::string& out;
+  std::int64_t level;
+  const Statement& statement;
+
+  void operator()(const stmt::Pass&) const { out += litPass; }
+  void operator()(const stmt::Expr& s) const { showStatementValue(out, s.value); }
+  void operator()(const stmt::Return& s) const {
+    if (is<expr::None>(s.value)) {
+      out += litReturn;
+      return;
+    }
+    out += litReturnSpace;
+    top(out, s.value);
+  }
+  void operator()(const stmt::Raise& s) const {
+    if (!s.exception) {
+      out += litRaise;
+      return;
+    }
+    out += litRaiseSpace;
+    top(out, *s.exception);
+  }
+  void operator()(const stmt::Break&) const { showBreak(out); }
+  void operator()(const stmt::Continue&) const { showContinue(out); }
+  void operator()(const stmt::Del& s) const {
+    out += litDelSpace;
+    top(out, s.target);
+  }
+  void operator()(const stmt::Assign& s) const { showAssign(out, s); }
+  void operator()(const stmt::MultiAssign& s) const { showMultiAssign(out, s); }
+  void operator()(const stmt::Global& s) const { showNames(out, litGlobalSpace, s.names); }
+  void operator()(const stmt::Import& s) const { showImport(out, s); }
+  void operator()(const stmt::Def&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Decorator&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Class&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::If& s) const {
+    out += litIfSpace;
+    top(out, s.condition);
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::Else& s) const {
+    out += litElseHeader;
+    bodyText(out, level, s.body);
+  }
+  void operator()(const stmt::Elif& s) const {
+    out += litElifSpace;
+    top(out, s.condition);
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::While& s) const {
+    out += litWhileSpace;
+    top(out, s.condition);
+    loopCompound(out, level, s.body);
+  }
+  void operator()(const stmt::For& s) const {
+    out += litForSpace;
+    top(out, s.target);
+    out += litSpacedIn;
+    top(out, s.iterable);
+    loopCompound(out, level, s.body);
+  }
+  void operator()(const stmt::Try& s) const {
+    out += litTryHeader;
+    bodyText(out, level, s.body);
+  }
+  void operator()(const stmt::Except& s) const {
+    if (!s.clause) {
+      out += litExceptHeader;
+      bodyText(out, level, s.body);
+      return;
+    }
+    out += litExceptSpace;
+    top(out, s.clause->first);
+    if (s.clause->second) {
+      out += litSpacedAs;
+      top(out, *s.clause->second);
+    }
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::Finally& s) const {
+    out += litFinallyHeader;
+    bodyAt(out, LoopPlace{loopPlace.inLoop, true}, level, s.body);
+  }
+  void operator()(const stmt::With& s) const {
+    out += litWithSpace;
+    top(out, s.context);
+    if (s.target) {
+      out += litSpacedAs;
+      top(out, *s.target);
+    }
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::TAppend&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Nonlocal& s) const { showNames(out, litNonlocalSpace, s.names); }
+  void operator()(const stmt::RaiseFrom& s) const {
+    out += litRaiseSpace;
+    top(out, s.exception);
+    out += litSpacedFrom;
+    top(out, s.cause);
+  }
+  void operator()(const stmt::ImportAs& s) const {
+    out += litImportSpace;
+    appendPacked(out, s.module);
+    out += litSpacedAs;
+    appendPacked(out, s.name);
+  }
+  void operator()(const stmt::Assert& s) const {
+    out += litAssertSpace;
+    top(out, s.test);
+    if (s.message) {
+      out += litCommaSpace;
+      top(out, *s.message);
+    }
+  }
+};
+
 }  // namespace
 
 void showStatement(std::string& out, std::int64_t level, const Statement& statement) {
-  match(
-      statement,  //
-      [&](const stmt::Pass&) { out += litPass; },
-      [&](const stmt::Expr& s) { showStatementValue(out, s.value); },
-      [&](const stmt::Return& s) {
-        if (is<expr::None>(s.value)) {
-          out += litReturn;
-          return;
-        }
-        out += litReturnSpace;
-        top(out, s.value);
-      },
-      [&](const stmt::Raise& s) {
-        if (!s.exception) {
-          out += litRaise;
-          return;
-        }
-        out += litRaiseSpace;
-        top(out, *s.exception);
-      },
-      [&](const stmt::Break&) { showBreak(out); },
-      [&](const stmt::Continue&) { showContinue(out); },
-      [&](const stmt::Del& s) {
-        out += litDelSpace;
-        top(out, s.target);
-      },
-      [&](const stmt::Assign& s) { showAssign(out, s); },
-      [&](const stmt::MultiAssign& s) { showMultiAssign(out, s); },
-      [&](const stmt::Global& s) { showNames(out, litGlobalSpace, s.names); },
-      [&](const stmt::Import& s) { showImport(out, s); },
-      [&](const stmt::Def&) { constructorSyntax(out, statement); },
-      [&](const stmt::Decorator&) { constructorSyntax(out, statement); },
-      [&](const stmt::Class&) { constructorSyntax(out, statement); },
-      [&](const stmt::If& s) {
-        out += litIfSpace;
-        top(out, s.condition);
-        compound(out, level, s.body);
-      },
-      [&](const stmt::Else& s) {
-        out += litElseHeader;
-        bodyText(out, level, s.body);
-      },
-      [&](const stmt::Elif& s) {
-        out += litElifSpace;
-        top(out, s.condition);
-        compound(out, level, s.body);
-      },
-      [&](const stmt::While& s) {
-        out += litWhileSpace;
-        top(out, s.condition);
-        loopCompound(out, level, s.body);
-      },
-      [&](const stmt::For& s) {
-        out += litForSpace;
-        top(out, s.target);
-        out += litSpacedIn;
-        top(out, s.iterable);
-        loopCompound(out, level, s.body);
-      },
-      [&](const stmt::Try& s) {
-        out += litTryHeader;
-        bodyText(out, level, s.body);
-      },
-      [&](const stmt::Except& s) {
-        if (!s.clause) {
-          out += litExceptHeader;
-          bodyText(out, level, s.body);
-          return;
-        }
-        out += litExceptSpace;
-        top(out, s.clause->first);
-        if (s.clause->second) {
-          out += litSpacedAs;
-          top(out, *s.clause->second);
-        }
-        compound(out, level, s.body);
-      },
-      [&](const stmt::Finally& s) {
-        out += litFinallyHeader;
-        bodyAt(out, LoopPlace{loopPlace.inLoop, true}, level, s.body);
-      },
-      [&](const stmt::With& s) {
-        out += litWithSpace;
-        top(out, s.context);
-        if (s.target) {
-          out += litSpacedAs;
-          top(out, *s.target);
-        }
-        compound(out, level, s.body);
-      },
-      [&](const stmt::TAppend&) { constructorSyntax(out, statement); },
-      [&](const stmt::Nonlocal& s) { showNames(out, litNonlocalSpace, s.names); },
-      [&](const stmt::RaiseFrom& s) {
-        out += litRaiseSpace;
-        top(out, s.exception);
-        out += litSpacedFrom;
-        top(out, s.cause);
-      },
-      [&](const stmt::ImportAs& s) {
-        out += litImportSpace;
-        appendPacked(out, s.module);
-        out += litSpacedAs;
-        appendPacked(out, s.name);
-      },
-      [&](const stmt::Assert& s) {
-        out += litAssertSpace;
-        top(out, s.test);
-        if (s.message) {
-          out += litCommaSpace;
-          top(out, *s.message);
-        }
-      });
+  match(statement, StatementPrinter{out, level, statement});
 }
 
 std::string showStatement(std::int64_t level, const Statement& statement) {

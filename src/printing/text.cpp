@@ -1,6 +1,5 @@
 #include "printing/text.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -50,12 +49,7 @@ std::string packText(std::string_view s) {
   return out;
 }
 
-void appendPacked(std::string& out, std::string_view s) {
-  // Only a lead byte ED can start a surrogate's form.
-  if (std::find(s.begin(), s.end(), '\xED') == s.end()) {
-    out += s;
-    return;
-  }
+void appendReplacingSurrogates(std::string& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (surrogateAt(s, i)) {
       out += kReplacementCharacter;
@@ -77,8 +71,14 @@ std::string indent(std::int64_t level, std::string_view text) {
 }
 
 void writeIndent(std::string& out, std::int64_t level) {
+  // The usual depths take their spaces from one fixed run.
+  static constexpr std::string_view kSpaces = "                                                                ";
   static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
   if (level <= 0) return;
+  if (level <= static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) {
+    out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
+    return;
+  }
   std::int64_t prefix = 0;
   if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
   if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");

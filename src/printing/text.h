@@ -22,8 +22,17 @@ namespace quorvex {
 // Every other byte, malformed UTF-8 included, passes unchanged. Never fails.
 std::string packText(std::string_view s);
 
-// Appends packText of the string to OUT.
-void appendPacked(std::string& out, std::string_view s);
+// The string appended to OUT with each surrogate's form replaced, as packText does it.
+void appendReplacingSurrogates(std::string& out, std::string_view s);
+
+// Appends packText of the string to OUT. Inline, since names and constants pass through it by
+// the thousand and nearly none holds the lead byte ED that every surrogate's form starts with.
+inline void appendPacked(std::string& out, std::string_view s) {
+  for (char c : s) {
+    if (c == '\xED') return appendReplacingSurrogates(out, s);
+  }
+  out.append(s.data(), s.size());
+}
 
 // packText of the constructor-syntax textual form of any value.
 template <class T>
