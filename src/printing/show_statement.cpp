@@ -80,19 +80,28 @@ void loopCompound(std::string& out, std::int64_t level, const Body& body) {
 }
 
 // An augmented assignment is an in-place operation stored back into its own left operand.
-// Writes it and says so, or writes nothing. The operand is printed first, as the expression
-// printer does with a binary operation's operands, and the target and operator, printed
-// behind it, are put in front of it.
+// Writes it and says so, or writes nothing. The operand is printed before the target, as the
+// expression printer does with a binary operation's operands: a target other than a name
+// (which prints without failing and is never counted as repeated text) is printed behind the
+// operand and put in front of it.
 bool augmentedAssign(std::string& out, const Expr& target, const Expr& value) {
   const auto* binary = getIf<expr::Binary>(value);
   if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return false;
+  auto writeHead = [&](std::string& text) {
+    top(text, target);
+    text += litSpace;
+    text += showBinOp(binary->op);
+    text += litEqualsSpace;
+  };
+  if (is<expr::Name>(target)) {
+    writeHead(out);
+    showStatementValue(out, binary->right);
+    return true;
+  }
   const std::size_t operandStart = out.size();
   showStatementValue(out, binary->right);
   std::string head;
-  top(head, target);
-  head += litSpace;
-  head += showBinOp(binary->op);
-  head += litEqualsSpace;
+  writeHead(head);
   out.insert(operandStart, head);
   return true;
 }
@@ -151,18 +160,25 @@ std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText
 
 // The body comes first, then the parameter list, the name and the return annotation, so a
 // failure in an earlier piece is the one reported. The body is written where it stands in the
-// text and the header line, printed behind it, is put in front of it.
+// text and the header line, printed behind it, is put in front of it. A name prints without
+// failing and is never counted as repeated text, so it goes in its place before the parameters.
 void showDef(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
   const std::size_t bodyStart = out.size();
   bodyAt(out, LoopPlace{}, level, d.body);
-  std::string parameters = showParameters(*d.code, d.parameters);
   std::string header(definitionPrefix(decorated));
   writeIndent(header, level);
   // A coroutine or asynchronous generator says so only in its flags when it holds no await.
   header += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
-  top(header, d.name);
-  header += litLParen;
-  header += parameters;
+  if (is<expr::Name>(d.name)) {
+    top(header, d.name);
+    header += litLParen;
+    showParameters(header, *d.code, d.parameters);
+  } else {
+    std::string parameters = showParameters(*d.code, d.parameters);
+    top(header, d.name);
+    header += litLParen;
+    header += parameters;
+  }
   header += litRParen;
   if (d.parameters.annotations) {
     if (auto annotation = returnAnnotation(*d.parameters.annotations)) {
