@@ -16,7 +16,7 @@ std::vector<std::int64_t> jumpTargets(const std::vector<Instruction>& instructio
 
 std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& instructions) {
   auto targets = jumpTargets(instructions);
-  std::stable_sort(targets.begin(), targets.end());
+  std::sort(targets.begin(), targets.end());  // equal numbers: no order among them to keep
   return targets;
 }
 
@@ -91,10 +91,42 @@ std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::opti
 }
 
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
-  const std::vector<Instruction> onRows = onInstructionRows(instructions);
+  // The jump targets, sorted; and how many instructions end blocks, so that the list of blocks
+  // is allocated once.
+  std::size_t jumps = 0;
+  std::size_t ends = 0;
+  for (const auto& i : instructions) {
+    jumps += jumpMask.contains(i.opcode) ? 1 : 0;
+    ends += blockEndMask.contains(i.opcode) ? 1 : 0;
+  }
+  std::vector<std::int64_t> targets;
+  targets.reserve(jumps);
+  for (const auto& i : instructions) {
+    if (jumpMask.contains(i.opcode)) targets.push_back(i.argument);
+  }
+  std::sort(targets.begin(), targets.end());
+  // A target inside an instruction's folded prefixes moves onto that instruction's row
+  // (onInstructionRows). The sorted targets meet the rows in one walk; only where one of them
+  // moves are the instructions copied with their jumps moved.
+  bool moved = false;
+  std::size_t at = 0;
+  for (const std::int64_t t : targets) {
+    while (at < instructions.size() && instructions[at].row < t) ++at;
+    if (at < instructions.size() && at > 0 && instructions[at].row != t) {
+      moved = true;
+      break;
+    }
+  }
+  std::vector<Instruction> movedRows;
+  if (moved) {
+    movedRows = onInstructionRows(instructions);
+    targets = sortedJumpTargets(movedRows);
+  }
+  const std::vector<Instruction>& onRows = moved ? movedRows : instructions;
   Blocks blocks;
+  blocks.reserve(targets.size() + ends + 1);
   // Each chunk is made a block at once, without a list of chunks in between.
-  forEachChunk(sortedJumpTargets(onRows), onRows, [&](std::size_t begin, std::size_t end) {
+  forEachChunk(targets, onRows, [&](std::size_t begin, std::size_t end) {
     if (begin == end) return;
     std::optional<std::int64_t> following;
     if (end < onRows.size()) following = onRows[end].row;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_set>
+#include <exception>
 
 #include "common/failure.h"
 #include "loading/opcode_groups.h"
@@ -48,6 +48,36 @@ BlockRecord madeRecord(std::int64_t row, Block contents, Target target) {
   return BlockRecord{row, std::move(contents), OpCode::NOP, std::move(target), true};
 }
 
+// A region's list for its nested structuring: handed over where the record is made once and
+// for all, copied where it may be made again (a record worked out on demand whose making
+// failed is made again when read again).
+Blocks regionList(Blocks& blocks, bool once) { return once ? std::move(blocks) : blocks; }
+
+// Makes the synthesised records of one list, in order. Each is complete at once, its regions
+// structured, until the making of one fails: that record raises the failure when first
+// examined, and the records after it are worked out when first examined, so that a reader who
+// meets the records in order (as the segments do) sees the failure where it did when every
+// record was made on demand, and nothing after it is worked out first. MAKE(once) gives the
+// record; ONCE tells it that it runs only this once.
+class RecordMaker {
+ public:
+  template <class F>
+  BlockP operator()(F&& make) {
+    if (!failed_) {
+      try {
+        return BlockP(make(true));
+      } catch (...) {
+        failed_ = true;
+        return BlockP::onDemand([failure = std::current_exception()]() -> BlockRecord { std::rethrow_exception(failure); });
+      }
+    }
+    return BlockP::onDemand([make = std::forward<F>(make)]() mutable { return make(false); });
+  }
+
+ private:
+  bool failed_ = false;
+};
+
 // A region's synthesised block and the position of the first block after the region.
 struct RegionCut {
   BlockP made;
@@ -57,14 +87,14 @@ struct RegionCut {
   bool elseEndsAtArm = false;  // the else clause ends where an enclosing if's else arm starts
 };
 
-RegionCut cutFor(BlockSpan blocks) {
+RegionCut cutFor(BlockSpan blocks, RecordMaker& maker) {
   if (blocks.empty()) fail("buildFor: empty list", CheckSite{kModule, 61, 15});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "59:7-26");
   auto [body, next] = splitAtJumpRow(blocks, m);
   std::int64_t n = nextRowOr(s, "58:7-26", "Just n");
-  BlockP made = BlockP::onDemand([n, m, body = std::move(body)] {
-    return madeRecord(n, block::BFor{buildNested(body)}, Target{target::TNext{m}});
+  BlockP made = maker([n, m, body = std::move(body)](bool once) mutable {
+    return madeRecord(n, block::BFor{buildNested(regionList(body, once))}, Target{target::TNext{m}});
   });
   return {std::move(made), next};
 }
@@ -149,7 +179,8 @@ bool endsClause(const BlockP& b) {
 // structure nests, never on code after a loop's last jump back.
 std::vector<char> reachedFromStart(const Blocks& blocks) {
   std::vector<char> reached(blocks.size(), 0);
-  std::vector<std::size_t> work;
+  std::vector<std::size_t> work;  // each block enters it once at most
+  work.reserve(blocks.size());
   const auto visit = [&](std::size_t k) {
     if (k < blocks.size() && !reached[k]) {
       reached[k] = 1;
@@ -212,30 +243,33 @@ bool deadClauseTail(BlockSpan blocks, std::size_t k) {
 // end of a clause of this handler before its END_FINALLY, with no nested region in between:
 // the rest of a clause whose last statement returned, wherever the try body's exit goes. The
 // clause is this handler's when the handler's END_FINALLY follows it, one that only this
-// handler's own jumps (OWN) reach; otherwise it may end a clause of an enclosing handler.
+// handler's own jumps (OWN, one flag per block) reach; otherwise it may end a clause of an enclosing handler.
 bool unreachedClauseTail(BlockSpan blocks, std::size_t k, std::span<const char> unreached,
-                         const std::unordered_set<std::int64_t>& own) {
+                         std::span<const char> own) {
   for (std::size_t j = k; j < blocks.size() && j < unreached.size() && unreached[j] != 0; ++j) {
     const BlockP& b = blocks[j];
     if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
     if (endsClause(b)) {
       const std::size_t close = j + 1;
       return close < blocks.size() && close < unreached.size() && blocks[close].opcode() == OpCode::END_FINALLY &&
-             (unreached[close] != 0 || own.contains(blocks[close].row()));
+             (unreached[close] != 0 || own[close] != 0);
     }
   }
   return false;
 }
 
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unreached) {
-  std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
-  std::int64_t farthest = INT64_MIN;          // the farthest of them
+  // Per block, whether a jump out of the blocks taken so far reaches its row.
+  std::vector<char> targeted(blocks.size(), 0);
+  std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
   // code after that statement, which is this handler's.
-  auto take = [&targets, &farthest](const BlockP& b, bool nested = false) {
+  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) {
     if (!nested && endsClause(b)) return;
     if (const auto j = blockJumpRow(b)) {
-      targets.insert(*j);
+      auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
+                                 [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+      for (; at != blocks.end() && at->row() == *j; ++at) targeted[static_cast<std::size_t>(at - blocks.begin())] = 1;
       farthest = std::max(farthest, *j);
     }
   };
@@ -246,7 +280,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
-    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targets.contains(b.row());
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targeted[k] != 0;
     const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
                                         (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
     // Dead code that a later block of the handler follows (a loop's closing jump after a
@@ -258,7 +292,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
       return {blocks.size(), blocks.back().opcode() == OpCode::END_FINALLY};
     }
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
-        !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targets)))
+        !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targeted)))
       return {k, false};
     take(b);
     // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
@@ -320,7 +354,7 @@ std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::i
   return std::nullopt;
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {},
+RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, std::span<const char> unreached = {},
                  const JumpsByTarget* jumps = nullptr) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
@@ -379,9 +413,9 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
     }
   }
   const bool bodyReturns = !body.empty() && body.back().opcode() == OpCode::RETURN_VALUE;
-  BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
-    Blocks nestedBody = buildNested(body);  // the body before the handler
-    Blocks nestedHandler = buildNested(handler);
+  BlockP made = maker([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)](bool once) mutable {
+    Blocks nestedBody = buildNested(regionList(body, once));  // the body before the handler
+    Blocks nestedHandler = buildNested(regionList(handler, once));
     Block contents = kind == TryKind::Except
                          ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler), elseEnd})
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
@@ -390,7 +424,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   return {std::move(made), afterAt, elseEnd, bodyReturns, elseEndsAtArm};
 }
 
-RegionCut cutWith(BlockSpan blocks) {
+RegionCut cutWith(BlockSpan blocks, RecordMaker& maker) {
   if (blocks.empty()) fail("buildWith: empty list", CheckSite{kModule, 46, 16});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "42:7-32");
@@ -400,8 +434,8 @@ RegionCut cutWith(BlockSpan blocks) {
   if (e == blocks.size()) patternFailed("44:7-62", "(_, b' : bs1)");
   std::int64_t closing = nextRowOr(blocks[e], "45:7-33", "Just n'");
   std::int64_t n = nextRowOr(s, "41:7-32", "Just n");
-  BlockP made = BlockP::onDemand([n, closing, body = std::move(body)] {
-    return madeRecord(n, block::BWith{buildNested(body)}, Target{target::TNext{closing}});
+  BlockP made = maker([n, closing, body = std::move(body)](bool once) mutable {
+    return madeRecord(n, block::BWith{buildNested(regionList(body, once))}, Target{target::TNext{closing}});
   });
   return {std::move(made), e + 1};
 }
@@ -411,18 +445,20 @@ RegionCut cutWith(BlockSpan blocks) {
 // leaves it by a jump back to the head of an enclosing loop. The code after the statement is then reached by
 // no path through the else clause (only by break, or by the handlers' exits), and without this
 // the graph would never reach it; after a continue it is never run on that path either.
-void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
+// Whether the block was changed.
+bool continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
   const BlockP& b = blocks[k];
   const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  if (jump == nullptr || jump->row >= statement || k + 1 >= blocks.size()) return false;
   const auto* basic = getIf<block::BBasic>(b.block());
-  if (jump == nullptr || jump->row >= statement || basic == nullptr || basic->instructions.empty() ||
-      basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE || k + 1 >= blocks.size()) {
-    return;
+  if (basic == nullptr || basic->instructions.empty() || basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE) {
+    return false;
   }
   std::vector<Instruction> instructions = basic->instructions;
   instructions.back().opcode = OpCode::CONTINUE_LOOP;
   blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
                           Target{target::TNext{blocks[k + 1].row()}}, true};
+  return true;
 }
 
 // The position of the block that ends right before row END, when a block starts at END.
@@ -454,27 +490,29 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 }
 
 // Every loop's else clause (the code between the loop's end and the exit row of its
-// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place.
-void loopElseContinues(Blocks& out) {
-  const bool setsUpLoop =
-      std::any_of(out.begin(), out.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
-  if (!setsUpLoop) return;
-  const std::vector<char> reached = reachedFromStart(out);
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place;
+// REACHED are the list's reachedFromStart flags. Whether a block was changed.
+bool loopElseContinues(Blocks& out, const std::vector<char>& reached) {
+  bool changed = false;
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
     if (const auto before = blockBefore(out, k + 1, *exit)) {
-      continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
+      changed |= continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
   }
+  return changed;
 }
+
+// Whether the block ends in an unconditional jump.
+bool endsInJump(const BlockP& b) { return b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD; }
 
 // Whether the block holds one unconditional jump and nothing else.
 bool isLoneJump(const BlockP& b) {
+  if (!endsInJump(b)) return false;
   const auto* basic = getIf<block::BBasic>(b.block());
-  return basic != nullptr && basic->instructions.size() == 1 &&
-         (b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD);
+  return basic != nullptr && basic->instructions.size() == 1;
 }
 
 // Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
@@ -485,32 +523,41 @@ bool isLoneJump(const BlockP& b) {
 // the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
 // back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
 // arm with the rest in an else arm, read the way the source most often has it). In place.
-void continuesBeforeDeadJumps(Blocks& out) {
+// Whether a block was changed.
+bool continuesBeforeDeadJumps(Blocks& out) {
+  // Both kinds of change need a lone jump, which few lists hold.
+  if (std::none_of(out.begin(), out.end(), isLoneJump)) return false;
   std::vector<std::int64_t> targets;
+  targets.reserve(out.size());
   for (const auto& b : out) {
     if (const auto j = blockJumpRow(b)) targets.push_back(*j);
   }
   std::sort(targets.begin(), targets.end());
+  bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     // An arm that is nothing but the jump back, before the code its test jumps to (not the
     // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
     if (k > 0 && isLoneJump(out[k]) && inGroup(out[k - 1].opcode(), condJumpOps) &&
         blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
-      continueAtElseEnd(out, k, out[k].row());
+      changed |= continueAtElseEnd(out, k, out[k].row());
     }
     const BlockP& dead = out[k + 1];
     const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
     // The else arm starts right after the dead jump, where the if's test jumps.
     if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
-    continueAtElseEnd(out, k, out[k].row());
+    changed |= continueAtElseEnd(out, k, out[k].row());
   }
+  return changed;
 }
 
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
-  Blocks out{blocks.front(), cut.made};
   Blocks rest = buildSetupBlocks(Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(cut.next), blocks.end()));
-  out.insert(out.end(), rest.begin(), rest.end());
+  Blocks out;
+  out.reserve(rest.size() + 2);
+  out.push_back(blocks.front());
+  out.push_back(cut.made);
+  out.insert(out.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   return out;
 }
 
@@ -531,27 +578,66 @@ std::pair<Blocks, Blocks> findRegionEnd(std::int64_t depth, const Blocks& blocks
   return {blocks, {}};
 }
 
-Blocks buildNested(const Blocks& blocks) { return structureSegments(splitSegments(buildSetupBlocks(blocks))); }
+Blocks buildNested(Blocks blocks) { return structureSegments(splitSegments(buildSetupBlocks(std::move(blocks)))); }
 
-Blocks buildFor(const Blocks& blocks) { return withRegion(blocks, cutFor(blocks)); }
+Blocks buildFor(const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutFor(blocks, maker));
+}
 
-Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, cutTry(kind, blocks)); }
+Blocks buildTry(TryKind kind, const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutTry(kind, blocks, maker));
+}
 
-Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
+Blocks buildWith(const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutWith(blocks, maker));
+}
 
-Blocks buildSetupBlocks(const Blocks& given) {
-  Blocks blocks = given;
-  loopElseContinues(blocks);
-  continuesBeforeDeadJumps(blocks);
+Blocks buildSetupBlocks(Blocks blocks) {
+  bool setsUpLoop = false;
+  bool setsUpTry = false;
+  std::size_t regions = 0;  // blocks that may open a region
+  for (const BlockP& b : blocks) {
+    switch (b.opcode()) {
+      case OpCode::SETUP_LOOP:
+        setsUpLoop = true;
+        break;
+      case OpCode::SETUP_EXCEPT:
+      case OpCode::SETUP_FINALLY:
+        setsUpTry = true;
+        ++regions;
+        break;
+      case OpCode::FOR_ITER:
+      case OpCode::SETUP_WITH:
+        ++regions;
+        break;
+      default:
+        break;
+    }
+  }
+  // What reaches what, worked out again only where a change made it stale.
+  std::vector<char> reached;
+  bool stale = true;
+  if (setsUpLoop) {
+    reached = reachedFromStart(blocks);
+    stale = loopElseContinues(blocks, reached);
+  }
+  stale |= continuesBeforeDeadJumps(blocks);
+  if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut.
-  const bool setsUpTry = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
-    return b.opcode() == OpCode::SETUP_EXCEPT || b.opcode() == OpCode::SETUP_FINALLY;
-  });
-  std::vector<char> unreachedFlags = setsUpTry ? reachedFromStart(blocks) : std::vector<char>{};
-  const JumpsByTarget jumps = setsUpTry ? jumpsByTarget(blocks) : JumpsByTarget{};
-  for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
+  std::vector<char> unreachedFlags;
+  JumpsByTarget jumps;
+  if (setsUpTry) {
+    unreachedFlags = stale ? reachedFromStart(blocks) : std::move(reached);
+    for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
+    jumps = jumpsByTarget(blocks);
+  }
   const std::span<const char> unreached(unreachedFlags);
+  RecordMaker maker;
   Blocks out;
+  out.reserve(blocks.size() + regions);
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& s = blocks[k];
@@ -559,20 +645,20 @@ Blocks buildSetupBlocks(const Blocks& given) {
     const BlockSpan from = BlockSpan(blocks).subspan(k);
     std::optional<RegionCut> cut;
     if (op == OpCode::FOR_ITER) {
-      cut = cutFor(from);
+      cut = cutFor(from, maker);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from, unreached.subspan(k), &jumps);
+      cut = cutTry(TryKind::Except, from, maker, unreached.subspan(k), &jumps);
     } else if (op == OpCode::SETUP_FINALLY) {
-      cut = cutTry(TryKind::Finally, from, unreached.subspan(k));
+      cut = cutTry(TryKind::Finally, from, maker, unreached.subspan(k));
     } else if (op == OpCode::SETUP_WITH) {
-      cut = cutWith(from);
+      cut = cutWith(from, maker);
     }
     out.push_back(s);
     if (!cut) {
       ++k;
       continue;
     }
-    out.push_back(cut->made);
+    out.push_back(std::move(cut->made));
     k += cut->next;
     // Every jump back to an enclosing loop's head inside a try statement's else clause is a
     // continue: its arm then meets the rest of the clause where they join, and the clause
