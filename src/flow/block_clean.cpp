@@ -1,5 +1,6 @@
 #include "flow/block_clean.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <unordered_map>
@@ -44,6 +45,15 @@ const std::array<OpCleaning, kOpCodeCount>& cleanedOpCodes() {
     return t;
   }();
   return table;
+}
+
+// Whether the clean-up changes any of the instructions.
+bool cleaningChanges(const std::vector<Instruction>& instructions) {
+  const auto& cleaned = cleanedOpCodes();
+  return std::any_of(instructions.begin(), instructions.end(), [&cleaned](const Instruction& i) {
+    const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
+    return c.drop || c.opcode != i.opcode;
+  });
 }
 
 Block cleanContents(const Block& contents) {
@@ -91,6 +101,9 @@ BlockP cleanBlock(const BlockP& b) {
   };
   // A record not yet examined stays so: cleaning it must not raise its failures early.
   if (!b.examined()) return BlockP::onDemand(clean);
+  // A basic block the clean-up leaves as it is is kept, not copied.
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic != nullptr && !cleaningChanges(basic->instructions)) return b;
   return BlockP(clean());
 }
 
