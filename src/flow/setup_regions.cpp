@@ -145,8 +145,8 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
 
 // Whether control goes on past the block's last instruction: not after a return, a raise, a
 // break, a continue or an unconditional jump.
-bool fallsThrough(const BlockP& b) {
-  switch (b.opcode()) {
+bool fallsThrough(OpCode op) {
+  switch (op) {
     case OpCode::RETURN_VALUE:
     case OpCode::RAISE_VARARGS:
     case OpCode::BREAK_LOOP:
@@ -178,28 +178,89 @@ bool endsClause(const BlockP& b) {
 // instruction's jump included); a jump into the list from outside it lands only where the
 // structure nests, never on code after a loop's last jump back.
 std::vector<char> reachedFromStart(const Blocks& blocks) {
-  std::vector<char> reached(blocks.size(), 0);
-  std::vector<std::size_t> work;  // each block enters it once at most
-  work.reserve(blocks.size());
-  const auto visit = [&](std::size_t k) {
-    if (k < blocks.size() && !reached[k]) {
-      reached[k] = 1;
-      work.push_back(k);
-    }
-  };
-  if (!blocks.empty()) visit(0);
-  while (!work.empty()) {
-    const std::size_t k = work.back();
-    work.pop_back();
-    if (fallsThrough(blocks[k])) visit(k + 1);
-    if (const auto row = blockJumpRow(blocks[k])) {
-      auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
-                                 [](const BlockP& b, std::int64_t r) { return b.row() < r; });
-      if (at != blocks.end() && at->row() == *row) visit(static_cast<std::size_t>(at - blocks.begin()));
-    }
+  const std::size_t n = blocks.size();
+  std::vector<char> reached(n, 0);
+  if (n == 0) return reached;
+  reached[0] = 1;
+  // One sweep in order marks what each reached block reaches; a jump back to a block not yet
+  // marked sweeps again from there.
+  for (std::size_t k = 0; k < n; ++k) {
+    if (reached[k] == 0) continue;
+    const BlockRecord& r = blocks[k].record();
+    if (fallsThrough(r.opcode) && k + 1 < n) reached[k + 1] = 1;
+    const std::optional<std::int64_t> row = targetJumpRow(r.target);
+    if (!row) continue;
+    const auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
+                                     [](const BlockP& b, std::int64_t x) { return b.row() < x; });
+    if (at == blocks.end() || at->row() != *row) continue;
+    const auto p = static_cast<std::size_t>(at - blocks.begin());
+    if (reached[p] != 0) continue;
+    reached[p] = 1;
+    if (p < k) k = p - 1;  // p > 0 here: block 0 is marked from the start
   }
   return reached;
 }
+
+// The jumps of a block list as (row jumped to, row of the jumping block), ascending.
+using JumpsByTarget = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+JumpsByTarget jumpsByTarget(const Blocks& blocks) {
+  JumpsByTarget jumps;
+  for (const BlockP& b : blocks) {
+    if (const auto j = blockJumpRow(b)) jumps.emplace_back(*j, b.row());
+  }
+  std::sort(jumps.begin(), jumps.end());
+  return jumps;
+}
+
+// What a try statement's cut reads of the whole list it lies in: which blocks nothing reaches
+// from the list's first block, and its jumps by target. Each is worked out when first read,
+// from the list as it stands then; settle() works out both before the list changes.
+class ListFacts {
+ public:
+  explicit ListFacts(const Blocks& blocks) : blocks_(blocks) {}
+  // The reachedFromStart flags of the list, already known.
+  void giveReached(std::vector<char> reached) { unreached_ = negated(std::move(reached)); }
+  // Per block, whether nothing reaches it.
+  const std::vector<char>& unreached() {
+    if (!unreached_) unreached_ = negated(reachedFromStart(blocks_));
+    return *unreached_;
+  }
+  const JumpsByTarget& jumps() {
+    if (!jumps_) jumps_ = jumpsByTarget(blocks_);
+    return *jumps_;
+  }
+  std::size_t size() const { return blocks_.size(); }
+  void settle() {
+    (void)unreached();
+    (void)jumps();
+  }
+
+ private:
+  static std::vector<char> negated(std::vector<char> flags) {
+    for (char& flag : flags) flag = flag == 0 ? 1 : 0;
+    return flags;
+  }
+  const Blocks& blocks_;
+  std::optional<std::vector<char>> unreached_;
+  std::optional<JumpsByTarget> jumps_;
+};
+
+// A run of a list's unreached flags, or none (size 0); a flag is worked out when read.
+class FlagsView {
+ public:
+  FlagsView() = default;
+  FlagsView(ListFacts* facts, std::size_t offset, std::size_t count) : facts_(facts), offset_(offset), count_(count) {}
+  std::size_t size() const { return count_; }
+  char operator[](std::size_t k) const { return facts_->unreached()[offset_ + k]; }
+  FlagsView subspan(std::size_t offset, std::size_t count) const { return {facts_, offset_ + offset, count}; }
+  FlagsView subspan(std::size_t offset) const { return {facts_, offset_ + offset, count_ - offset}; }
+
+ private:
+  ListFacts* facts_ = nullptr;
+  std::size_t offset_ = 0;
+  std::size_t count_ = 0;
+};
 
 struct HandlerSpan {
   std::size_t count;  // blocks of the handler, from the first given on
@@ -219,13 +280,15 @@ struct HandlerSpan {
 // returned or raised (code the optimiser kept after it): it stays in the handler; so does
 // dead code up to that row that nothing in the whole list reaches (`unreached`, one flag per
 // block, when known).
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false, std::span<const char> unreached = {});
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false, FlagsView unreached = {});
 
 // Whether the flags say that no block from k on is reached.
-bool noneReachedFrom(std::span<const char> unreached, std::size_t k, std::size_t count) {
+bool noneReachedFrom(FlagsView unreached, std::size_t k, std::size_t count) {
   if (unreached.size() < count || k >= count) return false;
-  return std::all_of(unreached.begin() + static_cast<std::ptrdiff_t>(k),
-                     unreached.begin() + static_cast<std::ptrdiff_t>(count), [](char u) { return u != 0; });
+  for (std::size_t j = k; j < count; ++j) {
+    if (unreached[j] == 0) return false;
+  }
+  return true;
 }
 
 // Whether the unreached blocks from k on reach the end of a clause of this handler before
@@ -244,7 +307,7 @@ bool deadClauseTail(BlockSpan blocks, std::size_t k) {
 // the rest of a clause whose last statement returned, wherever the try body's exit goes. The
 // clause is this handler's when the handler's END_FINALLY follows it, one that only this
 // handler's own jumps (OWN, one flag per block) reach; otherwise it may end a clause of an enclosing handler.
-bool unreachedClauseTail(BlockSpan blocks, std::size_t k, std::span<const char> unreached,
+bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
                          std::span<const char> own) {
   for (std::size_t j = k; j < blocks.size() && j < unreached.size() && unreached[j] != 0; ++j) {
     const BlockP& b = blocks[j];
@@ -258,7 +321,7 @@ bool unreachedClauseTail(BlockSpan blocks, std::size_t k, std::span<const char> 
   return false;
 }
 
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unreached) {
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   // Per block, whether a jump out of the blocks taken so far reaches its row.
   std::vector<char> targeted(blocks.size(), 0);
   std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
@@ -280,7 +343,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
-    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targeted[k] != 0;
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1].opcode()) || targeted[k] != 0;
     const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
                                         (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
     // Dead code that a later block of the handler follows (a loop's closing jump after a
@@ -298,9 +361,11 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
     // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
     // past, is the remnant of a dropped finally clause in dead code, not the handler's close
     // (dead code falling into it counts as nothing, where the flags tell).
-    const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
-    const bool deadRemnant = dead && farthest > b.row();
-    if (b.opcode() == OpCode::END_FINALLY && !deadRemnant) return {k + 1, true};
+    if (b.opcode() == OpCode::END_FINALLY) {
+      const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
+      const bool deadRemnant = farthest > b.row() && dead;
+      if (!deadRemnant) return {k + 1, true};
+    }
     const std::optional<std::int64_t> nested = blockJumpRow(b);
     if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
       ++k;
@@ -322,7 +387,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
       while (end < blocks.size() && blocks[end].row() < exit->row) ++end;
     }
     const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded,
-                                          unreached.size() >= end ? unreached.subspan(h, end - h) : std::span<const char>{});
+                                          unreached.size() >= end ? unreached.subspan(h, end - h) : FlagsView{});
     for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
     k = h + inner.count;
     if (inner.count == 0) break;
@@ -330,23 +395,12 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unr
   return {k, false};
 }
 
-// The jumps of a block list as (row jumped to, row of the jumping block), ascending.
-using JumpsByTarget = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
-JumpsByTarget jumpsByTarget(const Blocks& blocks) {
-  JumpsByTarget jumps;
-  for (const BlockP& b : blocks) {
-    if (const auto j = blockJumpRow(b)) jumps.emplace_back(*j, b.row());
-  }
-  std::sort(jumps.begin(), jumps.end());
-  return jumps;
-}
-
 // The lowest row in (AFTER, LIMIT) that a block before row BEFORE jumps to: no clause of a
 // statement starting at BEFORE starts there (an if's else arm around the statement does).
-std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::int64_t before, std::int64_t after,
+std::optional<std::int64_t> earlierJumpTarget(ListFacts* facts, std::int64_t before, std::int64_t after,
                                               std::int64_t limit) {
-  if (jumps == nullptr || after == INT64_MAX) return std::nullopt;
+  if (facts == nullptr || after == INT64_MAX) return std::nullopt;
+  const JumpsByTarget* jumps = &facts->jumps();
   auto it = std::lower_bound(jumps->begin(), jumps->end(), std::pair<std::int64_t, std::int64_t>{after + 1, INT64_MIN});
   for (; it != jumps->end() && it->first < limit; ++it) {
     if (it->second < before) return it->first;
@@ -354,8 +408,8 @@ std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::i
   return std::nullopt;
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, std::span<const char> unreached = {},
-                 const JumpsByTarget* jumps = nullptr) {
+RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, FlagsView unreached = {},
+                 ListFacts* jumps = nullptr) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
@@ -380,7 +434,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, std::span<c
   const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
   const HandlerSpan span =
       handlerSpan(candidates, exit.has_value() && !toArm,
-                  unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : std::span<const char>{});
+                  unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : FlagsView{});
   // Up to an enclosing if's else arm, a last lone jump is that if's arm jumping past its else
   // arm, not the handler's: it follows the statement.
   std::size_t count = span.count;
@@ -626,15 +680,10 @@ Blocks buildSetupBlocks(Blocks blocks) {
   }
   stale |= continuesBeforeDeadJumps(blocks);
   if (regions == 0) return blocks;
-  // What reaches what is read only where a try statement is cut.
-  std::vector<char> unreachedFlags;
-  JumpsByTarget jumps;
-  if (setsUpTry) {
-    unreachedFlags = stale ? reachedFromStart(blocks) : std::move(reached);
-    for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
-    jumps = jumpsByTarget(blocks);
-  }
-  const std::span<const char> unreached(unreachedFlags);
+  // What reaches what is read only where a try statement is cut, and only in some cases.
+  ListFacts facts(blocks);
+  if (!stale) facts.giveReached(std::move(reached));
+  const FlagsView unreached = setsUpTry ? FlagsView(&facts, 0, blocks.size()) : FlagsView{};
   RecordMaker maker;
   Blocks out;
   out.reserve(blocks.size() + regions);
@@ -647,7 +696,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
     if (op == OpCode::FOR_ITER) {
       cut = cutFor(from, maker);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from, maker, unreached.subspan(k), &jumps);
+      cut = cutTry(TryKind::Except, from, maker, unreached.subspan(k), &facts);
     } else if (op == OpCode::SETUP_FINALLY) {
       cut = cutTry(TryKind::Finally, from, maker, unreached.subspan(k));
     } else if (op == OpCode::SETUP_WITH) {
@@ -667,6 +716,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
     // body returns: the range may then be no else clause but the jump that ends an enclosing
     // if's arm, followed by that if's else arm (the handlers jump past both to a continue).
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
+      facts.settle();  // the facts are those of the list before it changes
       const std::int64_t statement = lastInstructionRow(s);
       // Where the clause ends at an enclosing if's else arm, its last jump back ends that if's
       // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it
