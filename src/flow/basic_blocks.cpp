@@ -1,6 +1,8 @@
 #include "flow/basic_blocks.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "loading/opcode_groups.h"
 
@@ -92,6 +94,19 @@ BlockRecord basicRecord(std::vector<Instruction>&& chunk, std::int64_t fall) {
 // prefixes). A block starts at every target row and after every block end: one walk over the
 // instructions finds the targets and the ends, each target's position is searched for among the
 // rows after the one before it, and the two ascending lists of positions are walked together.
+// Per opcode, whether its argument is a jump target (kJumps) and whether it ends a block
+// (kEnds): one load per instruction for both.
+constexpr std::uint8_t kJumps = 1;
+constexpr std::uint8_t kEnds = 2;
+constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
+  std::array<std::uint8_t, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = static_cast<std::uint8_t>((jumpMask.contains(op) ? kJumps : 0) | (blockEndMask.contains(op) ? kEnds : 0));
+  }
+  return t;
+}();
+
 std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions) {
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
@@ -99,9 +114,9 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions)
   targets.reserve(n / 4 + 4);
   ends.reserve(n / 4 + 4);
   for (std::size_t k = 0; k < n; ++k) {
-    const OpCode op = instructions[k].opcode;
-    if (jumpMask.contains(op)) targets.push_back(instructions[k].argument);
-    if (blockEndMask.contains(op)) ends.push_back(k + 1);
+    const std::uint8_t kind = kCutKinds[static_cast<std::size_t>(instructions[k].opcode)];
+    if ((kind & kJumps) != 0) targets.push_back(instructions[k].argument);
+    if ((kind & kEnds) != 0) ends.push_back(k + 1);
   }
   std::sort(targets.begin(), targets.end());
   // Each target that is a row gives way to that row's position (ascending too).
