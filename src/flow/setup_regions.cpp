@@ -171,7 +171,7 @@ bool endsClause(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   if (basic == nullptr || basic->instructions.size() < 2) return false;
   const auto& is = basic->instructions;
-  return inGroup(is.back().opcode, jumpOps) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
+  return jumpMask.contains(is.back().opcode) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
 }
 
 // Which blocks of the list its first block reaches, by falling through and by jumps (a setup
@@ -328,13 +328,12 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
   // code after that statement, which is this handler's.
   auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) {
-    if (!nested && endsClause(b)) return;
-    if (const auto j = blockJumpRow(b)) {
-      auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
-                                 [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-      for (; at != blocks.end() && at->row() == *j; ++at) targeted[static_cast<std::size_t>(at - blocks.begin())] = 1;
-      farthest = std::max(farthest, *j);
-    }
+    const auto j = blockJumpRow(b);
+    if (!j || (!nested && endsClause(b))) return;
+    auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
+                               [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+    for (; at != blocks.end() && at->row() == *j; ++at) targeted[static_cast<std::size_t>(at - blocks.begin())] = 1;
+    farthest = std::max(farthest, *j);
   };
   // Only an except handler has clauses of its own (it starts by testing or dropping the
   // exception); the clause ends that follow a finally handler are an enclosing handler's.
@@ -591,7 +590,7 @@ bool continuesBeforeDeadJumps(Blocks& out) {
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     // An arm that is nothing but the jump back, before the code its test jumps to (not the
     // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
-    if (k > 0 && isLoneJump(out[k]) && inGroup(out[k - 1].opcode(), condJumpOps) &&
+    if (k > 0 && isLoneJump(out[k]) && condJumpMask.contains(out[k - 1].opcode()) &&
         blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
       changed |= continueAtElseEnd(out, k, out[k].row());
     }
