@@ -56,7 +56,7 @@ Body decompileAfresh(const Ref<Code>& code) {
   std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
   rememberFacts(code, instructions);
   Blocks basic = basicBlocks(instructions);
-  Blocks regions = buildSetupBlocks(basic);
+  Blocks regions = buildSetupBlocks(std::move(basic));
   std::vector<Segment> segments = splitSegments(regions);
   Blocks structured = structureSegments(segments);
   Blocks cleaned = cleanBlocks(structured);
