@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
+#include "flow/eager_structuring.h"
 #include "flow/graph.h"
 #include "flow/loop_forming.h"
 #include "loading/opcode_groups.h"
@@ -153,6 +154,9 @@ std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape)
   return out;
 }
 
+// The segment through the deferred steps.
+Blocks structureDeferred(const Segment& segment, const SegmentShape& shape);
+
 }  // namespace
 
 Blocks structureGraph(const Segment& segment) {
@@ -160,6 +164,20 @@ Blocks structureGraph(const Segment& segment) {
   allowGraphNodes(segment.size());
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
+  // The common case at once; the deferred steps where the eager run gives up.
+  if (auto records = structureEagerly(segment, shape)) return std::move(*records);
+  return structureDeferred(segment, shape);
+}
+
+Blocks structureGraphDeferred(const Segment& segment) {
+  if (segment.empty()) return {};
+  allowGraphNodes(segment.size());
+  return structureDeferred(segment, segmentShape(segment));
+}
+
+namespace {
+
+Blocks structureDeferred(const Segment& segment, const SegmentShape& shape) {
   Graph g1 = buildGraph(segment, shape);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
@@ -172,6 +190,8 @@ Blocks structureGraph(const Segment& segment) {
   LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
   return graphToBlocks(g4.graph);
 }
+
+}  // namespace
 
 Blocks structureSegments(const std::vector<Segment>& segments) {
   Blocks out;
