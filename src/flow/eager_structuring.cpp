@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -66,21 +66,18 @@ struct Node {
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
 struct GiveUp {};
 
-std::optional<std::int64_t> startOf(const Node& n) {
-  return std::visit(
-      Overloaded{[](const ENone&) -> std::optional<std::int64_t> { return std::nullopt; },
-                 [](const EBlock& b) -> std::optional<std::int64_t> { return b.block.row(); },
-                 [](const ECons& c) { return c.first->start ? c.first->start : c.rest->start; },
-                 [](const EBranch& b) {
-                   if (b.facts.conditionRow) return b.facts.conditionRow;
-                   if (auto row = condFirstRow(b.condition)) return row;
-                   return b.fall->start ? b.fall->start : b.jump->start;
-                 },
-                 [](const ELoop& l) {
-                   if (auto row = condFirstRow(l.condition)) return row;
-                   return l.body->start;
-                 }},
-      n.v);
+// graphFirstRow of a node of each kind, from its parts.
+std::optional<std::int64_t> startOf(const ENone&) { return std::nullopt; }
+std::optional<std::int64_t> startOf(const EBlock& b) { return b.block.row(); }
+std::optional<std::int64_t> startOf(const ECons& c) { return c.first->start ? c.first->start : c.rest->start; }
+std::optional<std::int64_t> startOf(const EBranch& b) {
+  if (b.facts.conditionRow) return b.facts.conditionRow;
+  if (auto row = condFirstRow(b.condition)) return row;
+  return b.fall->start ? b.fall->start : b.jump->start;
+}
+std::optional<std::int64_t> startOf(const ELoop& l) {
+  if (auto row = condFirstRow(l.condition)) return row;
+  return l.body->start;
 }
 
 // A branch's condition and arms, as a fold gives them.
@@ -94,23 +91,32 @@ class Run {
  public:
   Run(const Blocks& segment, const SegmentShape& shape)
       : seg_(segment), shape_(shape), recordsLeft_(kNodesPerSegment + kNodesPerBlock * segment.size()) {
+    chunks_.reserve(8);
     none_ = make(ENone{});
   }
 
   Blocks structure() {
     const NodeP root = build();
     // Every step's inputs were made before the nodes that hold them, so stepping the nodes in
-    // the order they were made finds every part stepped already: no deep recursion.
-    const std::size_t built = nodes_.size();
-    for (std::size_t k = 0; k < built; ++k) merge(&nodes_[k]);
-    const std::size_t merged = nodes_.size();
-    for (std::size_t k = built; k < merged; ++k) join(&nodes_[k]);
+    // the order they were made finds every part stepped already: no deep recursion. A step
+    // gives a node back as it is where nothing below it changes, so each step goes over the
+    // nodes made so far that the step before gave.
+    const std::size_t built = count_;
+    eachNode(0, built, [&](NodeP n) { merge(n); });
+    const std::size_t merged = count_;
+    eachNode(0, built, [&](NodeP n) {
+      if (n->merged == n) join(n);
+    });
+    eachNode(built, merged, [&](NodeP n) { join(n); });
     NodeP g = join(merge(root));
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (setsUpLoop) {
-      const std::size_t joined = nodes_.size();
-      for (std::size_t k = merged; k < joined; ++k) form(&nodes_[k]);
+      const std::size_t joined = count_;
+      eachNode(0, merged, [&](NodeP n) {
+        if (n->joined == n) form(n);
+      });
+      eachNode(merged, joined, [&](NodeP n) { form(n); });
       g = form(g);
     }
     return blocks(g);
@@ -120,9 +126,33 @@ class Run {
   template <class A>
   NodeP make(A&& alternative) {
     if (++graph_budget::made > graph_budget::allowed) throw GiveUp{};
-    Node& n = nodes_.emplace_back(Node{std::forward<A>(alternative)});
-    n.start = startOf(n);
-    return &n;
+    if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
+      // Chunks that never grow past what they reserved, so that nodes stay where they are;
+      // each twice the one before, so a segment's nodes take a few allocations.
+      const std::size_t size = chunks_.empty() ? 8 * seg_.size() + 32 : 2 * chunks_.back().capacity();
+      chunks_.emplace_back().reserve(size);
+    }
+    const std::optional<std::int64_t> start = startOf(alternative);
+    ++count_;
+    return &chunks_.back().emplace_back(Node{std::forward<A>(alternative), start});
+  }
+  // F(node) for the nodes made at positions BEGIN to END (not past), in the order made; F may
+  // make nodes.
+  template <class F>
+  void eachNode(std::size_t begin, std::size_t end, F f) {
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < chunks_.size() && k < end; ++c) {
+      for (std::size_t i = 0; i < chunks_[c].size() && k < end; ++i, ++k) {
+        if (k >= begin) f(&chunks_[c][i]);
+      }
+    }
+  }
+
+  // The sequence FIRST then REST: G itself where those are its own parts. A step's result
+  // is a value, so a part that no step changes is the very node it was.
+  NodeP cons(NodeP g, const ECons& c, NodeP first, NodeP rest) {
+    if (first == c.first && rest == c.rest) return g;
+    return make(ECons{first, rest});
   }
 
   // ---- buildGraph: the node from each position, made from the last position back, since
@@ -171,14 +201,22 @@ class Run {
     if (g->merged != nullptr) return g->merged;
     const NodeP merged = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; }, [&](const ELoop&) { return g; },
-                   [&](const ECons& c) { return make(ECons{merge(c.first), merge(c.rest)}); },
+                   [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
                    [&](const EBranch& b) {
                      // The fold on the arms as built, then (on the merged arms) the second fold.
-                     const Parts first = fold(b.condition, b.fall, b.jump);
-                     Parts second = fold(first.condition, merge(first.fall), merge(first.jump));
+                     const Passage passage = passageOf(b.condition);
+                     const Parts first = fold(b.condition, passage, b.fall, b.jump);
+                     const bool folded = first.condition.identity() != b.condition.identity();
+                     Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
+                                         merge(first.fall), merge(first.jump));
                      graph::BranchFacts facts = b.facts;
                      if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
                      if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+                     if (second.condition.identity() == b.condition.identity() && second.fall == b.fall &&
+                         second.jump == b.jump && facts.conditionRow == b.facts.conditionRow &&
+                         facts.conditionHasStmt == b.facts.conditionHasStmt) {
+                       return g;
+                     }
                      return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
                    }},
         g->v);
@@ -219,9 +257,8 @@ class Run {
     return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
   }
 
-  // foldBranchCondition on eager nodes.
-  static Parts fold(const Cond& c, NodeP t, NodeP e) {
-    const Passage p = passageOf(c);
+  // foldBranchCondition on eager nodes; P is the passage of C.
+  static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
         return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
@@ -246,14 +283,17 @@ class Run {
     if (g->joined != nullptr) return g->joined;
     const NodeP joined = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; },
-                   [&](const ECons& c) { return make(ECons{c.first, join(c.rest)}); },
+                   [&](const ECons& c) { return cons(g, c, c.first, join(c.rest)); },
                    [&](const EBranch& b) {
                      const NodeP fall = join(b.fall);
                      const NodeP jump = join(b.jump);
                      const auto [ownFall, ownJump, continuation] = split(fall, jump);
                      return make(ECons{make(EBranch{b.flag, b.condition, ownFall, ownJump, b.facts}), continuation});
                    },
-                   [&](const ELoop& l) { return make(ELoop{l.condition, join(l.body)}); }},
+                   [&](const ELoop& l) {
+                     const NodeP body = join(l.body);
+                     return body == l.body ? g : make(ELoop{l.condition, body});
+                   }},
         g->v);
     g->joined = joined;
     return joined;
@@ -262,8 +302,10 @@ class Run {
   // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
   // elements passed make each arm's own part.
   std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b) {
-    std::vector<NodeP> fallOwn;
-    std::vector<NodeP> jumpOwn;
+    std::vector<NodeP>& fallOwn = fallOwn_;
+    std::vector<NodeP>& jumpOwn = jumpOwn_;
+    fallOwn.clear();
+    jumpOwn.clear();
     NodeP ownFall = a;
     NodeP ownJump = b;
     NodeP continuation = none_;
@@ -304,11 +346,13 @@ class Run {
         Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; }, [&](const ELoop&) { return g; },
                    [&](const ECons& c) {
                      const NodeP first = form(c.first);
-                     return make(ECons{first, afterLoopSetup(c.first, form(c.rest))});
+                     return cons(g, c, first, afterLoopSetup(c.first, form(c.rest)));
                    },
                    [&](const EBranch& b) {
                      const NodeP fall = form(b.fall);
-                     return make(EBranch{b.flag, b.condition, fall, form(b.jump), b.facts});
+                     const NodeP jump = form(b.jump);
+                     if (fall == b.fall && jump == b.jump) return g;
+                     return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
                    }},
         g->v);
     g->formed = formed;
@@ -385,11 +429,12 @@ class Run {
                      [&](const ECons& c) {
                        if (past(c.first)) return none_;
                        const NodeP first = self(self, c.first);
-                       return make(ECons{first, self(self, c.rest)});
+                       return cons(x, c, first, self(self, c.rest));
                      },
                      [&](const EBranch& b) {
                        const NodeP fall = past(b.fall) ? none_ : self(self, b.fall);
                        const NodeP jump = past(b.jump) ? none_ : self(self, b.jump);
+                       if (fall == b.fall && jump == b.jump) return x;
                        return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
                      }},
           x->v);
@@ -449,8 +494,12 @@ class Run {
   const Blocks& seg_;
   const SegmentShape& shape_;
   std::size_t recordsLeft_;
-  std::deque<Node> nodes_;
+  std::vector<std::vector<Node>> chunks_;
+  std::size_t count_ = 0;
   NodeP none_ = nullptr;
+  // The elements each arm passes in a split (kept to save allocations).
+  std::vector<NodeP> fallOwn_;
+  std::vector<NodeP> jumpOwn_;
 };
 
 }  // namespace
