@@ -19,10 +19,12 @@ namespace {
 struct Node;
 using NodeP = const Node*;
 
-// The nodes of the eager graph: the graph's own kinds but a back edge, which a segment without
-// a jump back never has, each with its parts at once.
+// The nodes of the eager graph: the graph's own kinds, each with its parts at once.
 namespace eager {
 struct ENone {};
+struct ERevisit {
+  std::int64_t row;
+};
 // What a block ending in SETUP_LOOP says of its loop: the graph from the exit row on, and where
 // the block is in the segment (the for-loop test scans the blocks up to the exit row).
 struct ELoopSetup {
@@ -52,33 +54,51 @@ struct ELoop {
 }  // namespace eager
 using namespace eager;
 
+// graphFirstRow: where a graph starts (GraphStart, in a word and a row).
+struct Start {
+  enum class Kind : std::uint8_t { None, Revisit, Row };
+  Kind kind = Kind::None;
+  std::int64_t row = 0;
+  static Start at(std::int64_t row) { return {Kind::Row, row}; }
+  bool none() const { return kind == Kind::None; }
+  bool isRow() const { return kind == Kind::Row; }
+  bool operator==(const Start&) const = default;
+};
+
 struct Node {
-  std::variant<ENone, EBlock, ECons, EBranch, ELoop> v;
-  // graphFirstRow of the node: its row, or none (no back edge starts an eager graph).
-  std::optional<std::int64_t> start = std::nullopt;
+  std::variant<ENone, ERevisit, EBlock, ECons, EBranch, ELoop> v;
+  Start start = {};
   // What each step made of the node: each is a function of the node alone, so it is kept on
-  // the node (set once worked out).
+  // the node (set once worked out); loop forming also keeps the loop-head row left pending.
   mutable NodeP merged = nullptr;
   mutable NodeP joined = nullptr;
   mutable NodeP formed = nullptr;
+  mutable std::optional<std::int64_t> pending = std::nullopt;
 };
 
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
 struct GiveUp {};
 
 // graphFirstRow of a node of each kind, from its parts.
-std::optional<std::int64_t> startOf(const ENone&) { return std::nullopt; }
-std::optional<std::int64_t> startOf(const EBlock& b) { return b.block.row(); }
-std::optional<std::int64_t> startOf(const ECons& c) { return c.first->start ? c.first->start : c.rest->start; }
-std::optional<std::int64_t> startOf(const EBranch& b) {
-  if (b.facts.conditionRow) return b.facts.conditionRow;
-  if (auto row = condFirstRow(b.condition)) return row;
-  return b.fall->start ? b.fall->start : b.jump->start;
+Start startOf(const ENone&) { return {}; }
+Start startOf(const ERevisit& r) { return {Start::Kind::Revisit, r.row}; }
+Start startOf(const EBlock& b) { return Start::at(b.block.row()); }
+Start startOf(const ECons& c) { return c.first->start.none() ? c.rest->start : c.first->start; }
+Start startOf(const EBranch& b) {
+  if (b.facts.conditionRow) return Start::at(*b.facts.conditionRow);
+  if (auto row = condFirstRow(b.condition)) return Start::at(*row);
+  return b.fall->start.none() ? b.jump->start : b.fall->start;
 }
-std::optional<std::int64_t> startOf(const ELoop& l) {
-  if (auto row = condFirstRow(l.condition)) return row;
+Start startOf(const ELoop& l) {
+  if (auto row = condFirstRow(l.condition)) return Start::at(*row);
   return l.body->start;
 }
+
+// The loops formed in a graph, and the loop-head row left pending (LoopsFormed).
+struct Formed {
+  std::optional<std::int64_t> pending;
+  NodeP graph;
+};
 
 // A branch's condition and arms, as a fold gives them.
 struct Parts {
@@ -111,13 +131,13 @@ class Run {
     NodeP g = join(merge(root));
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
-    if (setsUpLoop) {
+    if (shape_.jumpsBack || setsUpLoop) {
       const std::size_t joined = count_;
       eachNode(0, merged, [&](NodeP n) {
         if (n->joined == n) form(n);
       });
       eachNode(merged, joined, [&](NodeP n) { form(n); });
-      g = form(g);
+      g = form(g).graph;  // a pending loop-head row left at the top is ignored
     }
     return blocks(g);
   }
@@ -132,18 +152,25 @@ class Run {
       const std::size_t size = chunks_.empty() ? 8 * seg_.size() + 32 : 2 * chunks_.back().capacity();
       chunks_.emplace_back().reserve(size);
     }
-    const std::optional<std::int64_t> start = startOf(alternative);
+    const Start start = startOf(alternative);
     ++count_;
-    return &chunks_.back().emplace_back(Node{std::forward<A>(alternative), start});
+    return &chunks_.back().emplace_back(std::forward<A>(alternative), start);
   }
   // F(node) for the nodes made at positions BEGIN to END (not past), in the order made; F may
   // make nodes.
   template <class F>
   void eachNode(std::size_t begin, std::size_t end, F f) {
     std::size_t k = 0;
-    for (std::size_t c = 0; c < chunks_.size() && k < end; ++c) {
-      for (std::size_t i = 0; i < chunks_[c].size() && k < end; ++i, ++k) {
-        if (k >= begin) f(&chunks_[c][i]);
+    for (std::size_t c = 0; k < end; ++c) {
+      // A chunk never moves its nodes; those F makes go past END.
+      const Node* const nodes = chunks_[c].data();
+      const std::size_t size = chunks_[c].size();
+      if (k + size <= begin) {
+        k += size;
+        continue;
+      }
+      for (std::size_t i = 0; i < size && k < end; ++i, ++k) {
+        if (k >= begin) f(nodes + i);
       }
     }
   }
@@ -155,8 +182,9 @@ class Run {
     return make(ECons{first, rest});
   }
 
-  // ---- buildGraph: the node from each position, made from the last position back, since
-  // without a jump back every edge goes forward.
+  // ---- buildGraph: the node from each position, made from the last position back. Every
+  // edge forward goes to a later position; every jump back goes to a block on the path (see
+  // SegmentShape::laterArms), so it is a back edge to that block.
   NodeP build() {
     const std::size_t n = seg_.size();
     const std::int64_t start = seg_.front().row();
@@ -171,10 +199,10 @@ class Run {
       // the first block at or after J (past this one: no jump goes back).
       auto jumpTo = [&](std::int64_t j) -> NodeP {
         if (j < start) return none_;
-        if (j <= row) throw GiveUp{};
-        auto k = std::lower_bound(seg_.begin() + static_cast<std::ptrdiff_t>(i) + 1, seg_.end(), j,
-                                  [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-        return at[static_cast<std::size_t>(k - seg_.begin())];
+        const auto from = j > row ? seg_.begin() + static_cast<std::ptrdiff_t>(i) + 1 : seg_.begin();
+        auto k = std::lower_bound(from, seg_.end(), j, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+        if (j > row || k == seg_.end()) return at[static_cast<std::size_t>(k - seg_.begin())];
+        return make(ERevisit{k->row()});
       };
       const NodeP fall = at[i + 1];
       at[i] = match(
@@ -200,7 +228,8 @@ class Run {
   NodeP merge(NodeP g) {
     if (g->merged != nullptr) return g->merged;
     const NodeP merged = std::visit(
-        Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; }, [&](const ELoop&) { return g; },
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
+                   [&](const ELoop&) { return g; },
                    [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
                    [&](const EBranch& b) {
                      // The fold on the arms as built, then (on the merged arms) the second fold.
@@ -249,8 +278,8 @@ class Run {
   }
 
   static bool sameStart(NodeP outer, Passage passage, const EBranch& n, NodeP arm) {
-    const std::optional<std::int64_t> first = pastPassage(outer, passage)->start;
-    if (first && n.facts.laterArms && n.facts.conditionRow && *first <= *n.facts.conditionRow) return false;
+    const Start first = pastPassage(outer, passage)->start;
+    if (first.isRow() && n.facts.laterArms && n.facts.conditionRow && first.row <= *n.facts.conditionRow) return false;
     if (first == arm->start) return true;
     if (pastPassage(arm, {true, passage.drop}) == arm) return false;
     const Passage nested = passageOf(n.condition);
@@ -278,15 +307,30 @@ class Run {
     return {c, t, e};
   }
 
-  // ---- joinBranches. No arm ends at a back edge, so no branch is a while loop's test.
+  // Whether the sequence ends with a back edge to ROW.
+  static bool endsAtBackEdge(NodeP g, std::int64_t row) {
+    while (const auto* c = getIf<ECons>(*g)) g = c->rest;
+    const auto* back = getIf<ERevisit>(*g);
+    return back != nullptr && back->row == row;
+  }
+
+  // ---- joinBranches.
   NodeP join(NodeP g) {
     if (g->joined != nullptr) return g->joined;
     const NodeP joined = std::visit(
-        Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; },
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ECons& c) { return cons(g, c, c.first, join(c.rest)); },
                    [&](const EBranch& b) {
                      const NodeP fall = join(b.fall);
                      const NodeP jump = join(b.jump);
+                     // A while loop's test: its exit follows it once (see branch joining).
+                     if (startsAtPopBlock(b.jump)) {
+                       const std::optional<std::int64_t> row =
+                           b.facts.conditionRow ? b.facts.conditionRow : condFirstRow(b.condition);
+                       if (row && endsAtBackEdge(fall, *row)) {
+                         return make(ECons{make(EBranch{b.flag, b.condition, fall, none_, b.facts}), jump});
+                       }
+                     }
                      const auto [ownFall, ownJump, continuation] = split(fall, jump);
                      return make(ECons{make(EBranch{b.flag, b.condition, ownFall, ownJump, b.facts}), continuation});
                    },
@@ -310,8 +354,8 @@ class Run {
     NodeP ownJump = b;
     NodeP continuation = none_;
     for (;;) {
-      const auto fa = a->start;
-      const auto fb = b->start;
+      const Start fa = a->start;
+      const Start fb = b->start;
       if (fa == fb) {
         ownFall = none_;
         ownJump = none_;
@@ -320,14 +364,25 @@ class Run {
       }
       ownFall = a;
       ownJump = b;
-      if (!fa || !fb) break;
-      if (*fa < *fb) {
-        const auto* x = getIf<ECons>(*a);
+      const auto* x = getIf<ECons>(*a);
+      const auto* y = getIf<ECons>(*b);
+      // The side that advances: the jump side past a back edge on the fall-through side, the
+      // fall-through side past one on the jump side, else the side at the lower row.
+      bool advanceFall = false;
+      if (fa.kind == Start::Kind::Revisit && y != nullptr) {
+        advanceFall = false;
+      } else if (fb.kind == Start::Kind::Revisit && x != nullptr) {
+        advanceFall = true;
+      } else if (!fa.isRow() || !fb.isRow()) {
+        break;
+      } else {
+        advanceFall = fa.row < fb.row;
+      }
+      if (advanceFall) {
         if (x == nullptr) break;
         fallOwn.push_back(x->first);
         a = x->rest;
       } else {
-        const auto* y = getIf<ECons>(*b);
         if (y == nullptr) break;
         jumpOwn.push_back(y->first);
         b = y->rest;
@@ -338,28 +393,56 @@ class Run {
     return {ownFall, ownJump, continuation};
   }
 
-  // ---- mergeLoops'. Without a back edge no loop-head row is ever pending: only what a
-  // SETUP_LOOP block says makes loops.
-  NodeP form(NodeP g) {
-    if (g->formed != nullptr) return g->formed;
-    const NodeP formed = std::visit(
-        Overloaded{[&](const ENone&) { return g; }, [&](const EBlock&) { return g; }, [&](const ELoop&) { return g; },
+  // ---- mergeLoops': back edges cut where they stand, their row pending upward until the node
+  // that starts there, which becomes the loop.
+  Formed form(NodeP g) {
+    if (g->formed != nullptr) return {g->pending, g->formed};
+    const Formed formed = std::visit(
+        Overloaded{[&](const ENone&) { return Formed{std::nullopt, g}; },
+                   [&](const ERevisit& r) { return Formed{r.row, none_}; },
+                   [&](const EBlock&) { return Formed{std::nullopt, g}; },
+                   [&](const ELoop&) { return Formed{std::nullopt, g}; },
                    [&](const ECons& c) {
-                     const NodeP first = form(c.first);
-                     return cons(g, c, first, afterLoopSetup(c.first, form(c.rest)));
+                     const Formed a = form(c.first);
+                     if (a.pending) return a;  // a branch keeping a back edge ends its arm
+                     const Formed b = afterLoopSetup(c.first, form(c.rest));
+                     const NodeP seq = cons(g, c, a.graph, b.graph);
+                     if (!b.pending) return Formed{std::nullopt, seq};
+                     if (c.first->start == Start::at(*b.pending)) return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     return Formed{b.pending, seq};
                    },
-                   [&](const EBranch& b) {
-                     const NodeP fall = form(b.fall);
-                     const NodeP jump = form(b.jump);
-                     if (fall == b.fall && jump == b.jump) return g;
-                     return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
-                   }},
+                   [&](const EBranch& b) { return branchLoops(g, b); }},
         g->v);
-    g->formed = formed;
+    g->formed = formed.graph;
+    g->pending = formed.pending;
     return formed;
   }
 
-  NodeP exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
+  static const Cond& trueCond() {
+    static const Cond kTrue = cond::CTrue{};
+    return kTrue;
+  }
+
+  Formed branchLoops(NodeP g, const EBranch& b) {
+    const Formed t = form(b.fall);
+    const Formed e = form(b.jump);
+    const std::optional<std::int64_t> rc = condFirstRow(b.condition);
+    auto stays = [&] {
+      if (t.graph == b.fall && e.graph == b.jump) return g;
+      return make(EBranch{b.flag, b.condition, t.graph, e.graph, b.facts});
+    };
+    if (t.pending && e.pending && *t.pending == *e.pending) {
+      if (rc == t.pending) return {std::nullopt, make(ELoop{trueCond(), stays()})};
+      return {t.pending, stays()};
+    }
+    if (t.pending && rc == t.pending) return {e.pending, make(ECons{make(ELoop{b.condition, t.graph}), e.graph})};
+    if (!e.pending) return {t.pending, stays()};
+    if (rc == e.pending) return {t.pending, make(ECons{make(ELoop{cond::CNot{b.condition}, e.graph}), t.graph})};
+    if (!t.pending) return {e.pending, stays()};
+    throw GiveUp{};  // conflicting loops: the deferred steps report them
+  }
+
+  Formed exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
 
   bool forLoop(const ELoopSetup& loop) const {
     for (std::size_t k = loop.at + 1; k < seg_.size() && seg_[k].row() < loop.exitRow; ++k) {
@@ -398,34 +481,40 @@ class Run {
   }
 
   // The rest after a SETUP_LOOP block (see loop forming's afterLoopSetup).
-  NodeP afterLoopSetup(NodeP setup, NodeP g) {
+  Formed afterLoopSetup(NodeP setup, Formed rest) {
     const auto* s = getIf<EBlock>(*setup);
-    if (s == nullptr || !s->loop) return g;
+    if (s == nullptr || !s->loop) return rest;
     const ELoopSetup& loop = *s->loop;
-    if (isTrueLoopAlone(g)) return make(ECons{g, exitGraph(loop)});
-    if (is<ENone>(*g) || startsWithLoop(g) || forLoop(loop)) return g;
+    const NodeP g = rest.graph;
+    if (!rest.pending && isTrueLoopAlone(g)) {
+      const Formed exit = exitGraph(loop);
+      return {exit.pending, make(ECons{g, exit.graph})};
+    }
+    if (is<ENone>(*g) || startsWithLoop(g) || forLoop(loop)) return rest;
     const auto* seq = getIf<ECons>(*g);
     const NodeP head = seq != nullptr ? seq->first : g;
     if (const auto* test = getIf<EBranch>(*head)) {
       const NodeP after = seq != nullptr ? seq->rest : none_;
       const NodeP exitSide = is<ENone>(*test->jump) ? after : test->jump;
       if (startsAtPopBlock(exitSide)) {
-        return make(ECons{make(ELoop{test->condition, test->fall}), make(ECons{test->jump, after})});
+        return {rest.pending, make(ECons{make(ELoop{test->condition, test->fall}), make(ECons{test->jump, after})})};
       }
     }
+    if (rest.pending) return rest;
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
-    const NodeP exit = exitGraph(loop);
-    return make(ECons{make(ELoop{cond::CTrue{}, exitRow ? before(g, *exitRow) : g}), exit});
+    const Formed exit = exitGraph(loop);
+    return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
   }
 
   // The graph up to the first element at row END or later, on every path.
   NodeP before(NodeP g, std::int64_t end) {
     std::unordered_map<NodeP, NodeP> done;
-    auto past = [end](NodeP x) { return x->start && *x->start >= end; };
+    auto past = [end](NodeP x) { return x->start.isRow() && x->start.row >= end; };
     auto cut = [&](auto& self, NodeP x) -> NodeP {
       if (auto found = done.find(x); found != done.end()) return found->second;
       const NodeP r = std::visit(
-          Overloaded{[&](const ENone&) { return x; }, [&](const EBlock&) { return x; }, [&](const ELoop&) { return x; },
+          Overloaded{[&](const ENone&) { return x; }, [&](const ERevisit&) { return x; }, [&](const EBlock&) { return x; },
+                     [&](const ELoop&) { return x; },
                      [&](const ECons& c) {
                        if (past(c.first)) return none_;
                        const NodeP first = self(self, c.first);
@@ -469,7 +558,7 @@ class Run {
       append(c->first, out);
       g = c->rest;
     }
-    std::visit(Overloaded{[](const ENone&) {}, [](const ECons&) {},
+    std::visit(Overloaded{[](const ENone&) {}, [](const ERevisit&) {}, [](const ECons&) {},
                           [&](const EBlock& b) {
                             if (recordsLeft_-- == 0) throw GiveUp{};
                             out.push_back(b.block);
@@ -505,7 +594,7 @@ class Run {
 }  // namespace
 
 std::optional<Blocks> structureEagerly(const Blocks& segment, const SegmentShape& shape) {
-  if (segment.empty() || shape.jumpsBack) return std::nullopt;
+  if (segment.empty() || (shape.jumpsBack && !shape.laterArms)) return std::nullopt;
   const std::size_t made = graph_budget::made;
   try {
     return Run(segment, shape).structure();

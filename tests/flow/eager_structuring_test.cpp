@@ -38,8 +38,8 @@ std::string shown(const std::function<Blocks()>& make) {
 }
 
 TEST(EagerStructuring, AgreesWithTheDeferredStepsOnEveryCorpusSegment) {
-  std::size_t eager = 0;
-  std::size_t deferred = 0;
+  std::size_t forward = 0;
+  std::size_t loops = 0;
   for (const auto& group : {"src", "stress"}) {
     for (const auto& entry : std::filesystem::directory_iterator(corpusPath(std::string("dump/") + group))) {
       if (entry.path().extension() != ".dump") continue;
@@ -48,31 +48,53 @@ TEST(EagerStructuring, AgreesWithTheDeferredStepsOnEveryCorpusSegment) {
         for (const auto& segment : segments) {
           const SegmentShape shape = segmentShape(segment);
           const std::optional<Blocks> made = structureEagerly(segment, shape);
-          if (!made) {
-            ++deferred;
-            continue;
-          }
-          ++eager;
+          if (!made) continue;
+          ++(shape.jumpsBack ? loops : forward);
           const std::string expected = shown([&] { return structureGraphDeferred(segment); });
           EXPECT_EQ(show(*made), expected) << entry.path().filename() << " segment at row " << segment.front().row();
-          EXPECT_FALSE(shape.jumpsBack);
         }
       }
     }
   }
-  // Most segments of compiled code have no jump back; loops' segments go the deferred way.
-  EXPECT_GT(eager, 500u);
-  EXPECT_GT(deferred, 0u);
+  EXPECT_GT(forward, 500u);
+  EXPECT_GT(loops, 3u);
 }
 
-TEST(EagerStructuring, LeavesSegmentsWithAJumpBackToTheDeferredSteps) {
-  // while a: pass (the test at 2 jumps back from 6)
-  const Blocks loop = {blk(0, O::SETUP_LOOP, branch(2, 10)), ifFalse(2, 4, 8), jumpTo(4, 2),
-                       blk(8, O::POP_BLOCK, next(10)), ret(10)};
-  const SegmentShape shape = segmentShape(loop);
-  ASSERT_TRUE(shape.jumpsBack);
-  EXPECT_FALSE(structureEagerly(loop, shape).has_value());
-  EXPECT_EQ(shown([&] { return structureGraph(loop); }), shown([&] { return structureGraphDeferred(loop); }));
+TEST(EagerStructuring, LoopsAndTheirFailures) {
+  struct Row {
+    const char* name;
+    Blocks segment;
+    bool eager;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      // while a: pass (the test at 2, the jump back at 4)
+      {"while loop",
+       {blk(0, O::SETUP_LOOP, branch(2, 10)), ifFalse(2, 4, 8), jumpTo(4, 2), blk(8, O::POP_BLOCK, next(10)), ret(10)},
+       true,
+       "[B0, BWhile@2 (CBlock B2) [B4], B8, B10]"},
+      // A loop entered at two places (2 from 0, and 4 from 0's jump): its jump back at 4 goes
+      // to a block that does not come first on every walk, which only the deferred steps take.
+      {"loop entered twice", {ifFalse(0, 2, 4), plain(2, 4), ifFalse(4, 6, 2), ret(6)}, false, ""},
+      // Two loops (heads 2 and 4) whose back edges leave one branch's two arms.
+      {"conflicting loops",
+       {plain(0, 2), plain(2, 4), plain(4, 6), ifFalse(6, 8, 10), jumpTo(8, 4), jumpTo(10, 2), ret(12)},
+       false,
+       "failure: mergeLoops': Conflicting loops."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<Blocks> made = structureEagerly(row.segment, segmentShape(row.segment));
+    EXPECT_EQ(made.has_value(), row.eager);
+    const std::string deferred = shown([&] { return structureGraphDeferred(row.segment); });
+    if (made) {
+      EXPECT_EQ(show(*made), deferred);
+    }
+    if (!row.expected.empty()) {
+      EXPECT_EQ(made ? sketch(*made) : deferred, row.expected);
+    }
+    EXPECT_EQ(shown([&] { return structureGraph(row.segment); }), deferred);
+  }
 }
 
 TEST(EagerStructuring, GivesUpWhereARecordWouldFailSoTheFailureShowsOnlyWhenRead) {
