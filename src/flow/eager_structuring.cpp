@@ -165,13 +165,9 @@ class Run {
       // A chunk never moves its nodes; those F makes go past END.
       const Node* const nodes = chunks_[c].data();
       const std::size_t size = chunks_[c].size();
-      if (k + size <= begin) {
-        k += size;
-        continue;
-      }
-      for (std::size_t i = 0; i < size && k < end; ++i, ++k) {
-        if (k >= begin) f(nodes + i);
-      }
+      const std::size_t skip = begin > k ? std::min(begin - k, size) : 0;
+      k += skip;
+      for (std::size_t i = skip; i < size && k < end; ++i, ++k) f(nodes + i);
     }
   }
 
@@ -189,7 +185,7 @@ class Run {
     const std::size_t n = seg_.size();
     const std::int64_t start = seg_.front().row();
     for (std::size_t k = 1; k < n; ++k) {
-      if (seg_[k].row() < seg_[k - 1].row()) throw GiveUp{};
+      if (seg_[k].row() <= seg_[k - 1].row()) throw GiveUp{};  // rows rise along a segment
     }
     std::vector<NodeP> at(n + 1, none_);
     for (std::size_t i = n; i-- > 0;) {
@@ -536,6 +532,9 @@ class Run {
   // ---- graphToBlocks, every record made now.
   Blocks blocks(NodeP g) {
     Blocks out;
+    std::size_t length = 0;  // the sequence's elements, most of them one record each
+    for (NodeP at = g; const auto* c = getIf<ECons>(*at); at = c->rest) ++length;
+    out.reserve(length + 1);
     append(g, out);
     return out;
   }
