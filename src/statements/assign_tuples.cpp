@@ -60,7 +60,7 @@ Body assignTuples(const Body& body) {
 Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = assignTuples;
   return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
-                          Reach(definitions, kHoldsEverything, kHoldsTupleStore));
+                          Reach(definitions, kHoldsEverything, kAssignTuplesReach));
 }
 
 }  // namespace quorvex

@@ -85,7 +85,7 @@ Statement finishStatement(const Statement& s, DefinitionBodies definitions) {
   // The expression rule changes conditions with a double negation only.
   // The statement rule too, and the import joining only where imports are.
   return rewriteStatement(exprRule, statementRule, bodyRule, s,
-                          Reach(definitions, kHoldsDoubleNot, kHoldsDoubleNotValue | kHoldsImport));
+                          Reach(definitions, kHoldsDoubleNot, kFinishStatementReach));
 }
 
 }  // namespace quorvex

@@ -162,7 +162,7 @@ Body rebuildDefinitions(const Body& body) {
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
     out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
-                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kHoldsPass | kHoldsFunctionValue)));
+                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kRebuildDefinitionsReach)));
   }
   return out;
 }

@@ -14,7 +14,7 @@ Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps
   // gets its targets after; the import rule reads stores only, which the others do not make.
   return rewriteStatement(identityExprRule, clausesThenImports, targets, s,
-                          Reach(definitions, kHoldsEverything, kHoldsTargetHeader | kHoldsImportStore));
+                          Reach(definitions, kHoldsEverything, kRebuildStatementReach));
 }
 
 }  // namespace quorvex

@@ -88,7 +88,7 @@ Body splitExcepts(const Body& body) {
 Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions) {
   static const BodyRule rule = splitExcepts;
   return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
-                          Reach(definitions, kHoldsEverything, kHoldsBareExcept));
+                          Reach(definitions, kHoldsEverything, kSplitExceptsReach));
 }
 
 }  // namespace quorvex
