@@ -8,7 +8,9 @@
 namespace quorvex {
 
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule targets = rebuildTargets;
+  static const BodyRule targets = [](const Body& b) -> std::optional<Body> {
+    return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
+  };
   static const StatementRule clausesThenImports = [](const Statement& x) { return rebuildImport(rebuildExceptAs(x)); };
   // The three in one top-down traversal: a body's targets move before its statements are seen,
   // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps

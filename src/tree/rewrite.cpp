@@ -260,15 +260,24 @@ class StatementRewriter {
   std::optional<Body> body(const Body& b) const {
     auto each = [&](const Statement& s) { return deferred(s, [&](const Statement& x) { return statement(x); }); };
     if (!bodyRule_) return mapList(b, each);
-    Body given = bodyRule_(b);
-    auto inner = mapList(given, each);
-    if (inner) return inner;
+    std::optional<Body> result = bodyRule_(b);
+    if (!result) return mapList(b, each);
+    // The rule's result is a list of our own: its elements are rewritten in place.
+    Body& given = *result;
+    bool changed = false;
+    for (Statement& s : given) {
+      Statement r = each(s);
+      if (same(r, s)) continue;
+      s = std::move(r);
+      changed = true;
+    }
+    if (changed) return result;
     if (given.size() == b.size()) {
       bool unchanged = true;
       for (std::size_t i = 0; i < b.size() && unchanged; ++i) unchanged = same(given[i], b[i]);
       if (unchanged) return std::nullopt;
     }
-    return given;
+    return result;
   }
 
  private:
