@@ -169,6 +169,10 @@ Body rebuildDefinitions(const Body& body) {
   out.reserve(body.size());
   for (const auto& s : body) {
     if (!isNotPass(s)) continue;
+    if ((s->holds & kRebuildDefinitionsReach) == 0) {
+      out.push_back(s);
+      continue;
+    }
     // One traversal: each body loses its Pass statements before its statements are seen, and
     // the rules read no body (a store is no compound statement). The definitions this makes
     // hold their code objects' finished decompilations, and the builders' lists hold none of
