@@ -152,7 +152,11 @@ Statement rebuildDecorator(const Statement& s) {
   return s;
 }
 
-Statement rebuildNestedStatement(const Statement& s) { return rebuildFunction(rebuildClass(rebuildDecorator(s))); }
+Statement rebuildNestedStatement(const Statement& s) {
+  // Each of the three rebuilds a store only.
+  if (!is<stmt::Assign>(s)) return s;
+  return rebuildFunction(rebuildClass(rebuildDecorator(s)));
+}
 
 Body rebuildDefinitions(const Body& body) {
   static const BodyRule dropPass = [](const Body& b) -> std::optional<Body> {
