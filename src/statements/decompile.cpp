@@ -71,7 +71,7 @@ Body decompileAfresh(const Ref<Code>& code) {
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.
   Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(std::move(lists))));
-  return addNonlocals(*code, instructions, body);
+  return addNonlocals(*code, instructions, std::move(body));
 }
 
 }  // namespace
