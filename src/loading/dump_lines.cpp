@@ -1,7 +1,5 @@
 #include "loading/dump_lines.h"
 
-#include <algorithm>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,14 +14,10 @@ template <class Found>
 void eachLineFeed(std::string_view text, Found&& found) {
   std::size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i feeds = _mm_set1_epi8('\n');
   for (; i + 16 <= text.size(); i += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds)));
-    while (mask != 0) {
-      found(i + static_cast<std::size_t>(__builtin_ctz(mask)));
-      mask &= mask - 1;
-    }
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    for (; mask != 0; mask &= mask - 1) found(i + static_cast<std::size_t>(__builtin_ctz(mask)));
   }
 #endif
   for (; i < text.size(); ++i) {
@@ -33,18 +27,31 @@ void eachLineFeed(std::string_view text, Found&& found) {
 
 }  // namespace
 
+std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
+  const std::string_view rest = text.substr(from);
+  const char* start = text.data();
+  std::span<Line> room = lines.room();
+  std::size_t used = 0;
+  eachLineFeed(rest, [&](std::size_t feed) {
+    if (used == room.size()) {
+      lines.added(used);
+      room = lines.room();
+      used = 0;
+    }
+    const char* end = rest.data() + feed;
+    room[used++] = Line{start, static_cast<std::size_t>(end - start)};
+    start = end + 1;
+  });
+  lines.added(used);
+  return static_cast<std::size_t>(start - text.data());
+}
+
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
   std::string_view all = storage->pieces.emplace_back(std::move(text));
-  auto& lines = storage->lines;
-  lines.reserve(all.size() / 3 + 1);  // about one line feed in three bytes
-  std::size_t start = 0;
-  eachLineFeed(all, [&](std::size_t feed) {
-    lines.emplace_back(all.data() + start, feed - start);
-    start = feed + 1;
-  });
-  if (start != all.size()) lines.push_back(all.substr(start));
-  std::size_t count = lines.size();
+  const std::size_t start = storage->cut(all, 0);
+  if (start != all.size()) storage->lines.push_back(Line{all.data() + start, all.size() - start});
+  std::size_t count = storage->lines.size();
   return DumpLines(std::move(storage), 0, count);
 }
 
@@ -63,20 +70,12 @@ bool DumpLines::Storage::more() {
   if (!source(piece)) {
     source = nullptr;
     if (piece.empty()) return false;
-    lines.push_back(pieces.emplace_back(std::move(piece)));
+    std::string_view last = pieces.emplace_back(std::move(piece));
+    lines.push_back(Line{last.data(), last.size()});
     return true;
   }
   std::string_view all = pieces.emplace_back(std::move(piece));
-  // About one line feed in three bytes; growing at least twofold keeps pieces of any size linear.
-  const std::size_t expected = lines.size() + (all.size() - carriedLength) / 3 + 1;
-  if (expected > lines.capacity()) lines.reserve(std::max(expected, 2 * lines.capacity()));
-  std::size_t start = 0;
-  eachLineFeed(all.substr(carriedLength), [&](std::size_t feed) {
-    feed += carriedLength;
-    lines.emplace_back(all.data() + start, feed - start);
-    start = feed + 1;
-  });
-  carried.assign(all.substr(start));
+  carried.assign(all.substr(cut(all, carriedLength)));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "loading/instruction_batch.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -68,19 +69,20 @@ bool isRelativeJump(OpCode op) {
 }
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
-  // Without a prefix the instructions stay one for one: copied whole, the relative jumps made
-  // absolute in place.
+  // Without a prefix the instructions stay one for one, the relative jumps made absolute.
   const bool prefixed = std::any_of(instructions.begin(), instructions.end(),
                                     [](const Instruction& i) { return i.opcode == OpCode::EXTENDED_ARG; });
-  if (!prefixed) {
-    std::vector<Instruction> result = instructions;
-    for (Instruction& i : result) {
-      if (isRelativeJump(i.opcode)) i.argument = wrappingAdd(wrappingAdd(i.row, 2), i.argument);
-    }
-    return result;
-  }
   std::vector<Instruction> result;
   result.reserve(instructions.size());
+  if (!prefixed) {
+    InstructionBatch batch(result);
+    for (Instruction i : instructions) {
+      if (isRelativeJump(i.opcode)) i.argument = wrappingAdd(wrappingAdd(i.row, 2), i.argument);
+      batch.add(i);
+    }
+    batch.flush();
+    return result;
+  }
   // By row / 2, the row of the instruction a folded prefix at that row went into (-1 where no
   // prefix was folded): the compiler's jumps to a prefixed instruction name its first prefix.
   // The decoder's rows run 0, 2, 4, ...; other rows (hand-made lists) find no prefix.
