@@ -51,20 +51,20 @@ class DumpLines {
     const Line& line = storage_->lines[at];
     return {line.data, line.size};
   }
-  // Calls use(line) for the window's lines in order until it returns false (for a window
-  // that runs to the end of a stream's text, once the text has ended); whether it never did.
-  template <class Use>
-  bool eachLine(Use&& use) const {
-    const std::size_t end = begin_ + size();
-    for (std::size_t at = begin_; at < end;) {
+  // Puts the lines of the window from its I-th on into OUT, as many as fit or as there are;
+  // how many it put. Cheaper per line than operator[] for a run of lines.
+  std::size_t copy(std::size_t i, std::span<std::string_view> out) const {
+    const std::size_t want = hasAtLeast(i + out.size()) ? out.size() : size() - std::min(i, size());
+    std::size_t at = begin_ + i;
+    const std::size_t end = at + want;
+    std::string_view* next = out.data();
+    while (at < end) {
       // The lines of one block at a time, read straight from it.
-      const Line* block = &storage_->lines[at];
+      const Line* line = &storage_->lines[at];
       const std::size_t stop = std::min(end, (at | (LineList::kBlock - 1)) + 1);
-      for (const Line* line = block; at < stop; ++at, ++line) {
-        if (!use(std::string_view(line->data, line->size))) return false;
-      }
+      for (; at < stop; ++at, ++line) *next++ = std::string_view(line->data, line->size);
     }
-    return true;
+    return want;
   }
   // The window without its first K lines (K at most size()).
   DumpLines drop(std::size_t k) const { return DumpLines(storage_, begin_ + k, end_); }

@@ -1,8 +1,11 @@
 #include "loading/instruction_decoder.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
-#include "loading/instruction_batch.h"
 #include "loading/integer_reader.h"
 
 namespace quorvex {
@@ -12,6 +15,11 @@ Instruction decodeInstruction(std::int64_t row, std::string_view opcodeLine, std
   std::int64_t number = readInteger(opcodeLine);
   return Instruction{row, toOpCode(number), argument};
 }
+
+namespace {
+// The lines of the code bytes are read in runs of this many, into this buffer.
+thread_local std::array<std::string_view, 128> runBuffer;
+}  // namespace
 
 InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines) {
   const std::size_t pairs = lines.size() / 2;
@@ -24,25 +32,29 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
   std::vector<Instruction> instructions;
   instructions.reserve(pairs);
   instructions.push_back(first);
-  InstructionBatch batch(instructions);
+  bool plain = true;
+  // Filled before they are read: left uninitialised rather than cleared on every call.
+  std::string_view* const run = runBuffer.data();
+  std::array<Instruction, 64> decoded;
   std::int64_t row = firstRow;
-  std::int64_t number = 0;
-  bool atOpcode = true;
-  const bool plain = lines.drop(2).eachLine([&](std::string_view line) {
-    if (atOpcode) {
-      atOpcode = false;
-      // A last single line is dropped unread.
-      return !readPlainInteger(line, number) ? instructions.size() + batch.size() == pairs : true;
+  for (std::size_t from = 2; plain && from < 2 * pairs;) {
+    const std::size_t got = lines.copy(from, std::span(run, std::min(runBuffer.size(), 2 * pairs - from)));
+    std::size_t made = 0;
+    for (std::size_t k = 0; k + 1 < got; k += 2) {
+      std::int64_t number = 0;
+      std::int64_t argument = 0;
+      if (!readPlainInteger(run[k], number) || !readPlainInteger(run[k + 1], argument) ||
+          number >= static_cast<std::int64_t>(detail::kOpCodeByNumber.size()) ||
+          detail::kOpCodeByNumber[static_cast<std::size_t>(number)] == detail::kUnassigned) {
+        plain = false;
+        break;
+      }
+      row += 2;
+      decoded[made++] = Instruction{row, static_cast<OpCode>(detail::kOpCodeByNumber[static_cast<std::size_t>(number)]), argument};
     }
-    atOpcode = true;
-    std::int64_t argument = 0;
-    if (!readPlainInteger(line, argument) || number >= static_cast<std::int64_t>(detail::kOpCodeByNumber.size())) return false;
-    const std::uint8_t position = detail::kOpCodeByNumber[static_cast<std::size_t>(number)];
-    if (position == detail::kUnassigned) return false;
-    row += 2;
-    batch.add(Instruction{row, static_cast<OpCode>(position), argument});
-    return true;
-  });
+    instructions.insert(instructions.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(made));
+    from += got;
+  }
   if (!plain) {
     return InstructionList([first, firstRow, lines, pairs] {
       std::vector<Instruction> decoded;
@@ -56,7 +68,6 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
       return decoded;
     });
   }
-  batch.flush();
   return InstructionList::ready(std::move(instructions));
 }
 
