@@ -5,44 +5,39 @@
 #endif
 
 namespace quorvex {
-namespace {
-
-// Calls found(i) for the position of every line feed in TEXT, in order. A dump's lines are a
-// few characters long, so a search call per line costs more than looking at every byte; on
-// x86-64 sixteen bytes are looked at at once.
-template <class Found>
-void eachLineFeed(std::string_view text, Found&& found) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= text.size(); i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-    for (; mask != 0; mask &= mask - 1) found(i + static_cast<std::size_t>(__builtin_ctz(mask)));
-  }
-#endif
-  for (; i < text.size(); ++i) {
-    if (text[i] == '\n') found(i);
-  }
-}
-
-}  // namespace
-
 std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
-  const std::string_view rest = text.substr(from);
   const char* start = text.data();
   std::span<Line> room = lines.room();
-  std::size_t used = 0;
-  eachLineFeed(rest, [&](std::size_t feed) {
-    if (used == room.size()) {
-      lines.added(used);
+  Line* out = room.data();
+  Line* outBegin = out;
+  Line* outEnd = out + room.size();
+  // Ends the line that the line feed at FEED ends.
+  auto add = [&](const char* feed) {
+    if (out == outEnd) {
+      lines.added(static_cast<std::size_t>(out - outBegin));
       room = lines.room();
-      used = 0;
+      out = outBegin = room.data();
+      outEnd = out + room.size();
     }
-    const char* end = rest.data() + feed;
-    room[used++] = Line{start, static_cast<std::size_t>(end - start)};
-    start = end + 1;
-  });
-  lines.added(used);
+    *out++ = Line{start, static_cast<std::size_t>(feed - start)};
+    start = feed + 1;
+  };
+  const char* at = text.data() + from;
+  const char* const end = text.data() + text.size();
+  // A dump's lines are a few characters long, so a search call per line costs more than
+  // looking at every byte; on x86-64 sixteen bytes are looked at at once.
+#if defined(__SSE2__)
+  const __m128i feeds = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds))); mask != 0; mask &= mask - 1)
+      add(at + __builtin_ctz(mask));
+  }
+#endif
+  for (; at < end; ++at) {
+    if (*at == '\n') add(at);
+  }
+  lines.added(static_cast<std::size_t>(out - outBegin));
   return static_cast<std::size_t>(start - text.data());
 }
 
