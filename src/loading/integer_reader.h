@@ -24,28 +24,25 @@ inline bool readPlainInteger(std::string_view line, std::int64_t& value) {
   const auto digit = [&](std::size_t i) {
     return static_cast<std::uint64_t>(static_cast<unsigned char>(line[i])) - std::uint64_t{'0'};
   };
-  // The lengths of nearly every line, each read without a loop.
-  switch (line.size()) {
-    case 1: {
-      const std::uint64_t d0 = digit(0);
-      if (d0 > 9) return false;
-      value = static_cast<std::int64_t>(d0);
-      return true;
-    }
-    case 2: {
-      const std::uint64_t d0 = digit(0), d1 = digit(1);
-      if ((d0 > 9) | (d1 > 9)) return false;
-      value = static_cast<std::int64_t>(d0 * 10 + d1);
-      return true;
-    }
-    case 3: {
-      const std::uint64_t d0 = digit(0), d1 = digit(1), d2 = digit(2);
-      if ((d0 > 9) | (d1 > 9) | (d2 > 9)) return false;
-      value = static_cast<std::int64_t>(d0 * 100 + d1 * 10 + d2);
-      return true;
-    }
-    default:
-      break;
+  // The lengths of nearly every line, each read without a loop, the commonest first.
+  const std::size_t size = line.size();
+  if (size == 1) {
+    const std::uint64_t d0 = digit(0);
+    if (d0 > 9) return false;
+    value = static_cast<std::int64_t>(d0);
+    return true;
+  }
+  if (size == 3) {
+    const std::uint64_t d0 = digit(0), d1 = digit(1), d2 = digit(2);
+    if ((d0 > 9) | (d1 > 9) | (d2 > 9)) return false;
+    value = static_cast<std::int64_t>(d0 * 100 + d1 * 10 + d2);
+    return true;
+  }
+  if (size == 2) {
+    const std::uint64_t d0 = digit(0), d1 = digit(1);
+    if ((d0 > 9) | (d1 > 9)) return false;
+    value = static_cast<std::int64_t>(d0 * 10 + d1);
+    return true;
   }
   if (line.empty() || line.size() > 18) return false;
   std::uint64_t read = 0;
