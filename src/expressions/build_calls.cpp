@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -65,62 +66,56 @@ std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) 
   return c->elements;
 }
 
-Build onCallFunction(const Build& state, std::int64_t count) {
-  auto values = popN(state, count, pop);
-  auto f = pop(values.state);
+void onCallFunction(Builder& b, std::int64_t count) {
+  std::vector<Expr> values = b.popN(count);
+  Expr f = b.pop();
   std::vector<Item> args;
-  args.reserve(values.value.size());
-  for (auto it = values.value.rbegin(); it != values.value.rend(); ++it) args.push_back(item::Item{*it});
-  return push(f.state, expr::Call{f.value, std::move(args)});
+  args.reserve(values.size());
+  for (auto it = values.rbegin(); it != values.rend(); ++it) args.push_back(item::Item{std::move(*it)});
+  b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-std::vector<Item> zipKeywords(const std::vector<Item>& names, const std::vector<Expr>& values) {
-  const std::size_t n = std::min(names.size(), values.size());
-  std::vector<Item> out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto* name = getIf<item::Item>(names[i]);
-    if (name == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
-    out.push_back(item::Mapping{name->value, values[i]});
-  }
-  return out;
-}
-
-Build onCallFunctionKw(const Build& state, std::int64_t count) {
-  auto names = pop(state);
-  const auto* tuple = getIf<expr::Collection>(names.value);
+void onCallFunctionKw(Builder& b, std::int64_t count) {
+  Expr names = b.pop();
+  const auto* tuple = getIf<expr::Collection>(names);
   if (tuple == nullptr || tuple->kind != Collection::Tuple) {
-    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names.value), kKeywordNamesSite);
+    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names), kKeywordNamesSite);
   }
-  auto values = popN(names.state, count, pop);
+  std::vector<Expr> values = b.popN(count);
   const std::size_t k = tuple->elements.size();
 
   // Keyword items pair the last name with the topmost value; the values below the k
   // topmost are positional.
-  std::vector<Item> lastNameFirst(tuple->elements.rbegin(), tuple->elements.rend());
-  std::vector<Item> keywords = zipKeywords(lastNameFirst, values.value);
-  auto f = pop(values.state);
+  const std::size_t n = std::min(k, values.size());
+  std::vector<Item> keywords;  // the last name first
+  keywords.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto* name = getIf<item::Item>(tuple->elements[k - 1 - i]);
+    if (name == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
+    keywords.push_back(item::Mapping{name->value, values[i]});
+  }
+  Expr f = b.pop();
 
   std::vector<Item> args;
-  args.reserve(values.value.size());
-  for (std::size_t i = values.value.size(); i > k; --i) args.push_back(item::Item{values.value[i - 1]});
-  args.insert(args.end(), keywords.rbegin(), keywords.rend());
-  return push(f.state, expr::Call{f.value, std::move(args)});
+  args.reserve(values.size() > k ? values.size() - k + n : n);
+  for (std::size_t i = values.size(); i > k; --i) args.push_back(item::Item{std::move(values[i - 1])});
+  args.insert(args.end(), std::make_move_iterator(keywords.rbegin()), std::make_move_iterator(keywords.rend()));
+  b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-Build callFunctionEx(const Build& state, const std::vector<Item>& keywordItems) {
-  auto positional = pop(state);
-  auto f = pop(positional.state);
-  std::vector<Item> args = positionalItems(positional.value);
-  args.insert(args.end(), keywordItems.begin(), keywordItems.end());
-  return push(f.state, expr::Call{f.value, std::move(args)});
+void callFunctionEx(Builder& b, std::vector<Item> keywordItems) {
+  Expr positional = b.pop();
+  Expr f = b.pop();
+  std::vector<Item> args = positionalItems(positional);
+  args.insert(args.end(), std::make_move_iterator(keywordItems.begin()), std::make_move_iterator(keywordItems.end()));
+  b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-Build onCallFunctionEx(const Build& state, std::int64_t flags) {
-  if ((flags & 0x01) == 0) return callFunctionEx(state, {});
-  auto keywords = pop(state);
+void onCallFunctionEx(Builder& b, std::int64_t flags) {
+  if ((flags & 0x01) == 0) return callFunctionEx(b, {});
+  Expr keywords = b.pop();
   std::set<std::string> taken;
-  return callFunctionEx(keywords.state, keywordItems(keywords.value, taken));
+  callFunctionEx(b, keywordItems(keywords, taken));
 }
 
 }  // namespace quorvex
