@@ -30,6 +30,12 @@ constexpr std::array<std::string_view, 35> kKeywords = {
     "from",  "global", "if",      "import",   "in",   "is",     "lambda", "nonlocal", "not",
     "or",    "pass",   "raise",   "return",   "try",  "while",  "with",   "yield"};
 
+// Every keyword has two to eight letters, so most names are told apart by their length.
+bool isKeyword(std::string_view s) {
+  if (s.size() < 2 || s.size() > 8) return false;
+  return std::find(kKeywords.begin(), kKeywords.end(), s) != kKeywords.end();
+}
+
 bool isAsciiIdentifier(std::string_view s) {
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -45,10 +51,9 @@ std::optional<std::string> keywordArgumentName(const Expr& key) {
   // An ASCII identifier needs no escape, so its constant is printed as the name in quotes.
   const std::string& literal = v->literal;
   if (literal.size() < 3 || literal.front() != '\'' || literal.back() != '\'') return std::nullopt;
-  std::string name = literal.substr(1, literal.size() - 2);
-  if (!isAsciiIdentifier(name) || std::find(kKeywords.begin(), kKeywords.end(), name) != kKeywords.end())
-    return std::nullopt;
-  return name;
+  const std::string_view name(literal.data() + 1, literal.size() - 2);
+  if (!isAsciiIdentifier(name) || isKeyword(name)) return std::nullopt;
+  return std::string(name);
 }
 
 std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) {

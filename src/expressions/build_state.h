@@ -96,7 +96,7 @@ const Expr& emptyStackExpr();
 // A copy is an independent state: a step may be tried from one and the original kept.
 class Builder {
  public:
-  explicit Builder(const Build& state) : base_(state.stack), code_(state.code) {}
+  explicit Builder(const Build& state) : base_(state.stack), code_(state.code) { above_.reserve(kAboveReserve); }
   const Code& code() const { return *code_; }
   void push(Expr e) { above_.push_back(std::move(e)); }
   // The top expression, removed; TEmptyStack on an empty stack (which stays empty).
@@ -118,6 +118,8 @@ class Builder {
   Build finish() &&;
 
  private:
+  // Room for the values of a usual statement, so the vector is allocated once per block.
+  static constexpr std::size_t kAboveReserve = 8;
   Stack base_;
   std::vector<Expr> above_;  // bottom first
   Ref<Code> code_;

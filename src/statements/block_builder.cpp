@@ -32,8 +32,8 @@ const Body* loopBodyOf(const Body& statements) {
 // loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it stays a
 // clause whether the body breaks out or not (without a break it always runs, as the code
 // after the loop would, and compiles back to the same code only as a clause).
-std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::optional<std::int64_t> loopExit) {
-  if (const auto* t = getIf<block::BExcept>(b.block())) return t->elseEnd;
+std::optional<std::int64_t> elseEnd(const Block& b, const Body& built, std::optional<std::int64_t> loopExit) {
+  if (const auto* t = getIf<block::BExcept>(b)) return t->elseEnd;
   if (!loopExit || loopBodyOf(built) == nullptr) return std::nullopt;
   return loopExit;
 }
@@ -60,13 +60,14 @@ Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
   std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const BlockP& b = blocks[k];
-    auto built = buildBlockP(out.state, b);
+    const BlockRecord& record = b.record();
+    auto built = buildBlock(out.state, record.block);
     out.state = std::move(built.state);
     Body statements = std::move(built.value);
-    const bool loop = is<block::BWhile>(b.block()) || is<block::BFor>(b.block());
-    const std::optional<std::int64_t> end = elseEnd(b, statements, loop ? loopExit : std::nullopt);
+    const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
+    const std::optional<std::int64_t> end = elseEnd(record.block, statements, loop ? loopExit : std::nullopt);
     if (loop) loopExit.reset();
-    if (b.opcode() == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
+    if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
     // The records of the else clause follow, up to the first at its end row or later; they
     // are built on the stack the statement left, as they would be after it.
     std::size_t last = k;
