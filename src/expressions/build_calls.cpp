@@ -80,14 +80,14 @@ void onCallFunction(Builder& b, std::int64_t count) {
   b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-void onCallFunctionKw(Builder& b, std::int64_t count) {
-  Expr names = b.pop();
-  const auto* tuple = getIf<expr::Collection>(names);
-  if (tuple == nullptr || tuple->kind != Collection::Tuple) {
-    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names), kKeywordNamesSite);
-  }
+namespace {
+
+// CALL_FUNCTION_KW once its names are off the stack: n values, the last k of them in push order
+// the keyword arguments of the k names (nameOf(j) the j-th name, null for one that is not a
+// plain item), then the function.
+template <class NameOf>
+void callWithKeywords(Builder& b, std::int64_t count, std::size_t k, NameOf&& nameOf) {
   std::vector<Expr> values = b.popN(count);
-  const std::size_t k = tuple->elements.size();
 
   // Keyword items pair the last name with the topmost value; the values below the k
   // topmost are positional.
@@ -95,9 +95,9 @@ void onCallFunctionKw(Builder& b, std::int64_t count) {
   std::vector<Item> keywords;  // the last name first
   keywords.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const auto* name = getIf<item::Item>(tuple->elements[k - 1 - i]);
+    const Expr* name = nameOf(k - 1 - i);
     if (name == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
-    keywords.push_back(item::Mapping{name->value, values[i]});
+    keywords.push_back(item::Mapping{*name, values[i]});
   }
   Expr f = b.pop();
 
@@ -106,6 +106,31 @@ void onCallFunctionKw(Builder& b, std::int64_t count) {
   for (std::size_t i = values.size(); i > k; --i) args.push_back(item::Item{std::move(values[i - 1])});
   args.insert(args.end(), std::make_move_iterator(keywords.rbegin()), std::make_move_iterator(keywords.rend()));
   b.push(expr::Call{std::move(f), std::move(args)});
+}
+
+}  // namespace
+
+void onCallFunctionKw(Builder& b, std::int64_t count) {
+  Expr names = b.pop();
+  const auto* tuple = getIf<expr::Collection>(names);
+  if (tuple == nullptr || tuple->kind != Collection::Tuple) {
+    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names), kKeywordNamesSite);
+  }
+  callWithKeywords(b, count, tuple->elements.size(), [&](std::size_t j) -> const Expr* {
+    const auto* name = getIf<item::Item>(tuple->elements[j]);
+    return name != nullptr ? &name->value : nullptr;
+  });
+}
+
+bool onLoadNamesCallKw(Builder& b, std::int64_t namesIndex, std::int64_t count) {
+  const auto* tuple = getIf<value::VTuple>(constAt(b.code(), namesIndex));
+  if (tuple == nullptr) return false;
+  // The names as LOAD_CONST would convert them, in order, each a plain item of the tuple.
+  std::vector<Expr> names;
+  names.reserve(tuple->elements.size());
+  for (const auto& e : tuple->elements) names.push_back(valueToExpr(e));
+  callWithKeywords(b, count, names.size(), [&](std::size_t j) -> const Expr* { return &names[j]; });
+  return true;
 }
 
 void callFunctionEx(Builder& b, std::vector<Item> keywordItems) {

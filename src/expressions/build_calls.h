@@ -32,6 +32,10 @@ void onCallFunction(Builder& b, std::int64_t count);
 // non-tuple " and its textual form otherwise); then n values, the last k of them in push
 // order being the keyword arguments of the k names; then the function.
 void onCallFunctionKw(Builder& b, std::int64_t count);
+// LOAD_CONST of the names tuple and the CALL_FUNCTION_KW right after it as one step, without
+// making the tuple display the call would drop at once: the same stack and failures as the two
+// instructions. False, with nothing done, where the constant is no tuple.
+bool onLoadNamesCallKw(Builder& b, std::int64_t namesIndex, std::int64_t count);
 
 // Finishes CALL_FUNCTION_EX once the keyword items are off the stack: pops the positional
 // value (a collection gives its items, anything else one ItemUnpack) and the function.

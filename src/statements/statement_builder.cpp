@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "expressions/build_calls.h"
 #include "expressions/build_expression.h"
 
 namespace quorvex {
@@ -239,7 +240,30 @@ Statement unpackRotated(Builder& b, std::size_t width) {
   return stmt::Assign{false, expr::TTuple{count}, expr::Collection{Collection::Tuple, std::move(items)}};
 }
 
-bool isRotation(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE; }
+// The opcodes that may begin a step of more than one instruction: a rotation of a swap, the
+// constant of a keyword call's names.
+bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
+
+// The step of the instructions from `at` on that are read together, their statements appended
+// to `out`; the number of instructions taken, 0 where they are read one by one.
+std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, Body& out) {
+  const Instruction& first = instructions[at];
+  if (first.opcode == OpCode::LOAD_CONST) {
+    // The names of a keyword call are read from their constant (two Pass statements).
+    const bool call = at + 1 < instructions.size() && instructions[at + 1].opcode == OpCode::CALL_FUNCTION_KW;
+    if (!call || !onLoadNamesCallKw(b, first.argument, instructions[at + 1].argument)) return 0;
+    out.push_back(passStatement());
+    out.push_back(passStatement());
+    return 2;
+  }
+  const std::size_t width = swapWidth(b, instructions, at);
+  if (width == 0) return 0;
+  out.push_back(unpackRotated(b, width));
+  if (width == 2) return 1;
+  // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
+  out.push_back(statementStep(b, instructions[at + 1].opcode, instructions[at + 1].argument));
+  return 2;
+}
 
 }  // namespace
 
@@ -259,14 +283,9 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
   out.reserve(instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     const Instruction& instruction = instructions[i];
-    if (isRotation(instruction.opcode)) {
-      if (std::size_t width = swapWidth(b, instructions, i); width != 0) {
-        out.push_back(unpackRotated(b, width));
-        // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
-        if (width == 3) {
-          ++i;
-          out.push_back(statementStep(b, instructions[i].opcode, instructions[i].argument));
-        }
+    if (startsPair(instruction.opcode)) {
+      if (std::size_t taken = pairStep(b, instructions, i, out); taken != 0) {
+        i += taken - 1;
         continue;
       }
     }
