@@ -69,9 +69,9 @@ struct Effect {
   Handler handler = nullptr;
 };
 
-// Every opcode's effect, indexed by opcode: one look-up per instruction.
-const std::array<Effect, kOpCodeCount>& effects() {
-  static const std::array<Effect, kOpCodeCount> table = [] {
+// Every opcode's effect, indexed by opcode: one look-up per instruction. Made out of line, so
+// the look-up stays a few instructions.
+[[gnu::noinline]] std::array<Effect, kOpCodeCount> makeEffects() {
     std::array<Effect, kOpCodeCount> t{};
     auto at = [&t](OpCode op) -> Effect& { return t[static_cast<std::size_t>(op)]; };
     for (const auto& [op, h] : handlerTable()) at(op) = Effect{Effect::Kind::Handler, {}, {}, h};
@@ -79,8 +79,15 @@ const std::array<Effect, kOpCodeCount>& effects() {
     for (const auto& [op, b] : binaryOpCodes()) at(op) = Effect{Effect::Kind::Binary, {}, b, nullptr};
     for (const auto& [op, u] : unaryOpCodes()) at(op) = Effect{Effect::Kind::Unary, u, {}, nullptr};
     return t;
-  }();
+}
+
+const std::array<Effect, kOpCodeCount>& effects() {
+  static const std::array<Effect, kOpCodeCount> table = makeEffects();
   return table;
+}
+
+[[noreturn, gnu::noinline]] void unsupportedOpcode(OpCode op) {
+  fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ void buildInStack(Builder& b, OpCode op, std::int64_t argument) {
     case Effect::Kind::None:
       break;
   }
-  fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
+  unsupportedOpcode(op);
 }
 
 Build buildInStack(const Build& state, const Instruction& instruction) {

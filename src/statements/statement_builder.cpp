@@ -156,13 +156,16 @@ const std::unordered_map<OpCode, Step>& statementStepTable() {
   return steps;
 }
 
-// The statement step of every opcode, indexed by opcode (null for an expression opcode).
+// The statement step of every opcode, indexed by opcode (null for an expression opcode). Made
+// out of line, so the look-up stays a few instructions.
+[[gnu::noinline]] std::array<Step, kOpCodeCount> makeStatementSteps() {
+  std::array<Step, kOpCodeCount> t{};
+  for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
+  return t;
+}
+
 const std::array<Step, kOpCodeCount>& statementSteps() {
-  static const std::array<Step, kOpCodeCount> steps = [] {
-    std::array<Step, kOpCodeCount> t{};
-    for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
-    return t;
-  }();
+  static const std::array<Step, kOpCodeCount> steps = makeStatementSteps();
   return steps;
 }
 
@@ -281,6 +284,8 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
   Builder b(state);
   Body out;
   out.reserve(instructions.size());
+  const auto& steps = statementSteps();
+  const Statement& pass = passStatement();
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {
@@ -289,7 +294,13 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
         continue;
       }
     }
-    out.push_back(statementStep(b, instruction.opcode, instruction.argument));
+    // statementStep, its look-ups made once per block.
+    if (Step step = steps[static_cast<std::size_t>(instruction.opcode)]) {
+      out.push_back(step(b, instruction.argument));
+    } else {
+      buildInStack(b, instruction.opcode, instruction.argument);
+      out.push_back(pass);
+    }
   }
   return {std::move(out), std::move(b).finish()};
 }
