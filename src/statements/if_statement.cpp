@@ -1,6 +1,7 @@
 #include "statements/if_statement.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -304,13 +305,25 @@ bool endsAtReturn(const Blocks& blocks) {
 std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
-  Body inner = withoutFiller(fall.statements);
-  Body dropped = withoutFiller(jump.statements);
-  if (inner.size() != 2 || dropped.empty()) return std::nullopt;
-  const auto* test = getIf<stmt::If>(inner[0]);
-  const auto* otherwise = getIf<stmt::Else>(inner[1]);
-  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  // The shape is tested on the arms in place (every statement read, as a copy would); the
+  // jump arm is copied only where it has it.
+  std::array<const Statement*, 2> inner{};
+  std::size_t innerSize = 0;
+  for (const auto& s : fall.statements) {
+    if (isFiller(s)) continue;
+    if (innerSize < inner.size()) inner[innerSize] = &s;
+    ++innerSize;
+  }
+  const Statement* firstDropped = nullptr;
+  for (const auto& s : jump.statements) {
+    if (!isFiller(s) && firstDropped == nullptr) firstDropped = &s;
+  }
+  if (innerSize != 2 || firstDropped == nullptr) return std::nullopt;
+  const auto* test = getIf<stmt::If>(*inner[0]);
+  const auto* otherwise = getIf<stmt::Else>(*inner[1]);
+  const auto* drop = getIf<stmt::Expr>(*firstDropped);
   if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  const Body dropped = withoutFiller(jump.statements);
   const Body afterDrop(dropped.begin() + 1, dropped.end());
   if (afterDrop == withoutFiller(otherwise->body)) {
     if (auto chain = linkedChain(t.value, middle, test->condition)) {
