@@ -69,9 +69,9 @@ struct Effect {
   Handler handler = nullptr;
 };
 
-// Every opcode's effect, indexed by opcode: one look-up per instruction. Made out of line, so
-// the look-up stays a few instructions.
-[[gnu::noinline]] std::array<Effect, kOpCodeCount> makeEffects() {
+// Every opcode's effect, indexed by opcode: one look-up per instruction. Made when the program
+// starts (from tables that are made on first use), so the look-up needs no guard.
+std::array<Effect, kOpCodeCount> makeEffects() {
     std::array<Effect, kOpCodeCount> t{};
     auto at = [&t](OpCode op) -> Effect& { return t[static_cast<std::size_t>(op)]; };
     for (const auto& [op, h] : handlerTable()) at(op) = Effect{Effect::Kind::Handler, {}, {}, h};
@@ -81,10 +81,7 @@ struct Effect {
     return t;
 }
 
-const std::array<Effect, kOpCodeCount>& effects() {
-  static const std::array<Effect, kOpCodeCount> table = makeEffects();
-  return table;
-}
+const std::array<Effect, kOpCodeCount> kEffects = makeEffects();
 
 [[noreturn, gnu::noinline]] void unsupportedOpcode(OpCode op) {
   fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
@@ -93,7 +90,7 @@ const std::array<Effect, kOpCodeCount>& effects() {
 }  // namespace
 
 void buildInStack(Builder& b, OpCode op, std::int64_t argument) {
-  const Effect& e = effects()[static_cast<std::size_t>(op)];
+  const Effect& e = kEffects[static_cast<std::size_t>(op)];
   switch (e.kind) {
     case Effect::Kind::Unary:
       return unaryEffect(b, e.unary);

@@ -157,21 +157,18 @@ const std::unordered_map<OpCode, Step>& statementStepTable() {
 }
 
 // The statement step of every opcode, indexed by opcode (null for an expression opcode). Made
-// out of line, so the look-up stays a few instructions.
-[[gnu::noinline]] std::array<Step, kOpCodeCount> makeStatementSteps() {
+// when the program starts (from a table made on first use), so the look-up needs no guard.
+std::array<Step, kOpCodeCount> makeStatementSteps() {
   std::array<Step, kOpCodeCount> t{};
   for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
   return t;
 }
 
-const std::array<Step, kOpCodeCount>& statementSteps() {
-  static const std::array<Step, kOpCodeCount> steps = makeStatementSteps();
-  return steps;
-}
+const std::array<Step, kOpCodeCount> kStatementSteps = makeStatementSteps();
 
 // The statement of one instruction, the working state stepped in place.
 Statement statementStep(Builder& b, OpCode opcode, std::int64_t argument) {
-  if (Step step = statementSteps()[static_cast<std::size_t>(opcode)]) return step(b, argument);
+  if (Step step = kStatementSteps[static_cast<std::size_t>(opcode)]) return step(b, argument);
   buildInStack(b, opcode, argument);
   return passStatement();
 }
@@ -284,7 +281,6 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
   Builder b(state);
   Body out;
   out.reserve(instructions.size());
-  const auto& steps = statementSteps();
   const Statement& pass = passStatement();
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     const Instruction& instruction = instructions[i];
@@ -294,8 +290,8 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
         continue;
       }
     }
-    // statementStep, its look-ups made once per block.
-    if (Step step = steps[static_cast<std::size_t>(instruction.opcode)]) {
+    // statementStep, with Pass looked up once per block.
+    if (Step step = kStatementSteps[static_cast<std::size_t>(instruction.opcode)]) {
       out.push_back(step(b, instruction.argument));
     } else {
       buildInStack(b, instruction.opcode, instruction.argument);
