@@ -244,24 +244,53 @@ Statement unpackRotated(Builder& b, std::size_t width) {
 // constant of a keyword call's names.
 bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
 
-// The step of the instructions from `at` on that are read together, their statements appended
-// to `out`; the number of instructions taken, 0 where they are read one by one.
-std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, Body& out) {
+// The statements of a basic block as they are made. The Pass statements of a run of expression
+// steps go in together, one insertion rather than one append each.
+class BlockStatements {
+ public:
+  explicit BlockStatements(std::size_t size) { out_.reserve(size); }
+  void pass() { ++passes_; }
+  void add(Statement s) {
+    flush();
+    out_.push_back(std::move(s));
+  }
+  Body take() && {
+    flush();
+    return std::move(out_);
+  }
+
+ private:
+  void flush() {
+    if (passes_ == 0) return;
+    if (passes_ == 1) {
+      out_.push_back(passStatement());
+    } else {
+      out_.insert(out_.end(), passes_, passStatement());
+    }
+    passes_ = 0;
+  }
+  Body out_;
+  std::size_t passes_ = 0;
+};
+
+// The step of the instructions from `at` on that are read together, their statements added to
+// `out`; the number of instructions taken, 0 where they are read one by one.
+std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, BlockStatements& out) {
   const Instruction& first = instructions[at];
   if (first.opcode == OpCode::LOAD_CONST) {
     // The names of a keyword call are read from their constant (two Pass statements).
     const bool call = at + 1 < instructions.size() && instructions[at + 1].opcode == OpCode::CALL_FUNCTION_KW;
     if (!call || !onLoadNamesCallKw(b, first.argument, instructions[at + 1].argument)) return 0;
-    out.push_back(passStatement());
-    out.push_back(passStatement());
+    out.pass();
+    out.pass();
     return 2;
   }
   const std::size_t width = swapWidth(b, instructions, at);
   if (width == 0) return 0;
-  out.push_back(unpackRotated(b, width));
+  out.add(unpackRotated(b, width));
   if (width == 2) return 1;
   // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
-  out.push_back(statementStep(b, instructions[at + 1].opcode, instructions[at + 1].argument));
+  out.add(statementStep(b, instructions[at + 1].opcode, instructions[at + 1].argument));
   return 2;
 }
 
@@ -279,9 +308,7 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 
 Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
   Builder b(state);
-  Body out;
-  out.reserve(instructions.size());
-  const Statement& pass = passStatement();
+  BlockStatements out(instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {
@@ -290,15 +317,15 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
         continue;
       }
     }
-    // statementStep, with Pass looked up once per block.
+    // statementStep.
     if (Step step = kStatementSteps[static_cast<std::size_t>(instruction.opcode)]) {
-      out.push_back(step(b, instruction.argument));
+      out.add(step(b, instruction.argument));
     } else {
       buildInStack(b, instruction.opcode, instruction.argument);
-      out.push_back(pass);
+      out.pass();
     }
   }
-  return {std::move(out), std::move(b).finish()};
+  return {std::move(out).take(), std::move(b).finish()};
 }
 
 Body concatStatements(std::vector<Body> lists) {
