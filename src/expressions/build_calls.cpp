@@ -90,21 +90,17 @@ void callWithKeywords(Builder& b, std::int64_t count, std::size_t k, NameOf&& na
   std::vector<Expr> values = b.popN(count);
 
   // Keyword items pair the last name with the topmost value; the values below the k
-  // topmost are positional.
+  // topmost are positional. The names are checked in pairing order, the last first.
   const std::size_t n = std::min(k, values.size());
-  std::vector<Item> keywords;  // the last name first
-  keywords.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const Expr* name = nameOf(k - 1 - i);
-    if (name == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
-    keywords.push_back(item::Mapping{*name, values[i]});
+    if (nameOf(k - 1 - i) == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
   }
   Expr f = b.pop();
 
   std::vector<Item> args;
   args.reserve(values.size() > k ? values.size() - k + n : n);
   for (std::size_t i = values.size(); i > k; --i) args.push_back(item::Item{std::move(values[i - 1])});
-  args.insert(args.end(), std::make_move_iterator(keywords.rbegin()), std::make_move_iterator(keywords.rend()));
+  for (std::size_t i = n; i-- > 0;) args.push_back(item::Mapping{*nameOf(k - 1 - i), std::move(values[i])});
   b.push(expr::Call{std::move(f), std::move(args)});
 }
 
