@@ -251,17 +251,16 @@ class BlockStatements {
   explicit BlockStatements(std::size_t size) { out_.reserve(size); }
   void pass() { ++passes_; }
   void add(Statement s) {
-    flush();
+    if (passes_ != 0) flush();
     out_.push_back(std::move(s));
   }
   Body take() && {
-    flush();
+    if (passes_ != 0) flush();
     return std::move(out_);
   }
 
  private:
   void flush() {
-    if (passes_ == 0) return;
     if (passes_ == 1) {
       out_.push_back(passStatement());
     } else {
@@ -307,6 +306,7 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 }
 
 Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
+  if (instructions.empty()) return {{}, state};
   Builder b(state);
   BlockStatements out(instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {
