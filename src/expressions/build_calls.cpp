@@ -72,11 +72,8 @@ std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) 
 }
 
 void onCallFunction(Builder& b, std::int64_t count) {
-  std::vector<Expr> values = b.popN(count);
+  std::vector<Item> args = b.popItems(count);
   Expr f = b.pop();
-  std::vector<Item> args;
-  args.reserve(values.size());
-  for (auto it = values.rbegin(); it != values.rend(); ++it) args.push_back(item::Item{std::move(*it)});
   b.push(expr::Call{std::move(f), std::move(args)});
 }
 

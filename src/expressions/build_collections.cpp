@@ -29,11 +29,7 @@ constexpr std::string_view kKeyPairingPattern = ":152:34-62: Non-exhaustive patt
 }  // namespace
 
 void buildSequence(Builder& b, Collection kind, std::int64_t count) {
-  std::vector<Expr> values = popInPushOrder(b, count);
-  std::vector<Item> items;
-  items.reserve(values.size());
-  for (auto& v : values) items.push_back(item::Item{std::move(v)});
-  b.push(expr::Collection{kind, std::move(items)});
+  b.push(expr::Collection{kind, b.popItems(count)});
 }
 
 void onBuildTuple(Builder& b, std::int64_t count) { buildSequence(b, Collection::Tuple, count); }

@@ -1,5 +1,7 @@
 #include "expressions/build_state.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
 void Stack::release(Cell* c) {
@@ -54,6 +56,16 @@ std::vector<Expr> Builder::popN(std::int64_t n) {
   if (n > (std::int64_t{1} << 28)) throw std::bad_alloc();
   out.reserve(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) out.push_back(pop());
+  return out;
+}
+
+std::vector<Item> Builder::popItems(std::int64_t n) {
+  std::vector<Item> out;
+  if (n <= 0) return out;
+  if (n > (std::int64_t{1} << 28)) throw std::bad_alloc();
+  out.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) out.push_back(item::Item{pop()});
+  std::reverse(out.begin(), out.end());
   return out;
 }
 

@@ -113,6 +113,8 @@ class Builder {
   }
   // n pops, the old top first; a count of 0 or less pops nothing (as popN).
   std::vector<Expr> popN(std::int64_t n);
+  // n pops as plain items in push order (the deepest first).
+  std::vector<Item> popItems(std::int64_t n);
   // The state as a persistent value; finish hands it over without copying the pushed values.
   Build state() const;
   Build finish() &&;
