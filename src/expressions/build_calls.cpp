@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ constexpr std::array<std::string_view, 35> kKeywords = {
     "from",  "global", "if",      "import",   "in",   "is",     "lambda", "nonlocal", "not",
     "or",    "pass",   "raise",   "return",   "try",  "while",  "with",   "yield"};
 
+// Every keyword has two to eight letters, so most names are told apart by their length.
+bool isKeyword(std::string_view s) {
+  if (s.size() < 2 || s.size() > 8) return false;
+  return std::find(kKeywords.begin(), kKeywords.end(), s) != kKeywords.end();
+}
+
 bool isAsciiIdentifier(std::string_view s) {
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -44,10 +51,9 @@ std::optional<std::string> keywordArgumentName(const Expr& key) {
   // An ASCII identifier needs no escape, so its constant is printed as the name in quotes.
   const std::string& literal = v->literal;
   if (literal.size() < 3 || literal.front() != '\'' || literal.back() != '\'') return std::nullopt;
-  std::string name = literal.substr(1, literal.size() - 2);
-  if (!isAsciiIdentifier(name) || std::find(kKeywords.begin(), kKeywords.end(), name) != kKeywords.end())
-    return std::nullopt;
-  return name;
+  const std::string_view name(literal.data() + 1, literal.size() - 2);
+  if (!isAsciiIdentifier(name) || isKeyword(name)) return std::nullopt;
+  return std::string(name);
 }
 
 std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) {
@@ -65,62 +71,74 @@ std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) 
   return c->elements;
 }
 
-Build onCallFunction(const Build& state, std::int64_t count) {
-  auto values = popN(state, count, pop);
-  auto f = pop(values.state);
-  std::vector<Item> args;
-  args.reserve(values.value.size());
-  for (auto it = values.value.rbegin(); it != values.value.rend(); ++it) args.push_back(item::Item{*it});
-  return push(f.state, expr::Call{f.value, std::move(args)});
+void onCallFunction(Builder& b, std::int64_t count) {
+  std::vector<Item> args = b.popItems(count);
+  Expr f = b.pop();
+  b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-std::vector<Item> zipKeywords(const std::vector<Item>& names, const std::vector<Expr>& values) {
-  const std::size_t n = std::min(names.size(), values.size());
-  std::vector<Item> out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto* name = getIf<item::Item>(names[i]);
-    if (name == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
-    out.push_back(item::Mapping{name->value, values[i]});
-  }
-  return out;
-}
+namespace {
 
-Build onCallFunctionKw(const Build& state, std::int64_t count) {
-  auto names = pop(state);
-  const auto* tuple = getIf<expr::Collection>(names.value);
-  if (tuple == nullptr || tuple->kind != Collection::Tuple) {
-    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names.value), kKeywordNamesSite);
-  }
-  auto values = popN(names.state, count, pop);
-  const std::size_t k = tuple->elements.size();
+// CALL_FUNCTION_KW once its names are off the stack: n values, the last k of them in push order
+// the keyword arguments of the k names (nameOf(j) the j-th name, null for one that is not a
+// plain item), then the function.
+template <class NameOf>
+void callWithKeywords(Builder& b, std::int64_t count, std::size_t k, NameOf&& nameOf) {
+  std::vector<Expr> values = b.popN(count);
 
   // Keyword items pair the last name with the topmost value; the values below the k
-  // topmost are positional.
-  std::vector<Item> lastNameFirst(tuple->elements.rbegin(), tuple->elements.rend());
-  std::vector<Item> keywords = zipKeywords(lastNameFirst, values.value);
-  auto f = pop(values.state);
+  // topmost are positional. The names are checked in pairing order, the last first.
+  const std::size_t n = std::min(k, values.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (nameOf(k - 1 - i) == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
+  }
+  Expr f = b.pop();
 
   std::vector<Item> args;
-  args.reserve(values.value.size());
-  for (std::size_t i = values.value.size(); i > k; --i) args.push_back(item::Item{values.value[i - 1]});
-  args.insert(args.end(), keywords.rbegin(), keywords.rend());
-  return push(f.state, expr::Call{f.value, std::move(args)});
+  args.reserve(values.size() > k ? values.size() - k + n : n);
+  for (std::size_t i = values.size(); i > k; --i) args.push_back(item::Item{std::move(values[i - 1])});
+  for (std::size_t i = n; i-- > 0;) args.push_back(item::Mapping{*nameOf(k - 1 - i), std::move(values[i])});
+  b.push(expr::Call{std::move(f), std::move(args)});
 }
 
-Build callFunctionEx(const Build& state, const std::vector<Item>& keywordItems) {
-  auto positional = pop(state);
-  auto f = pop(positional.state);
-  std::vector<Item> args = positionalItems(positional.value);
-  args.insert(args.end(), keywordItems.begin(), keywordItems.end());
-  return push(f.state, expr::Call{f.value, std::move(args)});
+}  // namespace
+
+void onCallFunctionKw(Builder& b, std::int64_t count) {
+  Expr names = b.pop();
+  const auto* tuple = getIf<expr::Collection>(names);
+  if (tuple == nullptr || tuple->kind != Collection::Tuple) {
+    fail("CALL_FUNCTION_KW: Found non-tuple " + show(names), kKeywordNamesSite);
+  }
+  callWithKeywords(b, count, tuple->elements.size(), [&](std::size_t j) -> const Expr* {
+    const auto* name = getIf<item::Item>(tuple->elements[j]);
+    return name != nullptr ? &name->value : nullptr;
+  });
 }
 
-Build onCallFunctionEx(const Build& state, std::int64_t flags) {
-  if ((flags & 0x01) == 0) return callFunctionEx(state, {});
-  auto keywords = pop(state);
+bool onLoadNamesCallKw(Builder& b, std::int64_t namesIndex, std::int64_t count) {
+  const auto* tuple = getIf<value::VTuple>(constAt(b.code(), namesIndex));
+  if (tuple == nullptr) return false;
+  // The names as LOAD_CONST would convert them, in order, each a plain item of the tuple.
+  std::vector<Expr> names;
+  names.reserve(tuple->elements.size());
+  for (const auto& e : tuple->elements) names.push_back(valueToExpr(e));
+  callWithKeywords(b, count, names.size(), [&](std::size_t j) -> const Expr* { return &names[j]; });
+  return true;
+}
+
+void callFunctionEx(Builder& b, std::vector<Item> keywordItems) {
+  Expr positional = b.pop();
+  Expr f = b.pop();
+  std::vector<Item> args = positionalItems(positional);
+  args.insert(args.end(), std::make_move_iterator(keywordItems.begin()), std::make_move_iterator(keywordItems.end()));
+  b.push(expr::Call{std::move(f), std::move(args)});
+}
+
+void onCallFunctionEx(Builder& b, std::int64_t flags) {
+  if ((flags & 0x01) == 0) return callFunctionEx(b, {});
+  Expr keywords = b.pop();
   std::set<std::string> taken;
-  return callFunctionEx(keywords.state, keywordItems(keywords.value, taken));
+  callFunctionEx(b, keywordItems(keywords, taken));
 }
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #include "expressions/build_collections.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,9 @@ namespace quorvex {
 namespace {
 
 // The n values below the top in push order: the deepest first.
-Built<std::vector<Expr>> popInPushOrder(const Build& state, std::int64_t count) {
-  auto values = popN(state, count, pop);
-  std::reverse(values.value.begin(), values.value.end());
+std::vector<Expr> popInPushOrder(Builder& b, std::int64_t count) {
+  std::vector<Expr> values = b.popN(count);
+  std::reverse(values.begin(), values.end());
   return values;
 }
 
@@ -27,75 +28,63 @@ constexpr std::string_view kKeyPairingPattern = ":152:34-62: Non-exhaustive patt
 
 }  // namespace
 
-Build buildSequence(const Build& state, Collection kind, std::int64_t count) {
-  auto values = popInPushOrder(state, count);
-  std::vector<Item> items;
-  items.reserve(values.value.size());
-  for (auto& v : values.value) items.push_back(item::Item{std::move(v)});
-  return push(values.state, expr::Collection{kind, std::move(items)});
+void buildSequence(Builder& b, Collection kind, std::int64_t count) {
+  b.push(expr::Collection{kind, b.popItems(count)});
 }
 
-Build onBuildTuple(const Build& state, std::int64_t count) { return buildSequence(state, Collection::Tuple, count); }
-Build onBuildList(const Build& state, std::int64_t count) { return buildSequence(state, Collection::List, count); }
-Build onBuildSet(const Build& state, std::int64_t count) { return buildSequence(state, Collection::Set, count); }
+void onBuildTuple(Builder& b, std::int64_t count) { buildSequence(b, Collection::Tuple, count); }
+void onBuildList(Builder& b, std::int64_t count) { buildSequence(b, Collection::List, count); }
+void onBuildSet(Builder& b, std::int64_t count) { buildSequence(b, Collection::Set, count); }
 
-Built<Item> popMapping(const Build& state) {
-  auto v = pop(state);
-  auto k = pop(v.state);
-  return {item::Mapping{k.value, v.value}, k.state};
+Item popMapping(Builder& b) {
+  Expr v = b.pop();
+  Expr k = b.pop();
+  return item::Mapping{std::move(k), std::move(v)};
 }
 
-Build onBuildMap(const Build& state, std::int64_t count) {
-  auto pairs = popN(state, count, popMapping);
-  std::reverse(pairs.value.begin(), pairs.value.end());
-  return push(pairs.state, expr::Collection{Collection::Dict, std::move(pairs.value)});
+void onBuildMap(Builder& b, std::int64_t count) {
+  std::vector<Item> pairs;
+  if (count > 0) {
+    if (count > (std::int64_t{1} << 28)) throw std::bad_alloc();
+    pairs.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) pairs.push_back(popMapping(b));
+  }
+  std::reverse(pairs.begin(), pairs.end());
+  b.push(expr::Collection{Collection::Dict, std::move(pairs)});
 }
 
-Built<std::vector<Item>> popKeyValues(const Build& state, const std::vector<Item>& keys) {
-  Built<std::vector<Item>> out{{}, state};
-  out.value.reserve(keys.size());
+std::vector<Item> popKeyValues(Builder& b, const std::vector<Item>& keys) {
+  std::vector<Item> out;
+  out.reserve(keys.size());
   for (const auto& key : keys) {
     const auto* plain = getIf<item::Item>(key);
     if (plain == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeyPairingPattern));
-    auto v = pop(out.state);
-    out.value.push_back(item::Mapping{plain->value, v.value});
-    out.state = v.state;
+    out.push_back(item::Mapping{plain->value, b.pop()});
   }
   return out;
 }
 
-Build onBuildConstKeyMap(const Build& state) {
-  auto keys = pop(state);
-  const auto* tuple = getIf<expr::Collection>(keys.value);
+void onBuildConstKeyMap(Builder& b) {
+  Expr keys = b.pop();
+  const auto* tuple = getIf<expr::Collection>(keys);
   if (tuple == nullptr || tuple->kind != Collection::Tuple) {
-    fail("BUILD_CONST_KEY_MAP: Found non-tuple " + show(keys.value), kConstKeyMapSite);
+    fail("BUILD_CONST_KEY_MAP: Found non-tuple " + show(keys), kConstKeyMapSite);
   }
   std::vector<Item> lastFirst(tuple->elements.rbegin(), tuple->elements.rend());
-  auto entries = popKeyValues(keys.state, lastFirst);
-  std::reverse(entries.value.begin(), entries.value.end());
-  return push(entries.state, expr::Collection{Collection::Dict, std::move(entries.value)});
+  std::vector<Item> entries = popKeyValues(b, lastFirst);
+  std::reverse(entries.begin(), entries.end());
+  b.push(expr::Collection{Collection::Dict, std::move(entries)});
 }
 
-Build onBuildSlice(const Build& state, std::int64_t count) {
-  auto parts = popInPushOrder(state, count);
-  return push(parts.state, expr::Slice{std::move(parts.value)});
-}
+void onBuildSlice(Builder& b, std::int64_t count) { b.push(expr::Slice{popInPushOrder(b, count)}); }
 
-Build onFormatValue(const Build& state, std::int64_t flags) {
+void onFormatValue(Builder& b, std::int64_t flags) {
   std::optional<Expr> spec;
-  Build below = state;
-  if ((flags & kFormatHasSpec) != 0) {
-    auto popped = pop(state);
-    spec = popped.value;
-    below = popped.state;
-  }
-  auto v = pop(below);
-  return push(v.state, expr::Format{v.value, flags & kFormatConversionMask, std::move(spec)});
+  if ((flags & kFormatHasSpec) != 0) spec = b.pop();
+  Expr v = b.pop();
+  b.push(expr::Format{std::move(v), flags & kFormatConversionMask, std::move(spec)});
 }
 
-Build onBuildString(const Build& state, std::int64_t count) {
-  auto parts = popInPushOrder(state, count);
-  return push(parts.state, expr::String{std::move(parts.value)});
-}
+void onBuildString(Builder& b, std::int64_t count) { b.push(expr::String{popInPushOrder(b, count)}); }
 
 }  // namespace quorvex

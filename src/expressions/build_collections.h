@@ -11,29 +11,29 @@
 namespace quorvex {
 
 // BUILD_TUPLE, BUILD_LIST and BUILD_SET: n values in push order, each an Item.
-Build buildSequence(const Build& state, Collection kind, std::int64_t count);
-Build onBuildTuple(const Build& state, std::int64_t count);
-Build onBuildList(const Build& state, std::int64_t count);
-Build onBuildSet(const Build& state, std::int64_t count);
+void buildSequence(Builder& b, Collection kind, std::int64_t count);
+void onBuildTuple(Builder& b, std::int64_t count);
+void onBuildList(Builder& b, std::int64_t count);
+void onBuildSet(Builder& b, std::int64_t count);
 
 // One key-value pair off the stack: pop v, pop k; Mapping k v.
-Built<Item> popMapping(const Build& state);
+Item popMapping(Builder& b);
 // BUILD_MAP: n pairs, in push order.
-Build onBuildMap(const Build& state, std::int64_t count);
+void onBuildMap(Builder& b, std::int64_t count);
 
 // Pairs the keys, in the order given (last key first), each with one popped value; a key
 // that is not a plain Item is a pattern failure.
-Built<std::vector<Item>> popKeyValues(const Build& state, const std::vector<Item>& keys);
+std::vector<Item> popKeyValues(Builder& b, const std::vector<Item>& keys);
 // BUILD_CONST_KEY_MAP: the keys value on top must be a tuple display ("BUILD_CONST_KEY_MAP:
 // Found non-tuple " and its textual form otherwise); its argument is not used.
-Build onBuildConstKeyMap(const Build& state);
+void onBuildConstKeyMap(Builder& b);
 
 // BUILD_SLICE: n parts in push order.
-Build onBuildSlice(const Build& state, std::int64_t count);
+void onBuildSlice(Builder& b, std::int64_t count);
 // FORMAT_VALUE: with bit 0x04 the format spec is popped first (from the top); the
 // value below it is popped next. Pushes Format v with the conversion flags & 3 and that spec.
-Build onFormatValue(const Build& state, std::int64_t flags);
+void onFormatValue(Builder& b, std::int64_t flags);
 // BUILD_STRING: n pieces in push order.
-Build onBuildString(const Build& state, std::int64_t count);
+void onBuildString(Builder& b, std::int64_t count);
 
 }  // namespace quorvex

@@ -20,19 +20,19 @@ namespace quorvex {
 namespace {
 
 // The effect of one opcode, given the instruction's argument unchanged.
-using Handler = Build (*)(const Build&, std::int64_t);
+using Handler = void (*)(Builder&, std::int64_t);
 
 // The opcodes with an effect of their own (the operator opcodes are in the operator tables).
 const std::unordered_map<OpCode, Handler>& handlerTable() {
   static const std::unordered_map<OpCode, Handler> table = {
-      {OpCode::ROT_TWO, [](const Build& s, std::int64_t) { return onRotTwo(s); }},
-      {OpCode::ROT_THREE, [](const Build& s, std::int64_t) { return onRotThree(s); }},
-      {OpCode::DUP_TOP, [](const Build& s, std::int64_t) { return onDupTop(s); }},
-      {OpCode::DUP_TOP_TWO, [](const Build& s, std::int64_t) { return onDupTopTwo(s); }},
-      {OpCode::BINARY_SUBSCR, [](const Build& s, std::int64_t) { return onBinarySubscr(s); }},
-      {OpCode::LOAD_BUILD_CLASS, [](const Build& s, std::int64_t) { return onLoadBuildClass(s); }},
-      {OpCode::YIELD_VALUE, [](const Build& s, std::int64_t) { return onYieldValue(s); }},
-      {OpCode::YIELD_FROM, [](const Build& s, std::int64_t) { return onYieldFrom(s); }},
+      {OpCode::ROT_TWO, [](Builder& b, std::int64_t) { onRotTwo(b); }},
+      {OpCode::ROT_THREE, [](Builder& b, std::int64_t) { onRotThree(b); }},
+      {OpCode::DUP_TOP, [](Builder& b, std::int64_t) { onDupTop(b); }},
+      {OpCode::DUP_TOP_TWO, [](Builder& b, std::int64_t) { onDupTopTwo(b); }},
+      {OpCode::BINARY_SUBSCR, [](Builder& b, std::int64_t) { onBinarySubscr(b); }},
+      {OpCode::LOAD_BUILD_CLASS, [](Builder& b, std::int64_t) { onLoadBuildClass(b); }},
+      {OpCode::YIELD_VALUE, [](Builder& b, std::int64_t) { onYieldValue(b); }},
+      {OpCode::YIELD_FROM, [](Builder& b, std::int64_t) { onYieldFrom(b); }},
       {OpCode::LOAD_CONST, onLoadConst},
       {OpCode::LOAD_NAME, onLoadName},
       {OpCode::LOAD_FAST, onLoadFast},
@@ -45,7 +45,7 @@ const std::unordered_map<OpCode, Handler>& handlerTable() {
       {OpCode::BUILD_LIST, onBuildList},
       {OpCode::BUILD_SET, onBuildSet},
       {OpCode::BUILD_MAP, onBuildMap},
-      {OpCode::BUILD_CONST_KEY_MAP, [](const Build& s, std::int64_t) { return onBuildConstKeyMap(s); }},
+      {OpCode::BUILD_CONST_KEY_MAP, [](Builder& b, std::int64_t) { onBuildConstKeyMap(b); }},
       {OpCode::BUILD_SLICE, onBuildSlice},
       {OpCode::FORMAT_VALUE, onFormatValue},
       {OpCode::BUILD_STRING, onBuildString},
@@ -69,9 +69,9 @@ struct Effect {
   Handler handler = nullptr;
 };
 
-// Every opcode's effect, indexed by opcode: one look-up per instruction.
-const std::array<Effect, kOpCodeCount>& effects() {
-  static const std::array<Effect, kOpCodeCount> table = [] {
+// Every opcode's effect, indexed by opcode: one look-up per instruction. Made when the program
+// starts (from tables that are made on first use), so the look-up needs no guard.
+std::array<Effect, kOpCodeCount> makeEffects() {
     std::array<Effect, kOpCodeCount> t{};
     auto at = [&t](OpCode op) -> Effect& { return t[static_cast<std::size_t>(op)]; };
     for (const auto& [op, h] : handlerTable()) at(op) = Effect{Effect::Kind::Handler, {}, {}, h};
@@ -79,28 +79,37 @@ const std::array<Effect, kOpCodeCount>& effects() {
     for (const auto& [op, b] : binaryOpCodes()) at(op) = Effect{Effect::Kind::Binary, {}, b, nullptr};
     for (const auto& [op, u] : unaryOpCodes()) at(op) = Effect{Effect::Kind::Unary, u, {}, nullptr};
     return t;
-  }();
-  return table;
+}
+
+const std::array<Effect, kOpCodeCount> kEffects = makeEffects();
+
+[[noreturn, gnu::noinline]] void unsupportedOpcode(OpCode op) {
+  fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
 }
 
 }  // namespace
 
-Build buildInStack(const Build& state, const Instruction& instruction) {
-  const OpCode op = instruction.opcode;
-  const Effect& e = effects()[static_cast<std::size_t>(op)];
+void buildInStack(Builder& b, OpCode op, std::int64_t argument) {
+  const Effect& e = kEffects[static_cast<std::size_t>(op)];
   switch (e.kind) {
     case Effect::Kind::Unary:
-      return unaryEffect(state, e.unary);
+      return unaryEffect(b, e.unary);
     case Effect::Kind::Binary:
-      return binaryEffect(state, e.binary, false);
+      return binaryEffect(b, e.binary, false);
     case Effect::Kind::InPlace:
-      return binaryEffect(state, e.binary, true);
+      return binaryEffect(b, e.binary, true);
     case Effect::Kind::Handler:
-      return e.handler(state, instruction.argument);
+      return e.handler(b, argument);
     case Effect::Kind::None:
       break;
   }
-  fail("buildInStack: Unsupported opcode " + std::string(showName(op)), kUnsupportedOpcodeSite);
+  unsupportedOpcode(op);
+}
+
+Build buildInStack(const Build& state, const Instruction& instruction) {
+  Builder b(state);
+  buildInStack(b, instruction.opcode, instruction.argument);
+  return std::move(b).finish();
 }
 
 }  // namespace quorvex

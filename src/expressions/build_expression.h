@@ -11,6 +11,8 @@ namespace quorvex {
 // An opcode that is no expression opcode fails with "buildInStack: Unsupported opcode "
 // followed by the opcode's name; the other failures are those of the handlers.
 Build buildInStack(const Build& state, const Instruction& instruction);
+// The same effect on a working state, in place.
+void buildInStack(Builder& b, OpCode opcode, std::int64_t argument);
 
 // The expression a constant of a code object stands for: a code object becomes a function
 // object with no defaults or annotations, tuples and frozensets become tuple and set

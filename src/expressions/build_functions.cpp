@@ -15,13 +15,13 @@ constexpr CheckSite kNonCodeSite{kBuildExpressionModule, 215, 12};
 constexpr CheckSite kExpectedCollectionSite{kBuildExpressionModule, 233, 19};
 
 // With the flag bit set: the items of the collection on top, which must be there.
-Built<std::optional<std::vector<Item>>> popOptionalItems(const Build& state, std::int64_t flags, std::int64_t bit,
-                                                         std::string_view field) {
-  if ((flags & bit) == 0) return {std::nullopt, state};
-  auto operand = pop(state);
-  const auto* c = getIf<expr::Collection>(operand.value);
+std::optional<std::vector<Item>> popOptionalItems(Builder& b, std::int64_t flags, std::int64_t bit,
+                                                  std::string_view field) {
+  if ((flags & bit) == 0) return std::nullopt;
+  Expr operand = b.pop();
+  const auto* c = getIf<expr::Collection>(operand);
   if (c == nullptr) fail("MAKE_FUNCTION: expected collection for " + std::string(field), kExpectedCollectionSite);
-  return {c->elements, operand.state};
+  return c->elements;
 }
 
 // The characters of a string constant whose literal needs no escapes ('name' or "name"), as
@@ -37,19 +37,18 @@ std::string plainStringText(const Expr& e) {
 
 }  // namespace
 
-Build onMakeFunction(const Build& state, std::int64_t flags) {
-  auto qualifiedName = pop(state);
-  auto codeValue = pop(qualifiedName.state);
-  const auto* function = getIf<expr::TFunction>(codeValue.value);
-  if (function == nullptr) fail("MAKE_FUNCTION: Found non-code " + show(codeValue.value), kNonCodeSite);
+void onMakeFunction(Builder& b, std::int64_t flags) {
+  Expr qualifiedName = b.pop();
+  Expr codeValue = b.pop();
+  const auto* function = getIf<expr::TFunction>(codeValue);
+  if (function == nullptr) fail("MAKE_FUNCTION: Found non-code " + show(codeValue), kNonCodeSite);
 
-  Build rest = (flags & 0x08) != 0 ? pop(codeValue.state).state : codeValue.state;
-  auto annotations = popOptionalItems(rest, flags, 0x04, "annotations");
-  auto defaultKW = popOptionalItems(annotations.state, flags, 0x02, "defaultKW");
-  auto defaultPos = popOptionalItems(defaultKW.state, flags, 0x01, "defaultPos");
-  return push(defaultPos.state, expr::TFunction{function->code,
-                                                ParamData{defaultPos.value, defaultKW.value, annotations.value},
-                                                plainStringText(qualifiedName.value)});
+  if ((flags & 0x08) != 0) b.pop();  // the closure
+  auto annotations = popOptionalItems(b, flags, 0x04, "annotations");
+  auto defaultKW = popOptionalItems(b, flags, 0x02, "defaultKW");
+  auto defaultPos = popOptionalItems(b, flags, 0x01, "defaultPos");
+  b.push(expr::TFunction{function->code, ParamData{std::move(defaultPos), std::move(defaultKW), std::move(annotations)},
+                         plainStringText(qualifiedName)});
 }
 
 }  // namespace quorvex

@@ -12,6 +12,6 @@ namespace quorvex {
 // (dropped), with 0x04 the annotations, with 0x02 the keyword-only defaults, with 0x01 the
 // positional defaults (each a collection of any kind, else "MAKE_FUNCTION: expected
 // collection for " and the field's name). Pushes TFunction code (ParamData ...).
-Build onMakeFunction(const Build& state, std::int64_t flags);
+void onMakeFunction(Builder& b, std::int64_t flags);
 
 }  // namespace quorvex

@@ -24,18 +24,19 @@ std::size_t relativeDots(const Expr& level) {
 
 }  // namespace
 
-Build onImportName(const Build& state, std::int64_t index) {
-  auto fromList = pop(state);
-  auto level = pop(fromList.state);
-  std::string module = getName(state, index);
-  module.insert(0, relativeDots(level.value), '.');
-  const bool named = !is<expr::None>(fromList.value);
-  return push(level.state, expr::TModule{std::move(module), named});
+void onImportName(Builder& b, std::int64_t index) {
+  Expr fromList = b.pop();
+  Expr level = b.pop();
+  std::string module = nameAt(b.code(), index);
+  module.insert(0, relativeDots(level), '.');
+  const bool named = !is<expr::None>(fromList);
+  b.push(expr::TModule{std::move(module), named});
 }
 
-Build onImportFrom(const Build& state, std::int64_t index) {
-  auto x = pop(state);
-  return push(push(x.state, x.value), expr::Attr{x.value, getName(state, index)});
+void onImportFrom(Builder& b, std::int64_t index) {
+  Expr x = b.pop();
+  b.push(x);
+  b.push(expr::Attr{std::move(x), nameAt(b.code(), index)});
 }
 
 }  // namespace quorvex

@@ -11,9 +11,9 @@ namespace quorvex {
 // i), the name led by one "." per level of a relative import (the level an integer constant
 // above 0), so `from ..a import b` keeps its "..a", with whether the from-list was other than
 // None (a from-import).
-Build onImportName(const Build& state, std::int64_t index);
+void onImportName(Builder& b, std::int64_t index);
 // Reads the top x without removing it (TEmptyStack is put back on an empty stack); pushes
 // Attr x (getName i). x is not required to be a module.
-Build onImportFrom(const Build& state, std::int64_t index);
+void onImportFrom(Builder& b, std::int64_t index);
 
 }  // namespace quorvex

@@ -4,19 +4,19 @@
 
 namespace quorvex {
 
-Build onLoadConst(const Build& state, std::int64_t index) { return push(state, valueToExpr(getConst(state, index))); }
+void onLoadConst(Builder& b, std::int64_t index) { b.push(valueToExpr(constAt(b.code(), index))); }
 
-Build onLoadName(const Build& state, std::int64_t index) { return push(state, expr::Name{getName(state, index)}); }
+void onLoadName(Builder& b, std::int64_t index) { b.push(expr::Name{nameAt(b.code(), index)}); }
 
-Build onLoadFast(const Build& state, std::int64_t index) { return push(state, expr::Name{getVar(state, index)}); }
+void onLoadFast(Builder& b, std::int64_t index) { b.push(expr::Name{varAt(b.code(), index)}); }
 
-Build onLoadDeref(const Build& state, std::int64_t index) { return push(state, expr::Name{getDeref(state, index)}); }
+void onLoadDeref(Builder& b, std::int64_t index) { b.push(expr::Name{derefAt(b.code(), index)}); }
 
-Build onLoadAttr(const Build& state, std::int64_t index) {
-  auto x = pop(state);
-  return push(x.state, expr::Attr{x.value, getName(state, index)});
+void onLoadAttr(Builder& b, std::int64_t index) {
+  Expr x = b.pop();
+  b.push(expr::Attr{std::move(x), nameAt(b.code(), index)});
 }
 
-Build onLoadBuildClass(const Build& state) { return push(state, expr::TBuildClass{}); }
+void onLoadBuildClass(Builder& b) { b.push(expr::TBuildClass{}); }
 
 }  // namespace quorvex

@@ -8,11 +8,11 @@
 
 namespace quorvex {
 
-Build onLoadConst(const Build& state, std::int64_t index);  // push valueToExpr (getConst i)
-Build onLoadName(const Build& state, std::int64_t index);   // push Name (getName i)
-Build onLoadFast(const Build& state, std::int64_t index);   // push Name (getVar i)
-Build onLoadDeref(const Build& state, std::int64_t index);  // push Name (getDeref i)
-Build onLoadAttr(const Build& state, std::int64_t index);   // pop x; push Attr x (getName i)
-Build onLoadBuildClass(const Build& state);                 // push TBuildClass
+void onLoadConst(Builder& b, std::int64_t index);  // push valueToExpr (getConst i)
+void onLoadName(Builder& b, std::int64_t index);   // push Name (getName i)
+void onLoadFast(Builder& b, std::int64_t index);   // push Name (getVar i)
+void onLoadDeref(Builder& b, std::int64_t index);  // push Name (getDeref i)
+void onLoadAttr(Builder& b, std::int64_t index);   // pop x; push Attr x (getName i)
+void onLoadBuildClass(Builder& b);                 // push TBuildClass
 
 }  // namespace quorvex

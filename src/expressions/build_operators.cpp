@@ -2,26 +2,26 @@
 
 namespace quorvex {
 
-Build unaryEffect(const Build& state, UnOp op) {
-  auto x = pop(state);
-  return push(x.state, expr::Unary{op, x.value});
+void unaryEffect(Builder& b, UnOp op) {
+  Expr x = b.pop();
+  b.push(expr::Unary{op, std::move(x)});
 }
 
-Build binaryEffect(const Build& state, BinOp op, bool inPlace) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return push(y.state, expr::Binary{inPlace, op, y.value, x.value});
+void binaryEffect(Builder& b, BinOp op, bool inPlace) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  b.push(expr::Binary{inPlace, op, std::move(y), std::move(x)});
 }
 
-Build onBinarySubscr(const Build& state) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return push(y.state, expr::Index{y.value, x.value});
+void onBinarySubscr(Builder& b) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  b.push(expr::Index{std::move(y), std::move(x)});
 }
 
-Build onCompareOp(const Build& state, std::int64_t code) {
+void onCompareOp(Builder& b, std::int64_t code) {
   BinOp op = toCompareOp(code);
-  return binaryEffect(state, op, false);
+  binaryEffect(b, op, false);
 }
 
 }  // namespace quorvex

@@ -9,13 +9,13 @@
 namespace quorvex {
 
 // pop x; push Unary u x.
-Build unaryEffect(const Build& state, UnOp op);
+void unaryEffect(Builder& b, UnOp op);
 // pop x (right), pop y (left); push Binary inPlace op y x.
-Build binaryEffect(const Build& state, BinOp op, bool inPlace);
+void binaryEffect(Builder& b, BinOp op, bool inPlace);
 // BINARY_SUBSCR: pop x, pop y; push Index y x.
-Build onBinarySubscr(const Build& state);
+void onBinarySubscr(Builder& b);
 // COMPARE_OP: the operator is decoded before any operand is looked at, so a bad code fails
 // whatever the stack holds; then as a binary effect that is not in place.
-Build onCompareOp(const Build& state, std::int64_t code);
+void onCompareOp(Builder& b, std::int64_t code);
 
 }  // namespace quorvex

@@ -2,28 +2,35 @@
 
 namespace quorvex {
 
-Build onRotTwo(const Build& state) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return push(push(y.state, x.value), y.value);
+void onRotTwo(Builder& b) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  b.push(std::move(x));
+  b.push(std::move(y));
 }
 
-Build onRotThree(const Build& state) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  auto z = pop(y.state);
-  return push(push(push(z.state, x.value), z.value), y.value);
+void onRotThree(Builder& b) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  Expr z = b.pop();
+  b.push(std::move(x));
+  b.push(std::move(z));
+  b.push(std::move(y));
 }
 
-Build onDupTop(const Build& state) {
-  auto x = pop(state);
-  return push(push(x.state, x.value), x.value);
+void onDupTop(Builder& b) {
+  Expr x = b.pop();
+  b.push(x);
+  b.push(std::move(x));
 }
 
-Build onDupTopTwo(const Build& state) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return push(push(push(push(y.state, y.value), x.value), y.value), x.value);
+void onDupTopTwo(Builder& b) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  b.push(y);
+  b.push(x);
+  b.push(std::move(y));
+  b.push(std::move(x));
 }
 
 }  // namespace quorvex

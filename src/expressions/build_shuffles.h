@@ -5,9 +5,9 @@
 
 namespace quorvex {
 
-Build onRotTwo(const Build& state);     // x, y      -> y, x
-Build onRotThree(const Build& state);   // x, y, z   -> y, z, x
-Build onDupTop(const Build& state);     // x         -> x, x
-Build onDupTopTwo(const Build& state);  // x, y      -> x, y, x, y
+void onRotTwo(Builder& b);     // x, y      -> y, x
+void onRotThree(Builder& b);   // x, y, z   -> y, z, x
+void onDupTop(Builder& b);     // x         -> x, x
+void onDupTopTwo(Builder& b);  // x, y      -> x, y, x, y
 
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "expressions/build_state.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
 void Stack::release(Cell* c) {
@@ -48,6 +50,37 @@ Build putStack(const Build& state, const std::vector<Expr>& topFirst) {
   return Build{Stack::fromList(topFirst), state.code};
 }
 
+std::vector<Expr> Builder::popN(std::int64_t n) {
+  std::vector<Expr> out;
+  if (n <= 0) return out;
+  if (n > (std::int64_t{1} << 28)) throw std::bad_alloc();
+  out.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) out.push_back(pop());
+  return out;
+}
+
+std::vector<Item> Builder::popItems(std::int64_t n) {
+  std::vector<Item> out;
+  if (n <= 0) return out;
+  if (n > (std::int64_t{1} << 28)) throw std::bad_alloc();
+  out.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) out.push_back(item::Item{pop()});
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+Build Builder::state() const {
+  Stack s = base_;
+  for (const auto& e : above_) s = s.pushed(e);
+  return Build{std::move(s), code_};
+}
+
+Build Builder::finish() && {
+  Stack s = std::move(base_);
+  for (auto& e : above_) s = s.pushed(std::move(e));
+  return Build{std::move(s), std::move(code_)};
+}
+
 void getNameError() { fail("getName: Invalid name index.", kGetNameSite); }
 void getVarError() { fail("getVar: Invalid variable name index.", kGetVarSite); }
 void getDerefError() { fail("getDeref: Invalid cell or free variable index.", kGetDerefSite); }
@@ -65,17 +98,22 @@ const T& entryAt(const std::vector<T>& list, std::int64_t index, void (*tooLarge
 
 }  // namespace
 
-std::string getName(const Code& code, std::int64_t index) { return entryAt(code.names, index, getNameError); }
-std::string getVar(const Code& code, std::int64_t index) { return entryAt(code.vars, index, getVarError); }
-Value getConst(const Code& code, std::int64_t index) { return entryAt(code.consts, index, getConstError); }
+const std::string& nameAt(const Code& code, std::int64_t index) { return entryAt(code.names, index, getNameError); }
+const std::string& varAt(const Code& code, std::int64_t index) { return entryAt(code.vars, index, getVarError); }
+const Value& constAt(const Code& code, std::int64_t index) { return entryAt(code.consts, index, getConstError); }
 
-std::string getDeref(const Code& code, std::int64_t index) {
+const std::string& derefAt(const Code& code, std::int64_t index) {
   const auto cells = static_cast<std::int64_t>(code.cell.size());
   if (index >= cells + static_cast<std::int64_t>(code.free.size())) getDerefError();
   if (index < 0) failPlain("Prelude.!!: negative index");
   return index < cells ? code.cell[static_cast<std::size_t>(index)]
                        : code.free[static_cast<std::size_t>(index - cells)];
 }
+
+std::string getName(const Code& code, std::int64_t index) { return nameAt(code, index); }
+std::string getVar(const Code& code, std::int64_t index) { return varAt(code, index); }
+std::string getDeref(const Code& code, std::int64_t index) { return derefAt(code, index); }
+Value getConst(const Code& code, std::int64_t index) { return constAt(code, index); }
 
 std::string getName(const Build& state, std::int64_t index) { return getName(*state.code, index); }
 std::string getVar(const Build& state, std::int64_t index) { return getVar(*state.code, index); }

@@ -85,6 +85,48 @@ struct Build {
   Ref<Code> code;
 };
 
+// The marker a pop of an empty stack yields.
+const Expr& emptyStackExpr();
+
+// The working state of a run of instructions (a basic block): the same stack, mutated in
+// place. The values pushed during the run lie in a vector above the persistent stack the run
+// began on, so a step allocates no stack cell of its own; the cells are made when the run hands
+// its state back, and they are the very cells the step-by-step pushes and pops would have left
+// (the cells below the deepest pop are the old ones, each value still pushed has a new cell).
+// A copy is an independent state: a step may be tried from one and the original kept.
+class Builder {
+ public:
+  explicit Builder(const Build& state) : base_(state.stack), code_(state.code) { above_.reserve(kAboveReserve); }
+  const Code& code() const { return *code_; }
+  void push(Expr e) { above_.push_back(std::move(e)); }
+  // The top expression, removed; TEmptyStack on an empty stack (which stays empty).
+  Expr pop() {
+    if (!above_.empty()) {
+      Expr e = std::move(above_.back());
+      above_.pop_back();
+      return e;
+    }
+    if (base_.empty()) return emptyStackExpr();
+    Expr e = base_.top();
+    base_ = base_.rest();
+    return e;
+  }
+  // n pops, the old top first; a count of 0 or less pops nothing (as popN).
+  std::vector<Expr> popN(std::int64_t n);
+  // n pops as plain items in push order (the deepest first).
+  std::vector<Item> popItems(std::int64_t n);
+  // The state as a persistent value; finish hands it over without copying the pushed values.
+  Build state() const;
+  Build finish() &&;
+
+ private:
+  // Room for the values of a usual statement, so the vector is allocated once per block.
+  static constexpr std::size_t kAboveReserve = 8;
+  Stack base_;
+  std::vector<Expr> above_;  // bottom first
+  Ref<Code> code_;
+};
+
 // What an action with a result returns: the result and the state after it.
 template <class T>
 struct Built {
@@ -94,9 +136,6 @@ struct Built {
 
 // The state an action starts from for a code object: an empty stack.
 Build startBuild(Ref<Code> code);
-
-// The marker a pop of an empty stack yields.
-const Expr& emptyStackExpr();
 
 // e on top of the stack.
 Build push(const Build& state, Expr e);
@@ -147,6 +186,12 @@ std::string getName(const Build& state, std::int64_t index);   // names
 std::string getVar(const Build& state, std::int64_t index);    // vars
 std::string getDeref(const Build& state, std::int64_t index);  // cell, then free
 Value getConst(const Build& state, std::int64_t index);        // consts
+
+// The same look-ups, the entry read in place.
+const std::string& nameAt(const Code& code, std::int64_t index);
+const std::string& varAt(const Code& code, std::int64_t index);
+const std::string& derefAt(const Code& code, std::int64_t index);
+const Value& constAt(const Code& code, std::int64_t index);
 
 // The same look-ups on a bare code object, for callers that hold no state.
 std::string getName(const Code& code, std::int64_t index);

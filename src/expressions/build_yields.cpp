@@ -2,15 +2,15 @@
 
 namespace quorvex {
 
-Build onYieldValue(const Build& state) {
-  auto x = pop(state);
-  return push(x.state, expr::Yield{x.value});
+void onYieldValue(Builder& b) {
+  Expr x = b.pop();
+  b.push(expr::Yield{std::move(x)});
 }
 
-Build onYieldFrom(const Build& state) {
-  auto sent = pop(state);
-  auto y = pop(sent.state);
-  return push(y.state, expr::YieldFrom{y.value});
+void onYieldFrom(Builder& b) {
+  b.pop();  // the value sent in
+  Expr y = b.pop();
+  b.push(expr::YieldFrom{std::move(y)});
 }
 
 }  // namespace quorvex

@@ -5,8 +5,8 @@
 namespace quorvex {
 
 // YIELD_VALUE: pop x; push Yield x.
-Build onYieldValue(const Build& state);
+void onYieldValue(Builder& b);
 // YIELD_FROM: pop and drop the value sent in, pop y; push YieldFrom y.
-Build onYieldFrom(const Build& state);
+void onYieldFrom(Builder& b);
 
 }  // namespace quorvex

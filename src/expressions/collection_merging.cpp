@@ -24,11 +24,11 @@ Item unpackItem(Collection kind, const Expr& e) {
 // would one by one, but appending to one item list: the fold stays linear in the items.
 // A dictionary display among the keyword pieces gives its items only where they can stand as
 // keyword arguments (keywordItems); otherwise it stays whole behind "**".
-Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
-  auto pieces = popN(state, count, pop);
+void mergePieces(Builder& b, std::int64_t count, Collection kind) {
+  std::vector<Expr> pieces = b.popN(count);
   std::vector<Item> items;
   std::set<std::string> keywordsTaken;
-  for (auto it = pieces.value.rbegin(); it != pieces.value.rend(); ++it) {
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
     const auto* piece = getIf<expr::Collection>(*it);
     if (piece == nullptr) {
       items.push_back(unpackItem(kind, *it));
@@ -46,7 +46,7 @@ Build mergePieces(const Build& state, std::int64_t count, Collection kind) {
     }
     items.insert(items.end(), piece->elements.begin(), piece->elements.end());
   }
-  return push(pieces.state, expr::Collection{kind, std::move(items)});
+  b.push(expr::Collection{kind, std::move(items)});
 }
 
 }  // namespace
@@ -71,12 +71,8 @@ Expr mergeCollections(const Expr& a, const Expr& b) {
   fail("mergeCollections: Cannot merge " + show(a) + " and " + show(b), kNoCollectionSite);
 }
 
-Build onBuildTupleUnpackWithCall(const Build& state, std::int64_t count) {
-  return mergePieces(state, count, Collection::Tuple);
-}
+void onBuildTupleUnpackWithCall(Builder& b, std::int64_t count) { mergePieces(b, count, Collection::Tuple); }
 
-Build onBuildMapUnpackWithCall(const Build& state, std::int64_t count) {
-  return mergePieces(state, count, Collection::Dict);
-}
+void onBuildMapUnpackWithCall(Builder& b, std::int64_t count) { mergePieces(b, count, Collection::Dict); }
 
 }  // namespace quorvex

@@ -23,7 +23,7 @@ Expr mergeCollections(const Expr& a, const Expr& b);
 
 // BUILD_TUPLE_UNPACK_WITH_CALL and BUILD_MAP_UNPACK_WITH_CALL: n pieces merged in push
 // order into an empty tuple (resp. dictionary), dictionary displays as above.
-Build onBuildTupleUnpackWithCall(const Build& state, std::int64_t count);
-Build onBuildMapUnpackWithCall(const Build& state, std::int64_t count);
+void onBuildTupleUnpackWithCall(Builder& b, std::int64_t count);
+void onBuildMapUnpackWithCall(Builder& b, std::int64_t count);
 
 }  // namespace quorvex

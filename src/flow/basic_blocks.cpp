@@ -1,6 +1,8 @@
 #include "flow/basic_blocks.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "loading/opcode_groups.h"
 
@@ -16,7 +18,7 @@ std::vector<std::int64_t> jumpTargets(const std::vector<Instruction>& instructio
 
 std::vector<std::int64_t> sortedJumpTargets(const std::vector<Instruction>& instructions) {
   auto targets = jumpTargets(instructions);
-  std::stable_sort(targets.begin(), targets.end());
+  std::sort(targets.begin(), targets.end());  // equal numbers: no order among them to keep
   return targets;
 }
 
@@ -72,37 +74,99 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
   return out;
 }
 
-std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std::optional<std::int64_t> following) {
-  return makeBasicBlock(std::vector<Instruction>(chunk), following);
-}
+namespace {
 
-std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
-  if (chunk.empty()) return std::nullopt;
+// The record of a non-empty chunk that falls through to row FALL.
+BlockRecord basicRecord(std::vector<Instruction>&& chunk, std::int64_t fall) {
   const std::int64_t row = chunk.front().row;
   const Instruction last = chunk.back();
-  const std::int64_t fall = following.value_or(last.row + 2);
   Target target = branchMask.contains(last.opcode) ? Target{target::TBranch{fall, last.argument}}
                   : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
                       ? Target{target::TJump{last.argument}}
                       : Target{target::TNext{fall}};
   bool hasStmt = std::any_of(chunk.begin(), chunk.end(),
                              [](const Instruction& i) { return statementMask.contains(i.opcode); });
-  return BlockP(BlockRecord{row, block::BBasic{std::move(chunk)}, last.opcode, std::move(target), hasStmt});
+  return BlockRecord{row, block::BBasic{std::move(chunk)}, last.opcode, std::move(target), hasStmt};
+}
+
+// The basic blocks of instructions each of whose jump targets is an instruction's row or lies
+// outside the rows; none where a target lies between two rows (in an instruction's folded
+// prefixes). A block starts at every target row and after every block end: one walk over the
+// instructions finds the targets and the ends, each target's position is searched for among the
+// rows after the one before it, and the two ascending lists of positions are walked together.
+// Per opcode, whether its argument is a jump target (kJumps) and whether it ends a block
+// (kEnds): one load per instruction for both.
+constexpr std::uint8_t kJumps = 1;
+constexpr std::uint8_t kEnds = 2;
+constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
+  std::array<std::uint8_t, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = static_cast<std::uint8_t>((jumpMask.contains(op) ? kJumps : 0) | (blockEndMask.contains(op) ? kEnds : 0));
+  }
+  return t;
+}();
+
+std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions) {
+  const std::size_t n = instructions.size();
+  std::vector<std::int64_t> targets;
+  std::vector<std::size_t> ends;  // the position after each block end
+  targets.reserve(n / 4 + 4);
+  ends.reserve(n / 4 + 4);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint8_t kind = kCutKinds[static_cast<std::size_t>(instructions[k].opcode)];
+    if ((kind & kJumps) != 0) targets.push_back(instructions[k].argument);
+    if ((kind & kEnds) != 0) ends.push_back(k + 1);
+  }
+  std::sort(targets.begin(), targets.end());
+  // Each target that is a row gives way to that row's position (ascending too).
+  std::size_t found = 0;
+  auto at = instructions.begin();
+  for (const std::int64_t t : targets) {
+    at = std::lower_bound(at, instructions.end(), t, [](const Instruction& x, std::int64_t row) { return x.row < row; });
+    if (at == instructions.end()) break;  // this target and the rest lie past the last row
+    if (at->row == t) {
+      targets[found++] = at - instructions.begin();
+    } else if (at != instructions.begin()) {
+      return std::nullopt;
+    }
+  }
+  Blocks blocks;
+  blocks.reserve(ends.size() + found + 1);
+  std::size_t begin = 0;
+  std::size_t e = 0;
+  std::size_t j = 0;
+  while (begin < n) {
+    while (e < ends.size() && ends[e] <= begin) ++e;
+    while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
+    std::size_t end = e < ends.size() ? ends[e] : n;
+    if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
+    const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
+    blocks.emplace_back(basicRecord(std::vector<Instruction>(instructions.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                             instructions.begin() + static_cast<std::ptrdiff_t>(end)),
+                                    fall));
+    begin = end;
+  }
+  return blocks;
+}
+
+}  // namespace
+
+std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std::optional<std::int64_t> following) {
+  return makeBasicBlock(std::vector<Instruction>(chunk), following);
+}
+
+std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
+  if (chunk.empty()) return std::nullopt;
+  const std::int64_t fall = following.value_or(chunk.back().row + 2);
+  return BlockP(basicRecord(std::move(chunk), fall));
 }
 
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
-  const std::vector<Instruction> onRows = onInstructionRows(instructions);
-  Blocks blocks;
-  // Each chunk is made a block at once, without a list of chunks in between.
-  forEachChunk(sortedJumpTargets(onRows), onRows, [&](std::size_t begin, std::size_t end) {
-    if (begin == end) return;
-    std::optional<std::int64_t> following;
-    if (end < onRows.size()) following = onRows[end].row;
-    std::vector<Instruction> chunk(onRows.begin() + static_cast<std::ptrdiff_t>(begin),
-                                   onRows.begin() + static_cast<std::ptrdiff_t>(end));
-    if (auto b = makeBasicBlock(std::move(chunk), following)) blocks.push_back(std::move(*b));
-  });
-  return blocks;
+  if (auto blocks = blocksOnRows(instructions)) return std::move(*blocks);
+  // A target names a folded prefix: with every jump moved onto its instruction's row, each
+  // target is a row.
+  return blocksOnRows(onInstructionRows(instructions)).value();
 }
 
 }  // namespace quorvex

@@ -65,10 +65,23 @@ struct Target {
   bool operator==(const Target&) const = default;
 };
 
-// The row reached by falling through (TNext r, TBranch r j), or none.
-std::optional<std::int64_t> targetNextRow(const Target& t);
+// The row reached by falling through (TNext r, TBranch r j), or none. Read for every block by
+// every step, hence inline.
+inline std::optional<std::int64_t> targetNextRow(const Target& t) {
+  return match(
+      t, [](const target::TNone&) -> std::optional<std::int64_t> { return std::nullopt; },
+      [](const target::TNext& n) -> std::optional<std::int64_t> { return n.row; },
+      [](const target::TJump&) -> std::optional<std::int64_t> { return std::nullopt; },
+      [](const target::TBranch& b) -> std::optional<std::int64_t> { return b.fall; });
+}
 // The row reached by jumping (TJump j, TBranch r j), or none.
-std::optional<std::int64_t> targetJumpRow(const Target& t);
+inline std::optional<std::int64_t> targetJumpRow(const Target& t) {
+  return match(
+      t, [](const target::TNone&) -> std::optional<std::int64_t> { return std::nullopt; },
+      [](const target::TNext&) -> std::optional<std::int64_t> { return std::nullopt; },
+      [](const target::TJump& j) -> std::optional<std::int64_t> { return j.row; },
+      [](const target::TBranch& b) -> std::optional<std::int64_t> { return b.jump; });
+}
 
 // ---- The record Block' and the two sum types that refer to it.
 
@@ -122,8 +135,8 @@ using Blocks = std::vector<BlockP>;
 // The textual form of a Block' is that of its record.
 inline void showsPrec(std::string& out, int d, const BlockP& b) { showsPrec(out, d, b.record()); }
 
-std::optional<std::int64_t> blockNextRow(const BlockP& b);
-std::optional<std::int64_t> blockJumpRow(const BlockP& b);
+inline std::optional<std::int64_t> blockNextRow(const BlockP& b) { return targetNextRow(b.target()); }
+inline std::optional<std::int64_t> blockJumpRow(const BlockP& b) { return targetJumpRow(b.target()); }
 
 // ---- Cond: a condition.
 

@@ -1,49 +1,57 @@
 #include "flow/block_clean.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 namespace {
 
 // Opcodes whose work the block structure now expresses.
-const std::unordered_set<OpCode>& structuralOpCodes() {
-  static const std::unordered_set<OpCode> set = {
-      OpCode::END_FINALLY,      OpCode::FOR_ITER,      OpCode::GET_ITER,      OpCode::GET_YIELD_FROM_ITER,
-      OpCode::JUMP_ABSOLUTE,    OpCode::JUMP_FORWARD,  OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
-      OpCode::POP_EXCEPT,       OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
-      OpCode::SETUP_LOOP,       OpCode::SETUP_WITH};
-  return set;
-}
+constexpr std::array<OpCode, 14> structuralOpCodes = {
+    OpCode::END_FINALLY,   OpCode::FOR_ITER,     OpCode::GET_ITER,          OpCode::GET_YIELD_FROM_ITER,
+    OpCode::JUMP_ABSOLUTE, OpCode::JUMP_FORWARD, OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
+    OpCode::POP_EXCEPT,    OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
+    OpCode::SETUP_LOOP,    OpCode::SETUP_WITH};
 
 // Opcodes replaced by the ones the statement builder and the stack simulation handle.
-const std::unordered_map<OpCode, OpCode>& opCodeRenames() {
-  static const std::unordered_map<OpCode, OpCode> map = {
-      {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},     {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
-      {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},       {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
-      {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},         {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
-      {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT}};
-  return map;
-}
+constexpr std::array<std::pair<OpCode, OpCode>, 7> opCodeRenames = {{
+    {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},
+    {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
+    {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},
+    {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
+    {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},
+    {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
+    {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT},
+}};
 
 // What the clean-up does to each opcode, indexed by opcode: drop it, or keep it under a name.
 struct OpCleaning {
   bool drop;
   OpCode opcode;
 };
-const std::array<OpCleaning, kOpCodeCount>& cleanedOpCodes() {
-  static const std::array<OpCleaning, kOpCodeCount> table = [] {
-    std::array<OpCleaning, kOpCodeCount> t{};
-    for (std::size_t k = 0; k < t.size(); ++k) {
-      const auto op = static_cast<OpCode>(k);
-      const auto renamed = opCodeRenames().find(op);
-      t[k] = {structuralOpCodes().contains(op), renamed == opCodeRenames().end() ? op : renamed->second};
+constexpr std::array<OpCleaning, kOpCodeCount> cleanedOpCodes = [] {
+  std::array<OpCleaning, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = {inGroup(op, structuralOpCodes), op};
+    for (const auto& [from, to] : opCodeRenames) {
+      if (from == op) t[k].opcode = to;
     }
-    return t;
-  }();
-  return table;
+  }
+  return t;
+}();
+
+// Whether the clean-up changes any of the instructions.
+bool cleaningChanges(const std::vector<Instruction>& instructions) {
+  const auto& cleaned = cleanedOpCodes;
+  return std::any_of(instructions.begin(), instructions.end(), [&cleaned](const Instruction& i) {
+    const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
+    return c.drop || c.opcode != i.opcode;
+  });
 }
 
 Block cleanContents(const Block& contents) {
@@ -61,12 +69,16 @@ Block cleanContents(const Block& contents) {
       [](const block::BFor& b) -> Block { return block::BFor{cleanBlocks(b.body)}; });
 }
 
+BlockRecord cleanedRecord(const BlockRecord& r) {
+  return BlockRecord{r.row, cleanContents(r.block), r.opcode, r.target, r.hasStmt};
+}
+
 }  // namespace
 
 std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
   std::vector<Instruction> out;
   out.reserve(instructions.size());
-  const auto& cleaned = cleanedOpCodes();
+  const auto& cleaned = cleanedOpCodes;
   for (const auto& i : instructions) {
     const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
     if (c.drop) continue;
@@ -85,13 +97,13 @@ Cond cleanCondition(const Cond& c) {
 }
 
 BlockP cleanBlock(const BlockP& b) {
-  auto clean = [b] {
-    const BlockRecord& r = b.record();
-    return BlockRecord{r.row, cleanContents(r.block), r.opcode, r.target, r.hasStmt};
-  };
   // A record not yet examined stays so: cleaning it must not raise its failures early.
-  if (!b.examined()) return BlockP::onDemand(clean);
-  return BlockP(clean());
+  if (!b.examined()) return BlockP::onDemand([b] { return cleanedRecord(b.record()); });
+  const BlockRecord& r = b.record();
+  // A basic block the clean-up leaves as it is is kept, not copied.
+  const auto* basic = getIf<block::BBasic>(r.block);
+  if (basic != nullptr && !cleaningChanges(basic->instructions)) return b;
+  return BlockP(cleanedRecord(r));
 }
 
 Blocks cleanBlocks(const Blocks& blocks) {

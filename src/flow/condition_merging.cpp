@@ -22,6 +22,8 @@ const std::vector<Instruction>* instructionsOf(const BlockP& b) {
 
 bool isJump(OpCode op) { return op == OpCode::JUMP_FORWARD || op == OpCode::JUMP_ABSOLUTE; }
 
+}  // namespace
+
 // A block that only jumps: the graph after it is where it leads.
 bool onlyJumps(const BlockP& b) {
   const auto* is = instructionsOf(b);
@@ -34,6 +36,8 @@ bool dropsOne(const BlockP& b) {
   return is != nullptr && !is->empty() && is->size() <= 2 && (*is)[0].opcode == OpCode::POP_TOP &&
          (is->size() == 1 || isJump((*is)[1].opcode));
 }
+
+namespace {
 
 // The last test of a condition (its rightmost block), and the test before that one.
 const cond::CBlock* lastTest(const Cond& c) {
@@ -66,19 +70,16 @@ bool keepsCopy(const cond::CBlock* test) {
   return endsWith(test, {OpCode::DUP_TOP, OpCode::ROT_THREE, OpCode::COMPARE_OP});
 }
 
-// Where a fold may pass over the blocks of a chained comparison: a condition whose last test
-// is a link may pass over the block that drops its copy and over the jump after the chain's
-// last comparison; one whose last test is the comparison after a link, over that jump.
-struct Passage {
-  bool jump;
-  bool drop;
-};
+}  // namespace
+
 Passage passageOf(const Cond& c) {
   const cond::CBlock* last = lastTest(c);
   const bool link = keepsCopy(last);
   const bool chainEnd = !link && endsWith(last, {OpCode::COMPARE_OP}) && keepsCopy(testBeforeLast(c));
   return {link || chainEnd, link};
 }
+
+namespace {
 
 // The graph past the leading blocks the passage allows: a jump-only block, and once a block
 // that drops one value.

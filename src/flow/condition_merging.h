@@ -18,6 +18,19 @@ struct BranchParts {
   Graph jump;
 };
 
+// Where a fold may pass over the blocks of a chained comparison: a condition whose last test
+// is a link may pass over the block that drops its copy and over the jump after the chain's
+// last comparison; one whose last test is the comparison after a link, over that jump.
+struct Passage {
+  bool jump;
+  bool drop;
+};
+Passage passageOf(const Cond& c);
+// A block that only jumps: the graph after it is where it leads.
+bool onlyJumps(const BlockP& b);
+// A block that drops one value, then goes on.
+bool dropsOne(const BlockP& b);
+
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
 

@@ -54,17 +54,12 @@ bool RowPath::contains(std::int64_t row) const {
   return false;
 }
 
-namespace {
-
-// The block a condition tests first, if any.
 const BlockP* condFirstBlock(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
       [](const cond::CNot& n) { return condFirstBlock(n.operand); },
       [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
 }
-
-}  // namespace
 
 std::optional<std::int64_t> condFirstRow(const Cond& c) {
   const BlockP* first = condFirstBlock(c);
@@ -101,14 +96,10 @@ GraphStart graphFirstRow(const Graph& g) {
       });
 }
 
-namespace {
-
 bool startsWithPopBlock(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
 }
-
-}  // namespace
 
 bool startsAtPopBlock(const Graph& g) {
   // The POP_BLOCK may begin the test of an if that starts the code after the loop (a while

@@ -218,6 +218,8 @@ GraphStart graphFirstRow(const Graph& g);
 std::optional<std::int64_t> condFirstRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
+// The block a condition tests first (its leftmost block), if any.
+const BlockP* condFirstBlock(const Cond& c);
 
 // The results of a pure step on graphs, kept per input node while input and result live, so
 // that a part of a graph that several paths share is stepped once and its result is shared
@@ -247,6 +249,8 @@ class NodeMemo {
 // the first block a branch tests): the end of a while loop's body, where its test jumps when it
 // fails (no other conditional jump goes there).
 bool startsAtPopBlock(const Graph& g);
+// Whether the block's first instruction is POP_BLOCK.
+bool startsWithPopBlock(const BlockP& b);
 
 // The rows on the current path, newest first, shared between paths.
 class RowPath {

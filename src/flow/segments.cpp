@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
+#include "flow/eager_structuring.h"
 #include "flow/graph.h"
 #include "flow/loop_forming.h"
 #include "loading/opcode_groups.h"
@@ -30,8 +31,9 @@ std::vector<Segment> splitSegments(const Blocks& blocks) {
 
 std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
                                  const Blocks& blocks) {
-  std::vector<Segment> segments;
-  Segment current;  // blocks that do not end a segment join the next one that does
+  // The positions after which a segment ends; blocks that do not end a segment join the next
+  // one that does.
+  std::vector<std::size_t> ends;
   // Per backward edge, the lowest row that it or a later one (in source order) goes back to:
   // a cut is held by every backward edge that spans it, not only the first one pending. A
   // nested loop's jump back would otherwise hide the jump back to an enclosing loop's head
@@ -43,12 +45,9 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
   }
   std::size_t f = 0;
   std::size_t bk = 0;
-  for (std::size_t k = 0; k < blocks.size(); ++k) {
-    const BlockP& z = blocks[k];
-    current.push_back(z);
-    if (k + 1 == blocks.size()) break;
-    const std::int64_t row = z.row();
-    // Edges that land before z, and backward edges that start before it, no longer count.
+  for (std::size_t k = 0; k + 1 < blocks.size(); ++k) {
+    const std::int64_t row = blocks[k].row();
+    // Edges that land before the block, and backward edges that start before it, no longer count.
     for (;;) {
       if (f < forward.size() && forward[f].second < row) {
         ++f;
@@ -60,10 +59,17 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
     }
     if (f == forward.size() || bk == backward.size()) continue;
     if (row >= forward[f].first || row >= lowestBack[bk]) continue;
-    segments.push_back(std::move(current));
-    current = {};
+    ends.push_back(k + 1);
   }
-  if (!current.empty()) segments.push_back(std::move(current));
+  if (!blocks.empty()) ends.push_back(blocks.size());
+  // Each segment copied at once from its range of the list.
+  std::vector<Segment> segments;
+  segments.reserve(ends.size());
+  std::size_t begin = 0;
+  for (std::size_t end : ends) {
+    segments.emplace_back(blocks.begin() + static_cast<std::ptrdiff_t>(begin), blocks.begin() + static_cast<std::ptrdiff_t>(end));
+    begin = end;
+  }
   return segments;
 }
 
@@ -153,6 +159,9 @@ std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape)
   return out;
 }
 
+// The segment through the deferred steps.
+Blocks structureDeferred(const Segment& segment, const SegmentShape& shape);
+
 }  // namespace
 
 Blocks structureGraph(const Segment& segment) {
@@ -160,6 +169,20 @@ Blocks structureGraph(const Segment& segment) {
   allowGraphNodes(segment.size());
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
+  // The common case at once; the deferred steps where the eager run gives up.
+  if (auto records = structureEagerly(segment, shape)) return std::move(*records);
+  return structureDeferred(segment, shape);
+}
+
+Blocks structureGraphDeferred(const Segment& segment) {
+  if (segment.empty()) return {};
+  allowGraphNodes(segment.size());
+  return structureDeferred(segment, segmentShape(segment));
+}
+
+namespace {
+
+Blocks structureDeferred(const Segment& segment, const SegmentShape& shape) {
   Graph g1 = buildGraph(segment, shape);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
@@ -172,6 +195,8 @@ Blocks structureGraph(const Segment& segment) {
   LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
   return graphToBlocks(g4.graph);
 }
+
+}  // namespace
 
 Blocks structureSegments(const std::vector<Segment>& segments) {
   Blocks out;

@@ -31,7 +31,12 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
 
 // One segment through buildGraph, mergeConditions, joinBranches, mergeLoops' and
 // graphToBlocks.
+// A segment without a jump back is structured at once (see eager_structuring.h), any other
+// one, or one whose eager run gives up, through the deferred steps.
 Blocks structureGraph(const Segment& segment);
+// The same through the deferred steps alone, whatever the segment: what the eager run must
+// agree with.
+Blocks structureGraphDeferred(const Segment& segment);
 // The records of a final graph; records made from branches and loops work out their fields
 // when first examined.
 Blocks graphToBlocks(const Graph& g);

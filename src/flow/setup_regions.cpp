@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_set>
+#include <exception>
 
 #include "common/failure.h"
 #include "loading/opcode_groups.h"
@@ -49,6 +49,36 @@ BlockRecord madeRecord(std::int64_t row, Block contents, Target target) {
   return BlockRecord{row, std::move(contents), OpCode::NOP, std::move(target), true};
 }
 
+// A region's list for its nested structuring: handed over where the record is made once and
+// for all, copied where it may be made again (a record worked out on demand whose making
+// failed is made again when read again).
+Blocks regionList(Blocks& blocks, bool once) { return once ? std::move(blocks) : blocks; }
+
+// Makes the synthesised records of one list, in order. Each is complete at once, its regions
+// structured, until the making of one fails: that record raises the failure when first
+// examined, and the records after it are worked out when first examined, so that a reader who
+// meets the records in order (as the segments do) sees the failure where it did when every
+// record was made on demand, and nothing after it is worked out first. MAKE(once) gives the
+// record; ONCE tells it that it runs only this once.
+class RecordMaker {
+ public:
+  template <class F>
+  BlockP operator()(F&& make) {
+    if (!failed_) {
+      try {
+        return BlockP(make(true));
+      } catch (...) {
+        failed_ = true;
+        return BlockP::onDemand([failure = std::current_exception()]() -> BlockRecord { std::rethrow_exception(failure); });
+      }
+    }
+    return BlockP::onDemand([make = std::forward<F>(make)]() mutable { return make(false); });
+  }
+
+ private:
+  bool failed_ = false;
+};
+
 // A region's synthesised block and the position of the first block after the region.
 struct RegionCut {
   BlockP made;
@@ -58,14 +88,14 @@ struct RegionCut {
   bool elseEndsAtArm = false;  // the else clause ends where an enclosing if's else arm starts
 };
 
-RegionCut cutFor(BlockSpan blocks) {
+RegionCut cutFor(BlockSpan blocks, RecordMaker& maker) {
   if (blocks.empty()) fail("buildFor: empty list", CheckSite{kModule, 61, 15});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "59:7-26");
   auto [body, next] = splitAtJumpRow(blocks, m);
   std::int64_t n = nextRowOr(s, "58:7-26", "Just n");
-  BlockP made = BlockP::onDemand([n, m, body = std::move(body)] {
-    return madeRecord(n, block::BFor{buildNested(body)}, Target{target::TNext{m}});
+  BlockP made = maker([n, m, body = std::move(body)](bool once) mutable {
+    return madeRecord(n, block::BFor{buildNested(regionList(body, once))}, Target{target::TNext{m}});
   });
   return {std::move(made), next};
 }
@@ -116,8 +146,8 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
 
 // Whether control goes on past the block's last instruction: not after a return, a raise, a
 // break, a continue or an unconditional jump.
-bool fallsThrough(const BlockP& b) {
-  switch (b.opcode()) {
+bool fallsThrough(OpCode op) {
+  switch (op) {
     case OpCode::RETURN_VALUE:
     case OpCode::RAISE_VARARGS:
     case OpCode::BREAK_LOOP:
@@ -142,159 +172,34 @@ bool endsClause(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   if (basic == nullptr || basic->instructions.size() < 2) return false;
   const auto& is = basic->instructions;
-  return inGroup(is.back().opcode, jumpOps) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
+  return jumpMask.contains(is.back().opcode) && is[is.size() - 2].opcode == OpCode::POP_EXCEPT;
 }
 
 // Which blocks of the list its first block reaches, by falling through and by jumps (a setup
 // instruction's jump included); a jump into the list from outside it lands only where the
 // structure nests, never on code after a loop's last jump back.
 std::vector<char> reachedFromStart(const Blocks& blocks) {
-  std::vector<char> reached(blocks.size(), 0);
-  std::vector<std::size_t> work;
-  const auto visit = [&](std::size_t k) {
-    if (k < blocks.size() && !reached[k]) {
-      reached[k] = 1;
-      work.push_back(k);
-    }
-  };
-  if (!blocks.empty()) visit(0);
-  while (!work.empty()) {
-    const std::size_t k = work.back();
-    work.pop_back();
-    if (fallsThrough(blocks[k])) visit(k + 1);
-    if (const auto row = blockJumpRow(blocks[k])) {
-      auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
-                                 [](const BlockP& b, std::int64_t r) { return b.row() < r; });
-      if (at != blocks.end() && at->row() == *row) visit(static_cast<std::size_t>(at - blocks.begin()));
-    }
+  const std::size_t n = blocks.size();
+  std::vector<char> reached(n, 0);
+  if (n == 0) return reached;
+  reached[0] = 1;
+  // One sweep in order marks what each reached block reaches; a jump back to a block not yet
+  // marked sweeps again from there.
+  for (std::size_t k = 0; k < n; ++k) {
+    if (reached[k] == 0) continue;
+    const BlockRecord& r = blocks[k].record();
+    if (fallsThrough(r.opcode) && k + 1 < n) reached[k + 1] = 1;
+    const std::optional<std::int64_t> row = targetJumpRow(r.target);
+    if (!row) continue;
+    const auto at = std::lower_bound(blocks.begin(), blocks.end(), *row,
+                                     [](const BlockP& b, std::int64_t x) { return b.row() < x; });
+    if (at == blocks.end() || at->row() != *row) continue;
+    const auto p = static_cast<std::size_t>(at - blocks.begin());
+    if (reached[p] != 0) continue;
+    reached[p] = 1;
+    if (p < k) k = p - 1;  // p > 0 here: block 0 is marked from the start
   }
   return reached;
-}
-
-struct HandlerSpan {
-  std::size_t count;  // blocks of the handler, from the first given on
-  bool closed;        // the last of them is the END_FINALLY that closes it
-};
-
-// The extent of the handler that starts at the first block: up to its closing END_FINALLY, or,
-// where 3.7's optimiser dropped that END_FINALLY (after a clause or finally code that returns),
-// up to the first block its own code does not reach and that no jump of it passes. A block is
-// reached by falling through from the one before or by a jump from an earlier block of the
-// handler; a clause's exit jump reaches nothing of it. The rest of a clause after its last statement (POP_EXCEPT and its exit
-// jump, then END_FINALLY) stays in the handler when nothing reaches it; an END_FINALLY that
-// follows code that returns is no part of it (it would have been dropped), it closes an
-// enclosing region. A nested region's handler is measured the same way and skipped whole.
-// Where the blocks end at the row the try body's exit jump goes to (toExit), dead code that
-// ends with a clause's POP_EXCEPT and exit jump is the rest of a clause whose last statement
-// returned or raised (code the optimiser kept after it): it stays in the handler; so does
-// dead code up to that row that nothing in the whole list reaches (`unreached`, one flag per
-// block, when known).
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false, std::span<const char> unreached = {});
-
-// Whether the flags say that no block from k on is reached.
-bool noneReachedFrom(std::span<const char> unreached, std::size_t k, std::size_t count) {
-  if (unreached.size() < count || k >= count) return false;
-  return std::all_of(unreached.begin() + static_cast<std::ptrdiff_t>(k),
-                     unreached.begin() + static_cast<std::ptrdiff_t>(count), [](char u) { return u != 0; });
-}
-
-// Whether the unreached blocks from k on reach the end of a clause of this handler before
-// its END_FINALLY, with no nested region in between.
-bool deadClauseTail(BlockSpan blocks, std::size_t k) {
-  for (std::size_t j = k; j < blocks.size(); ++j) {
-    const BlockP& b = blocks[j];
-    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
-    if (endsClause(b)) return true;
-  }
-  return false;
-}
-
-// Whether the blocks from k on, none of them reached from anywhere (by the flags), reach the
-// end of a clause of this handler before its END_FINALLY, with no nested region in between:
-// the rest of a clause whose last statement returned, wherever the try body's exit goes. The
-// clause is this handler's when the handler's END_FINALLY follows it, one that only this
-// handler's own jumps (OWN) reach; otherwise it may end a clause of an enclosing handler.
-bool unreachedClauseTail(BlockSpan blocks, std::size_t k, std::span<const char> unreached,
-                         const std::unordered_set<std::int64_t>& own) {
-  for (std::size_t j = k; j < blocks.size() && j < unreached.size() && unreached[j] != 0; ++j) {
-    const BlockP& b = blocks[j];
-    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
-    if (endsClause(b)) {
-      const std::size_t close = j + 1;
-      return close < blocks.size() && close < unreached.size() && blocks[close].opcode() == OpCode::END_FINALLY &&
-             (unreached[close] != 0 || own.contains(blocks[close].row()));
-    }
-  }
-  return false;
-}
-
-HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, std::span<const char> unreached) {
-  std::unordered_set<std::int64_t> targets;  // rows that jumps out of the blocks taken so far reach
-  std::int64_t farthest = INT64_MIN;          // the farthest of them
-  // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
-  // code after that statement, which is this handler's.
-  auto take = [&targets, &farthest](const BlockP& b, bool nested = false) {
-    if (!nested && endsClause(b)) return;
-    if (const auto j = blockJumpRow(b)) {
-      targets.insert(*j);
-      farthest = std::max(farthest, *j);
-    }
-  };
-  // Only an except handler has clauses of its own (it starts by testing or dropping the
-  // exception); the clause ends that follow a finally handler are an enclosing handler's.
-  const bool exceptHandler =
-      !blocks.empty() && (startsWith(blocks.front(), OpCode::DUP_TOP) || startsWith(blocks.front(), OpCode::POP_TOP));
-  std::size_t k = 0;
-  while (k < blocks.size()) {
-    const BlockP& b = blocks[k];
-    const bool entered = k == 0 || fallsThrough(blocks[k - 1]) || targets.contains(b.row());
-    const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
-                                        (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
-    // Dead code that a later block of the handler follows (a loop's closing jump after a
-    // return, statements after a raise) stays in it, its nested regions skipped whole like
-    // any others; where nothing of the handler lies further on, the handler ends here.
-    // Nothing reaches the rest, up to the try body's exit row: it is dead code of the handler,
-    // remnants of dropped statements (a lone END_FINALLY of a finally clause) included.
-    if (toExit && k > 0 && noneReachedFrom(unreached, k, blocks.size())) {
-      return {blocks.size(), blocks.back().opcode() == OpCode::END_FINALLY};
-    }
-    if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
-        !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targets)))
-      return {k, false};
-    take(b);
-    // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
-    // past, is the remnant of a dropped finally clause in dead code, not the handler's close
-    // (dead code falling into it counts as nothing, where the flags tell).
-    const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
-    const bool deadRemnant = dead && farthest > b.row();
-    if (b.opcode() == OpCode::END_FINALLY && !deadRemnant) return {k + 1, true};
-    const std::optional<std::int64_t> nested = blockJumpRow(b);
-    if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
-      ++k;
-      continue;
-    }
-    // The nested body is walked block by block; its handler is measured on its own, as the
-    // nested statement's own cut measures it: up to the row its body's exit jump goes to,
-    // where that jump goes forward past the handler.
-    const bool except = b.opcode() == OpCode::SETUP_EXCEPT;
-    std::size_t h = k + 1;
-    while (h < blocks.size() && blocks[h].row() < *nested) ++h;
-    for (++k; k < h; ++k) take(blocks[k]);
-    if (h == blocks.size()) break;
-    std::size_t end = blocks.size();
-    const auto* exit = except ? std::get_if<target::TJump>(&blocks[h - 1].target().v) : nullptr;
-    const bool bounded = exit != nullptr && exit->row > *nested;
-    if (bounded) {
-      end = h;
-      while (end < blocks.size() && blocks[end].row() < exit->row) ++end;
-    }
-    const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded,
-                                          unreached.size() >= end ? unreached.subspan(h, end - h) : std::span<const char>{});
-    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
-    k = h + inner.count;
-    if (inner.count == 0) break;
-  }
-  return {k, false};
 }
 
 // The jumps of a block list, ascending by the row jumped to, then by the jumping block's row.
@@ -323,12 +228,194 @@ JumpsByTarget jumpsByTarget(const Blocks& blocks) {
   return jumps;
 }
 
+// What a try statement's cut reads of the whole list it lies in: which blocks nothing reaches
+// from the list's first block, and its jumps by target. Each is worked out when first read,
+// from the list as it stands then; settle() works out both before the list changes.
+class ListFacts {
+ public:
+  explicit ListFacts(const Blocks& blocks) : blocks_(blocks) {}
+  // The reachedFromStart flags of the list, already known.
+  void giveReached(std::vector<char> reached) { unreached_ = negated(std::move(reached)); }
+  // Per block, whether nothing reaches it.
+  const std::vector<char>& unreached() {
+    if (!unreached_) unreached_ = negated(reachedFromStart(blocks_));
+    return *unreached_;
+  }
+  const JumpsByTarget& jumps() {
+    if (!jumps_) jumps_ = jumpsByTarget(blocks_);
+    return *jumps_;
+  }
+  std::size_t size() const { return blocks_.size(); }
+  void settle() {
+    (void)unreached();
+    (void)jumps();
+  }
+
+ private:
+  static std::vector<char> negated(std::vector<char> flags) {
+    for (char& flag : flags) flag = flag == 0 ? 1 : 0;
+    return flags;
+  }
+  const Blocks& blocks_;
+  std::optional<std::vector<char>> unreached_;
+  std::optional<JumpsByTarget> jumps_;
+};
+
+// A run of a list's unreached flags, or none (size 0); a flag is worked out when read.
+class FlagsView {
+ public:
+  FlagsView() = default;
+  FlagsView(ListFacts* facts, std::size_t offset, std::size_t count) : facts_(facts), offset_(offset), count_(count) {}
+  std::size_t size() const { return count_; }
+  char operator[](std::size_t k) const { return facts_->unreached()[offset_ + k]; }
+  FlagsView subspan(std::size_t offset, std::size_t count) const { return {facts_, offset_ + offset, count}; }
+  FlagsView subspan(std::size_t offset) const { return {facts_, offset_ + offset, count_ - offset}; }
+
+ private:
+  ListFacts* facts_ = nullptr;
+  std::size_t offset_ = 0;
+  std::size_t count_ = 0;
+};
+
+struct HandlerSpan {
+  std::size_t count;  // blocks of the handler, from the first given on
+  bool closed;        // the last of them is the END_FINALLY that closes it
+};
+
+// The extent of the handler that starts at the first block: up to its closing END_FINALLY, or,
+// where 3.7's optimiser dropped that END_FINALLY (after a clause or finally code that returns),
+// up to the first block its own code does not reach and that no jump of it passes. A block is
+// reached by falling through from the one before or by a jump from an earlier block of the
+// handler; a clause's exit jump reaches nothing of it. The rest of a clause after its last statement (POP_EXCEPT and its exit
+// jump, then END_FINALLY) stays in the handler when nothing reaches it; an END_FINALLY that
+// follows code that returns is no part of it (it would have been dropped), it closes an
+// enclosing region. A nested region's handler is measured the same way and skipped whole.
+// Where the blocks end at the row the try body's exit jump goes to (toExit), dead code that
+// ends with a clause's POP_EXCEPT and exit jump is the rest of a clause whose last statement
+// returned or raised (code the optimiser kept after it): it stays in the handler; so does
+// dead code up to that row that nothing in the whole list reaches (`unreached`, one flag per
+// block, when known).
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit = false, FlagsView unreached = {});
+
+// Whether the flags say that no block from k on is reached.
+bool noneReachedFrom(FlagsView unreached, std::size_t k, std::size_t count) {
+  if (unreached.size() < count || k >= count) return false;
+  for (std::size_t j = k; j < count; ++j) {
+    if (unreached[j] == 0) return false;
+  }
+  return true;
+}
+
+// Whether the unreached blocks from k on reach the end of a clause of this handler before
+// its END_FINALLY, with no nested region in between.
+bool deadClauseTail(BlockSpan blocks, std::size_t k) {
+  for (std::size_t j = k; j < blocks.size(); ++j) {
+    const BlockP& b = blocks[j];
+    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
+    if (endsClause(b)) return true;
+  }
+  return false;
+}
+
+// Whether the blocks from k on, none of them reached from anywhere (by the flags), reach the
+// end of a clause of this handler before its END_FINALLY, with no nested region in between:
+// the rest of a clause whose last statement returned, wherever the try body's exit goes. The
+// clause is this handler's when the handler's END_FINALLY follows it, one that only this
+// handler's own jumps (OWN, one flag per block) reach; otherwise it may end a clause of an enclosing handler.
+bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
+                         std::span<const char> own) {
+  for (std::size_t j = k; j < blocks.size() && j < unreached.size() && unreached[j] != 0; ++j) {
+    const BlockP& b = blocks[j];
+    if (inGroup(b.opcode(), regionSetupOps) || b.opcode() == OpCode::END_FINALLY) return false;
+    if (endsClause(b)) {
+      const std::size_t close = j + 1;
+      return close < blocks.size() && close < unreached.size() && blocks[close].opcode() == OpCode::END_FINALLY &&
+             (unreached[close] != 0 || own[close] != 0);
+    }
+  }
+  return false;
+}
+
+HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
+  // Per block, whether a jump out of the blocks taken so far reaches its row.
+  std::vector<char> targeted(blocks.size(), 0);
+  std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
+  // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
+  // code after that statement, which is this handler's.
+  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) {
+    const auto j = blockJumpRow(b);
+    if (!j || (!nested && endsClause(b))) return;
+    auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
+                               [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+    for (; at != blocks.end() && at->row() == *j; ++at) targeted[static_cast<std::size_t>(at - blocks.begin())] = 1;
+    farthest = std::max(farthest, *j);
+  };
+  // Only an except handler has clauses of its own (it starts by testing or dropping the
+  // exception); the clause ends that follow a finally handler are an enclosing handler's.
+  const bool exceptHandler =
+      !blocks.empty() && (startsWith(blocks.front(), OpCode::DUP_TOP) || startsWith(blocks.front(), OpCode::POP_TOP));
+  std::size_t k = 0;
+  while (k < blocks.size()) {
+    const BlockP& b = blocks[k];
+    const bool entered = k == 0 || fallsThrough(blocks[k - 1].opcode()) || targeted[k] != 0;
+    const bool remainder = !entered && (startsWith(b, OpCode::POP_EXCEPT) ||
+                                        (b.opcode() == OpCode::END_FINALLY && blocks[k - 1].opcode() != OpCode::RETURN_VALUE));
+    // Dead code that a later block of the handler follows (a loop's closing jump after a
+    // return, statements after a raise) stays in it, its nested regions skipped whole like
+    // any others; where nothing of the handler lies further on, the handler ends here.
+    // Nothing reaches the rest, up to the try body's exit row: it is dead code of the handler,
+    // remnants of dropped statements (a lone END_FINALLY of a finally clause) included.
+    if (toExit && k > 0 && noneReachedFrom(unreached, k, blocks.size())) {
+      return {blocks.size(), blocks.back().opcode() == OpCode::END_FINALLY};
+    }
+    if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
+        !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targeted)))
+      return {k, false};
+    take(b);
+    // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
+    // past, is the remnant of a dropped finally clause in dead code, not the handler's close
+    // (dead code falling into it counts as nothing, where the flags tell).
+    if (b.opcode() == OpCode::END_FINALLY) {
+      const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
+      const bool deadRemnant = farthest > b.row() && dead;
+      if (!deadRemnant) return {k + 1, true};
+    }
+    const std::optional<std::int64_t> nested = blockJumpRow(b);
+    if (!inGroup(b.opcode(), regionSetupOps) || !nested) {
+      ++k;
+      continue;
+    }
+    // The nested body is walked block by block; its handler is measured on its own, as the
+    // nested statement's own cut measures it: up to the row its body's exit jump goes to,
+    // where that jump goes forward past the handler.
+    const bool except = b.opcode() == OpCode::SETUP_EXCEPT;
+    std::size_t h = k + 1;
+    while (h < blocks.size() && blocks[h].row() < *nested) ++h;
+    for (++k; k < h; ++k) take(blocks[k]);
+    if (h == blocks.size()) break;
+    std::size_t end = blocks.size();
+    const auto* exit = except ? std::get_if<target::TJump>(&blocks[h - 1].target().v) : nullptr;
+    const bool bounded = exit != nullptr && exit->row > *nested;
+    if (bounded) {
+      end = h;
+      while (end < blocks.size() && blocks[end].row() < exit->row) ++end;
+    }
+    const HandlerSpan inner = handlerSpan(blocks.subspan(h, end - h), bounded,
+                                          unreached.size() >= end ? unreached.subspan(h, end - h) : FlagsView{});
+    for (std::size_t i = h; i < h + inner.count; ++i) take(blocks[i], true);
+    k = h + inner.count;
+    if (inner.count == 0) break;
+  }
+  return {k, false};
+}
+
 // The lowest row in (AFTER, LIMIT) that a block before row BEFORE jumps to: no clause of a
 // statement starting at BEFORE starts there (an if's else arm around the statement does, or,
 // unless IFARMS, the next clause of an enclosing handler).
-std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::int64_t before, std::int64_t after,
+std::optional<std::int64_t> earlierJumpTarget(ListFacts* facts, std::int64_t before, std::int64_t after,
                                               std::int64_t limit, bool ifArms = false) {
-  if (jumps == nullptr || after == INT64_MAX) return std::nullopt;
+  if (facts == nullptr || after == INT64_MAX) return std::nullopt;
+  const JumpsByTarget* jumps = &facts->jumps();
   auto it = std::lower_bound(jumps->begin(), jumps->end(), JumpToRow{after + 1, INT64_MIN, false});
   for (; it != jumps->end() && it->target < limit; ++it) {
     if (it->source < before && !(ifArms && it->clauseTest)) return it->target;
@@ -336,8 +423,8 @@ std::optional<std::int64_t> earlierJumpTarget(const JumpsByTarget* jumps, std::i
   return std::nullopt;
 }
 
-RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached = {},
-                 const JumpsByTarget* jumps = nullptr) {
+RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, FlagsView unreached = {},
+                 ListFacts* jumps = nullptr) {
   if (blocks.empty()) fail("buildTry: empty list", CheckSite{kModule, 81, 17});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "74:7-26");
@@ -365,7 +452,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
     const BlockSpan within = blocks.subspan(restAt, regionEnd - restAt);
     return std::pair{within, handlerSpan(within, exit.has_value() && !toArm,
                                          unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt)
-                                                                       : std::span<const char>{})};
+                                                                       : FlagsView{})};
   };
   auto [candidates, span] = spanUpTo();
   // A try body that never leaves (it returns, or its finally code does) has no exit jump to
@@ -411,9 +498,9 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
     }
   }
   const bool bodyReturns = !body.empty() && body.back().opcode() == OpCode::RETURN_VALUE;
-  BlockP made = BlockP::onDemand([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)] {
-    Blocks nestedBody = buildNested(body);  // the body before the handler
-    Blocks nestedHandler = buildNested(handler);
+  BlockP made = maker([kind, n, elseEnd, target, body = std::move(body), handler = std::move(handler)](bool once) mutable {
+    Blocks nestedBody = buildNested(regionList(body, once));  // the body before the handler
+    Blocks nestedHandler = buildNested(regionList(handler, once));
     Block contents = kind == TryKind::Except
                          ? Block(block::BExcept{std::move(nestedBody), std::move(nestedHandler), elseEnd})
                          : Block(block::BFinally{std::move(nestedBody), std::move(nestedHandler)});
@@ -422,7 +509,7 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, std::span<const char> unreached
   return {std::move(made), afterAt, elseEnd, bodyReturns, elseEndsAtArm};
 }
 
-RegionCut cutWith(BlockSpan blocks) {
+RegionCut cutWith(BlockSpan blocks, RecordMaker& maker) {
   if (blocks.empty()) fail("buildWith: empty list", CheckSite{kModule, 46, 16});
   const BlockP& s = blocks.front();
   std::int64_t m = jumpRowOr(s, "42:7-32");
@@ -432,8 +519,8 @@ RegionCut cutWith(BlockSpan blocks) {
   if (e == blocks.size()) patternFailed("44:7-62", "(_, b' : bs1)");
   std::int64_t closing = nextRowOr(blocks[e], "45:7-33", "Just n'");
   std::int64_t n = nextRowOr(s, "41:7-32", "Just n");
-  BlockP made = BlockP::onDemand([n, closing, body = std::move(body)] {
-    return madeRecord(n, block::BWith{buildNested(body)}, Target{target::TNext{closing}});
+  BlockP made = maker([n, closing, body = std::move(body)](bool once) mutable {
+    return madeRecord(n, block::BWith{buildNested(regionList(body, once))}, Target{target::TNext{closing}});
   });
   return {std::move(made), e + 1};
 }
@@ -443,18 +530,20 @@ RegionCut cutWith(BlockSpan blocks) {
 // leaves it by a jump back to the head of an enclosing loop. The code after the statement is then reached by
 // no path through the else clause (only by break, or by the handlers' exits), and without this
 // the graph would never reach it; after a continue it is never run on that path either.
-void continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
+// Whether the block was changed.
+bool continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
   const BlockP& b = blocks[k];
   const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  if (jump == nullptr || jump->row >= statement || k + 1 >= blocks.size()) return false;
   const auto* basic = getIf<block::BBasic>(b.block());
-  if (jump == nullptr || jump->row >= statement || basic == nullptr || basic->instructions.empty() ||
-      basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE || k + 1 >= blocks.size()) {
-    return;
+  if (basic == nullptr || basic->instructions.empty() || basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE) {
+    return false;
   }
   std::vector<Instruction> instructions = basic->instructions;
   instructions.back().opcode = OpCode::CONTINUE_LOOP;
   blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
                           Target{target::TNext{blocks[k + 1].row()}}, true};
+  return true;
 }
 
 // The position of the block that ends right before row END, when a block starts at END.
@@ -513,28 +602,30 @@ void forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
 }
 
 // Every loop's else clause (the code between the loop's end and the exit row of its
-// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place.
-void loopElseContinues(Blocks& out) {
-  const bool setsUpLoop =
-      std::any_of(out.begin(), out.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
-  if (!setsUpLoop) return;
-  const std::vector<char> reached = reachedFromStart(out);
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place;
+// REACHED are the list's reachedFromStart flags. Whether a block was changed.
+bool loopElseContinues(Blocks& out, const std::vector<char>& reached) {
+  bool changed = false;
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
     if (const auto before = blockBefore(out, k + 1, *exit)) {
-      continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
+      changed |= continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
     forElseContinues(out, k, *exit);
   }
+  return changed;
 }
+
+// Whether the block ends in an unconditional jump.
+bool endsInJump(const BlockP& b) { return b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD; }
 
 // Whether the block holds one unconditional jump and nothing else.
 bool isLoneJump(const BlockP& b) {
+  if (!endsInJump(b)) return false;
   const auto* basic = getIf<block::BBasic>(b.block());
-  return basic != nullptr && basic->instructions.size() == 1 &&
-         (b.opcode() == OpCode::JUMP_ABSOLUTE || b.opcode() == OpCode::JUMP_FORWARD);
+  return basic != nullptr && basic->instructions.size() == 1;
 }
 
 // Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
@@ -545,32 +636,41 @@ bool isLoneJump(const BlockP& b) {
 // the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
 // back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
 // arm with the rest in an else arm, read the way the source most often has it). In place.
-void continuesBeforeDeadJumps(Blocks& out) {
+// Whether a block was changed.
+bool continuesBeforeDeadJumps(Blocks& out) {
+  // Both kinds of change need a lone jump, which few lists hold.
+  if (std::none_of(out.begin(), out.end(), isLoneJump)) return false;
   std::vector<std::int64_t> targets;
+  targets.reserve(out.size());
   for (const auto& b : out) {
     if (const auto j = blockJumpRow(b)) targets.push_back(*j);
   }
   std::sort(targets.begin(), targets.end());
+  bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     // An arm that is nothing but the jump back, before the code its test jumps to (not the
     // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
-    if (k > 0 && isLoneJump(out[k]) && inGroup(out[k - 1].opcode(), condJumpOps) &&
+    if (k > 0 && isLoneJump(out[k]) && condJumpMask.contains(out[k - 1].opcode()) &&
         blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
-      continueAtElseEnd(out, k, out[k].row());
+      changed |= continueAtElseEnd(out, k, out[k].row());
     }
     const BlockP& dead = out[k + 1];
     const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
     // The else arm starts right after the dead jump, where the if's test jumps.
     if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
-    continueAtElseEnd(out, k, out[k].row());
+    changed |= continueAtElseEnd(out, k, out[k].row());
   }
+  return changed;
 }
 
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
-  Blocks out{blocks.front(), cut.made};
   Blocks rest = buildSetupBlocks(Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(cut.next), blocks.end()));
-  out.insert(out.end(), rest.begin(), rest.end());
+  Blocks out;
+  out.reserve(rest.size() + 2);
+  out.push_back(blocks.front());
+  out.push_back(cut.made);
+  out.insert(out.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   return out;
 }
 
@@ -591,27 +691,61 @@ std::pair<Blocks, Blocks> findRegionEnd(std::int64_t depth, const Blocks& blocks
   return {blocks, {}};
 }
 
-Blocks buildNested(const Blocks& blocks) { return structureSegments(splitSegments(buildSetupBlocks(blocks))); }
+Blocks buildNested(Blocks blocks) { return structureSegments(splitSegments(buildSetupBlocks(std::move(blocks)))); }
 
-Blocks buildFor(const Blocks& blocks) { return withRegion(blocks, cutFor(blocks)); }
+Blocks buildFor(const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutFor(blocks, maker));
+}
 
-Blocks buildTry(TryKind kind, const Blocks& blocks) { return withRegion(blocks, cutTry(kind, blocks)); }
+Blocks buildTry(TryKind kind, const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutTry(kind, blocks, maker));
+}
 
-Blocks buildWith(const Blocks& blocks) { return withRegion(blocks, cutWith(blocks)); }
+Blocks buildWith(const Blocks& blocks) {
+  RecordMaker maker;
+  return withRegion(blocks, cutWith(blocks, maker));
+}
 
-Blocks buildSetupBlocks(const Blocks& given) {
-  Blocks blocks = given;
-  loopElseContinues(blocks);
-  continuesBeforeDeadJumps(blocks);
-  // What reaches what is read only where a try statement is cut.
-  const bool setsUpTry = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
-    return b.opcode() == OpCode::SETUP_EXCEPT || b.opcode() == OpCode::SETUP_FINALLY;
-  });
-  std::vector<char> unreachedFlags = setsUpTry ? reachedFromStart(blocks) : std::vector<char>{};
-  const JumpsByTarget jumps = setsUpTry ? jumpsByTarget(blocks) : JumpsByTarget{};
-  for (char& flag : unreachedFlags) flag = flag == 0 ? 1 : 0;
-  const std::span<const char> unreached(unreachedFlags);
+Blocks buildSetupBlocks(Blocks blocks) {
+  bool setsUpLoop = false;
+  bool setsUpTry = false;
+  std::size_t regions = 0;  // blocks that may open a region
+  for (const BlockP& b : blocks) {
+    switch (b.opcode()) {
+      case OpCode::SETUP_LOOP:
+        setsUpLoop = true;
+        break;
+      case OpCode::SETUP_EXCEPT:
+      case OpCode::SETUP_FINALLY:
+        setsUpTry = true;
+        ++regions;
+        break;
+      case OpCode::FOR_ITER:
+      case OpCode::SETUP_WITH:
+        ++regions;
+        break;
+      default:
+        break;
+    }
+  }
+  // What reaches what, worked out again only where a change made it stale.
+  std::vector<char> reached;
+  bool stale = true;
+  if (setsUpLoop) {
+    reached = reachedFromStart(blocks);
+    stale = loopElseContinues(blocks, reached);
+  }
+  stale |= continuesBeforeDeadJumps(blocks);
+  if (regions == 0) return blocks;
+  // What reaches what is read only where a try statement is cut, and only in some cases.
+  ListFacts facts(blocks);
+  if (!stale) facts.giveReached(std::move(reached));
+  const FlagsView unreached = setsUpTry ? FlagsView(&facts, 0, blocks.size()) : FlagsView{};
+  RecordMaker maker;
   Blocks out;
+  out.reserve(blocks.size() + regions);
   std::size_t k = 0;
   while (k < blocks.size()) {
     const BlockP& s = blocks[k];
@@ -619,20 +753,20 @@ Blocks buildSetupBlocks(const Blocks& given) {
     const BlockSpan from = BlockSpan(blocks).subspan(k);
     std::optional<RegionCut> cut;
     if (op == OpCode::FOR_ITER) {
-      cut = cutFor(from);
+      cut = cutFor(from, maker);
     } else if (op == OpCode::SETUP_EXCEPT) {
-      cut = cutTry(TryKind::Except, from, unreached.subspan(k), &jumps);
+      cut = cutTry(TryKind::Except, from, maker, unreached.subspan(k), &facts);
     } else if (op == OpCode::SETUP_FINALLY) {
-      cut = cutTry(TryKind::Finally, from, unreached.subspan(k), &jumps);
+      cut = cutTry(TryKind::Finally, from, maker, unreached.subspan(k), &facts);
     } else if (op == OpCode::SETUP_WITH) {
-      cut = cutWith(from);
+      cut = cutWith(from, maker);
     }
     out.push_back(s);
     if (!cut) {
       ++k;
       continue;
     }
-    out.push_back(cut->made);
+    out.push_back(std::move(cut->made));
     k += cut->next;
     // Every jump back to an enclosing loop's head inside a try statement's else clause is a
     // continue: its arm then meets the rest of the clause where they join, and the clause
@@ -641,6 +775,7 @@ Blocks buildSetupBlocks(const Blocks& given) {
     // body returns: the range may then be no else clause but the jump that ends an enclosing
     // if's arm, followed by that if's else arm (the handlers jump past both to a continue).
     if (cut->elseEnd && *cut->elseEnd != block::BExcept::kElseToEnd) {
+      facts.settle();  // the facts are those of the list before it changes
       const std::int64_t statement = lastInstructionRow(s);
       // Where the clause ends at an enclosing if's else arm, its last jump back ends that if's
       // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it

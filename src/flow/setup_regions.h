@@ -14,8 +14,10 @@ namespace quorvex {
 inline constexpr std::array<OpCode, 3> regionSetupOps = {OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
                                                          OpCode::SETUP_WITH};
 
-// Turns every region of the list (in row order) into setup block + synthesised block.
-Blocks buildSetupBlocks(const Blocks& blocks);
+// Turns every region of the list (in row order) into setup block + synthesised block. The
+// synthesised records are complete at once; one whose making fails, and those after it,
+// work out their fields (and raise the failure) when first examined.
+Blocks buildSetupBlocks(Blocks blocks);
 
 // The region builders; each takes the list with its setup block at the head.
 Blocks buildFor(const Blocks& blocks);
@@ -25,7 +27,7 @@ Blocks buildWith(const Blocks& blocks);
 
 // One region body or handler structured completely: buildSetupBlocks, splitSegments,
 // structureSegments.
-Blocks buildNested(const Blocks& blocks);
+Blocks buildNested(Blocks blocks);
 
 // Takes blocks up to and including the END_FINALLY block that closes the region at the
 // given depth: (region, rest).

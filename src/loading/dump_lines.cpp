@@ -1,50 +1,52 @@
 #include "loading/dump_lines.h"
 
-#include <algorithm>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace quorvex {
-namespace {
-
-// Calls found(i) for the position of every line feed in TEXT, in order. A dump's lines are a
-// few characters long, so a search call per line costs more than looking at every byte; on
-// x86-64 sixteen bytes are looked at at once.
-template <class Found>
-void eachLineFeed(std::string_view text, Found&& found) {
-  std::size_t i = 0;
+std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
+  const char* start = text.data();
+  std::span<Line> room = lines.room();
+  Line* out = room.data();
+  Line* outBegin = out;
+  Line* outEnd = out + room.size();
+  // Ends the line that the line feed at FEED ends.
+  auto add = [&](const char* feed) {
+    if (out == outEnd) {
+      lines.added(static_cast<std::size_t>(out - outBegin));
+      room = lines.room();
+      out = outBegin = room.data();
+      outEnd = out + room.size();
+    }
+    *out++ = Line{start, static_cast<std::size_t>(feed - start)};
+    start = feed + 1;
+  };
+  const char* at = text.data() + from;
+  const char* const end = text.data() + text.size();
+  // A dump's lines are a few characters long, so a search call per line costs more than
+  // looking at every byte; on x86-64 sixteen bytes are looked at at once.
 #if defined(__SSE2__)
   const __m128i feeds = _mm_set1_epi8('\n');
-  for (; i + 16 <= text.size(); i += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds)));
-    while (mask != 0) {
-      found(i + static_cast<std::size_t>(__builtin_ctz(mask)));
-      mask &= mask - 1;
-    }
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds))); mask != 0; mask &= mask - 1)
+      add(at + __builtin_ctz(mask));
   }
 #endif
-  for (; i < text.size(); ++i) {
-    if (text[i] == '\n') found(i);
+  for (; at < end; ++at) {
+    if (*at == '\n') add(at);
   }
+  lines.added(static_cast<std::size_t>(out - outBegin));
+  return static_cast<std::size_t>(start - text.data());
 }
-
-}  // namespace
 
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
   std::string_view all = storage->pieces.emplace_back(std::move(text));
-  auto& lines = storage->lines;
-  lines.reserve(all.size() / 3 + 1);  // about one line feed in three bytes
-  std::size_t start = 0;
-  eachLineFeed(all, [&](std::size_t feed) {
-    lines.emplace_back(all.data() + start, feed - start);
-    start = feed + 1;
-  });
-  if (start != all.size()) lines.push_back(all.substr(start));
-  std::size_t count = lines.size();
+  const std::size_t start = storage->cut(all, 0);
+  if (start != all.size()) storage->lines.push_back(Line{all.data() + start, all.size() - start});
+  std::size_t count = storage->lines.size();
   return DumpLines(std::move(storage), 0, count);
 }
 
@@ -63,20 +65,12 @@ bool DumpLines::Storage::more() {
   if (!source(piece)) {
     source = nullptr;
     if (piece.empty()) return false;
-    lines.push_back(pieces.emplace_back(std::move(piece)));
+    std::string_view last = pieces.emplace_back(std::move(piece));
+    lines.push_back(Line{last.data(), last.size()});
     return true;
   }
   std::string_view all = pieces.emplace_back(std::move(piece));
-  // About one line feed in three bytes; growing at least twofold keeps pieces of any size linear.
-  const std::size_t expected = lines.size() + (all.size() - carriedLength) / 3 + 1;
-  if (expected > lines.capacity()) lines.reserve(std::max(expected, 2 * lines.capacity()));
-  std::size_t start = 0;
-  eachLineFeed(all.substr(carriedLength), [&](std::size_t feed) {
-    feed += carriedLength;
-    lines.emplace_back(all.data() + start, feed - start);
-    start = feed + 1;
-  });
-  carried.assign(all.substr(start));
+  carried.assign(all.substr(cut(all, carriedLength)));
   return true;
 }
 

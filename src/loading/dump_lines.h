@@ -3,6 +3,7 @@
 // shared text: taking lines from the front makes a new window and copies nothing. The text
 // may still be coming: a window asked about lines that have not come yet waits for them
 // (or for the end of the text), so a parser can work while the interpreter writes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -47,13 +48,23 @@ class DumpLines {
   std::string_view operator[](std::size_t i) const {
     const std::size_t at = begin_ + i;
     if (at >= storage_->lines.size()) storage_->upTo(at + 1);
-    return storage_->lines[at];
+    const Line& line = storage_->lines[at];
+    return {line.data, line.size};
   }
-  // All the window's lines (for a window that runs to the end of a stream's text, once the
-  // text has ended).
-  std::span<const std::string_view> all() const {
-    const std::size_t count = size();
-    return std::span<const std::string_view>(storage_->lines).subspan(begin_, count);
+  // Puts the lines of the window from its I-th on into OUT, as many as fit or as there are;
+  // how many it put. Cheaper per line than operator[] for a run of lines.
+  std::size_t copy(std::size_t i, std::span<std::string_view> out) const {
+    const std::size_t want = hasAtLeast(i + out.size()) ? out.size() : size() - std::min(i, size());
+    std::size_t at = begin_ + i;
+    const std::size_t end = at + want;
+    std::string_view* next = out.data();
+    while (at < end) {
+      // The lines of one block at a time, read straight from it.
+      const Line* line = &storage_->lines[at];
+      const std::size_t stop = std::min(end, (at | (LineList::kBlock - 1)) + 1);
+      for (; at < stop; ++at, ++line) *next++ = std::string_view(line->data, line->size);
+    }
+    return want;
   }
   // The window without its first K lines (K at most size()).
   DumpLines drop(std::size_t k) const { return DumpLines(storage_, begin_ + k, end_); }
@@ -64,14 +75,45 @@ class DumpLines {
   // A window that runs to the end of the text, however many lines it turns out to have.
   static constexpr std::size_t kOpen = SIZE_MAX;
 
+  struct Line {
+    const char* data;
+    std::size_t size;
+  };
+  // The lines in blocks of a fixed size, so a growing list never moves the lines it holds.
+  class LineList {
+   public:
+    static constexpr std::size_t kShift = 10;
+    static constexpr std::size_t kBlock = std::size_t{1} << kShift;
+    std::size_t size() const { return count_; }
+    const Line& operator[](std::size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    // Room for at least one more line, at the end: fill it, then tell with added.
+    std::span<Line> room() {
+      if ((count_ & (kBlock - 1)) == 0 && (count_ >> kShift) == blocks_.size())
+        blocks_.push_back(std::make_unique_for_overwrite<Line[]>(kBlock));
+      return {blocks_[count_ >> kShift].get() + (count_ & (kBlock - 1)), kBlock - (count_ & (kBlock - 1))};
+    }
+    void added(std::size_t n) { count_ += n; }
+    void push_back(Line line) {
+      room()[0] = line;
+      added(1);
+    }
+
+   private:
+    std::vector<std::unique_ptr<Line[]>> blocks_;
+    std::size_t count_ = 0;
+  };
+
   struct Storage {
     std::deque<std::string> pieces;  // the text as it came (a deque never moves its pieces)
-    std::vector<std::string_view> lines;
+    LineList lines;
     Source source;         // empty once the text has ended
     std::string carried;   // the last line so far, not yet ended by a line feed
     // Takes the next piece of the text and cuts what it completes into lines; false once
     // the text has ended.
     bool more();
+    // Adds the lines that TEXT's line feeds end, from FROM on (the start of the first of
+    // them); gives where the text after the last line feed starts.
+    std::size_t cut(std::string_view text, std::size_t from);
     // Reads on until there are N lines or the text has ended.
     void upTo(std::size_t n) {
       while (lines.size() < n && more()) {

@@ -1,7 +1,11 @@
 #include "loading/instruction_normaliser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "loading/opcode_groups.h"
@@ -68,48 +72,60 @@ bool isRelativeJump(OpCode op) {
 }
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
-  // Without a prefix the instructions stay one for one: copied whole, the relative jumps made
-  // absolute in place.
-  const bool prefixed = std::any_of(instructions.begin(), instructions.end(),
-                                    [](const Instruction& i) { return i.opcode == OpCode::EXTENDED_ARG; });
-  if (!prefixed) {
-    std::vector<Instruction> result = instructions;
-    for (Instruction& i : result) {
-      if (isRelativeJump(i.opcode)) i.argument = wrappingAdd(wrappingAdd(i.row, 2), i.argument);
-    }
-    return result;
-  }
+  if (instructions.empty()) return {};
   std::vector<Instruction> result;
   result.reserve(instructions.size());
-  // By row / 2, the row of the instruction a folded prefix at that row went into (-1 where no
-  // prefix was folded): the compiler's jumps to a prefixed instruction name its first prefix.
-  // The decoder's rows run 0, 2, 4, ...; other rows (hand-made lists) find no prefix.
-  const std::int64_t lastRow = instructions.back().row;
-  std::vector<std::int64_t> foldedTo(lastRow >= 0 ? static_cast<std::size_t>(lastRow / 2) + 1 : 0, -1);
-  auto foldedSlot = [&](std::int64_t row) -> std::int64_t* {
-    if (row < 0 || row % 2 != 0 || static_cast<std::uint64_t>(row / 2) >= foldedTo.size()) return nullptr;
-    return &foldedTo[static_cast<std::size_t>(row / 2)];
-  };
-  std::vector<std::int64_t> chain;
-  for (std::size_t i = 0; i < instructions.size(); ++i) {
-    Instruction current = instructions[i];
+  // The instructions are added in batches, which costs less than one push each.
+  std::array<Instruction, 64> batch;
+  std::size_t held = 0;
+  // Read through locals: a store of an opcode (a byte) could otherwise be taken to change the
+  // vector's bounds, which would then be read again for every instruction.
+  const Instruction* const in = instructions.data();
+  const std::size_t count = instructions.size();
+  // The rows of the folded prefixes, each with the row of the instruction it went into: the
+  // compiler's jumps to a prefixed instruction name its first prefix. Only even rows from 0 to
+  // the last instruction's row count (the decoder's rows run 0, 2, 4, ...; other rows of
+  // hand-made lists find no prefix), and where a row comes twice its last prefix counts.
+  const std::int64_t lastRow = in[count - 1].row;
+  auto counts = [&](std::int64_t row) { return row >= 0 && row % 2 == 0 && lastRow >= 0 && row / 2 <= lastRow / 2; };
+  std::vector<std::pair<std::int64_t, std::int64_t>> folded;
+  bool prefixed = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Instruction current = in[i];
     // A chain of prefixes folds into the one instruction at its end.
-    chain.clear();
-    while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < instructions.size()) {
-      chain.push_back(current.row);
-      const Instruction& next = instructions[++i];
-      current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
-    }
-    for (std::int64_t row : chain) {
-      if (std::int64_t* slot = foldedSlot(row)) *slot = current.row;
+    const std::size_t chain = i;
+    if (current.opcode == OpCode::EXTENDED_ARG) {
+      prefixed = true;
+      while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < count) {
+        const Instruction& next = in[++i];
+        current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
+      }
+      for (std::size_t j = chain; j < i; ++j) {
+        if (counts(in[j].row)) folded.emplace_back(in[j].row, current.row);
+      }
     }
     if (isRelativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
-    result.push_back(current);
+    batch[held++] = current;
+    if (held == batch.size()) {
+      result.insert(result.end(), batch.begin(), batch.end());
+      held = 0;
+    }
   }
-  // A jump to a folded prefix goes to the instruction the prefix belongs to.
-  for (Instruction& i : result) {
-    if (!namesTarget(i.opcode)) continue;
-    if (const std::int64_t* slot = foldedSlot(i.argument); slot != nullptr && *slot >= 0) i.argument = *slot;
+  result.insert(result.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(held));
+  // Without a prefix the instructions stay one for one, the relative jumps made absolute.
+  if (!prefixed) return result;
+  // Ascending rows already where the rows ascend; a stable sort keeps a row's prefixes in order.
+  auto byRow = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(folded.begin(), folded.end(), byRow)) std::stable_sort(folded.begin(), folded.end(), byRow);
+  // A jump to a folded prefix goes to the instruction the prefix belongs to (where that row
+  // is not negative).
+  if (!folded.empty()) {
+    for (Instruction& i : result) {
+      if (!namesTarget(i.opcode) || !counts(i.argument)) continue;
+      auto after = std::upper_bound(folded.begin(), folded.end(), std::make_pair(i.argument, std::int64_t{0}), byRow);
+      if (after != folded.begin() && std::prev(after)->first == i.argument && std::prev(after)->second >= 0)
+        i.argument = std::prev(after)->second;
+    }
   }
   threadValueJumps(result);
   return result;

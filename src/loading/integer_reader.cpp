@@ -133,21 +133,7 @@ std::uint64_t readParenthesised(Cursor& cursor) {
 
 }  // namespace
 
-std::int64_t readInteger(std::string_view line) {
-  // Nearly every line of a dump is a plain decimal number (a count or a code byte), read here
-  // at once; up to 18 digits cannot wrap. Everything else takes the full reader below.
-  if (!line.empty() && line.size() <= 18) {
-    std::int64_t value = 0;
-    bool plain = true;
-    for (char c : line) {
-      if (c < '0' || c > '9') {
-        plain = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
-    }
-    if (plain) return value;
-  }
+std::int64_t readIntegerInFull(std::string_view line) {
   Cursor cursor(line);
   std::uint64_t value = readParenthesised(cursor);
   cursor.skipSpaces();

@@ -1,5 +1,7 @@
 #pragma once
 // The opcodes of Python 3.7 byte-code and the decoder from their numbers.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -21,9 +23,30 @@ inline std::string_view showOpCode(OpCode op) { return showName(op); }
 // The Python 3.7 number of the opcode.
 int opCodeNumber(OpCode op);
 
-// The opcode with number n; an unassigned number fails with "Invalid Python 3.7 opcode: n".
-OpCode toOpCode(std::int64_t n);
 [[noreturn]] void invalidOpCode(std::int64_t n);
+
+namespace detail {
+// By number over 0..255, the opcode's position in OpCode; kUnassigned where no opcode has the number.
+inline constexpr std::uint8_t kUnassigned = 0xFF;
+inline constexpr auto kOpCodeByNumber = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kUnassigned);
+  std::uint8_t position = 0;
+#define OPCODE(name, number) table[number] = position++;
+#include "loading/opcode.def"
+#undef OPCODE
+  return table;
+}();
+}  // namespace detail
+
+// The opcode with number n; an unassigned number fails with "Invalid Python 3.7 opcode: n".
+inline OpCode toOpCode(std::int64_t n) {
+  if (static_cast<std::uint64_t>(n) < detail::kOpCodeByNumber.size()) {
+    const std::uint8_t position = detail::kOpCodeByNumber[static_cast<std::size_t>(n)];
+    if (position != detail::kUnassigned) return static_cast<OpCode>(position);
+  }
+  invalidOpCode(n);
+}
 
 }  // namespace quorvex
 

@@ -34,24 +34,29 @@ struct ThreadLists {
 };
 thread_local ThreadLists lists;
 
-std::atomic<char*> rangeBase{nullptr};
+// The start of the reserved range as a number, or, until the range exists, the start of the top
+// kRangeBytes of the address space, where no block lies: one unsigned comparison then tells
+// whether a block lies in the range (a block below the start wraps round to a large offset).
+constexpr std::uintptr_t kNoRange = ~std::uintptr_t{0} - kRangeBytes + 1;
+std::atomic<std::uintptr_t> rangeStart{kNoRange};
 std::atomic<bool> rangeRefused{false};
 std::atomic<std::size_t> pagesTaken{0};
 // The size class of each page of the range.
 std::uint8_t pageClass[kPages];
 
 char* range() noexcept {
-  char* base = rangeBase.load(std::memory_order_acquire);
-  if (base != nullptr || rangeRefused.load(std::memory_order_relaxed)) return base;
+  std::uintptr_t start = rangeStart.load(std::memory_order_acquire);
+  if (start != kNoRange) return reinterpret_cast<char*>(start);
+  if (rangeRefused.load(std::memory_order_relaxed)) return nullptr;
   void* mapped = ::mmap(nullptr, kRangeBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (mapped == MAP_FAILED) {
     rangeRefused.store(true, std::memory_order_relaxed);
     return nullptr;
   }
-  char* expected = nullptr;
-  if (!rangeBase.compare_exchange_strong(expected, static_cast<char*>(mapped), std::memory_order_acq_rel)) {
+  std::uintptr_t expected = kNoRange;
+  if (!rangeStart.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(mapped), std::memory_order_acq_rel)) {
     ::munmap(mapped, kRangeBytes);  // another thread reserved it first
-    return expected;
+    return reinterpret_cast<char*>(expected);
   }
   return static_cast<char*>(mapped);
 }
@@ -70,10 +75,9 @@ bool takePage(ThreadLists& t, std::size_t c) noexcept {
   return true;
 }
 
-char* inRange(const void* block) noexcept {
-  char* base = rangeBase.load(std::memory_order_relaxed);
-  const char* p = static_cast<const char*>(block);
-  return base != nullptr && p >= base && p < base + kRangeBytes ? base : nullptr;
+// The block's offset in the range; kRangeBytes or more when it lies outside.
+std::uintptr_t offsetInRange(const void* block) noexcept {
+  return reinterpret_cast<std::uintptr_t>(block) - rangeStart.load(std::memory_order_relaxed);
 }
 
 void push(std::size_t c, void* block) noexcept {
@@ -83,7 +87,26 @@ void push(std::size_t c, void* block) noexcept {
   t.free[c] = b;
 }
 
-// Out of line, so that the common case below needs no stack frame: a new page, or malloc.
+// A block from the class's free list, else from the rest of its current page; null when
+// neither has one, or for a size the classes do not serve (size 0 wraps round to those).
+inline void* takeBlockQuickly(std::size_t size) noexcept {
+  if (size - 1 < kLargestSmallBlock) {
+    std::size_t c = (size + kGranule - 1) / kGranule;
+    ThreadLists& t = lists;
+    if (FreeBlock* b = t.free[c]) {
+      t.free[c] = b->next;
+      return b;
+    }
+    if (char* p = t.next[c]; p != t.end[c]) {
+      t.next[c] = p + c * kGranule;
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+// Out of line, so that the common case needs no stack frame: a new page, or malloc (size 0 is
+// taken as 1).
 [[gnu::noinline]] void* allocateSlowly(std::size_t size) noexcept {
   if (size == 0) size = 1;
   if (size <= kLargestSmallBlock) {
@@ -97,40 +120,28 @@ void push(std::size_t c, void* block) noexcept {
 }  // namespace
 
 void* allocateBlock(std::size_t size) noexcept {
-  // A block from the class's free list, else from the rest of its page; size 0 wraps round
-  // to the slow way, which takes it as 1.
-  if (size - 1 < kLargestSmallBlock) {
-    std::size_t c = (size + kGranule - 1) / kGranule;
-    ThreadLists& t = lists;
-    if (FreeBlock* b = t.free[c]) {
-      t.free[c] = b->next;
-      return b;
-    }
-    if (char* p = t.next[c]; p != t.end[c]) {
-      t.next[c] = p + c * kGranule;
-      return p;
-    }
-  }
+  if (void* p = takeBlockQuickly(size)) [[likely]]
+    return p;
   return allocateSlowly(size);
 }
 
 void releaseBlock(void* block) noexcept {
-  if (char* base = inRange(block)) {
-    push(pageClass[static_cast<std::size_t>(static_cast<char*>(block) - base) >> kPageShift], block);
+  if (std::uintptr_t offset = offsetInRange(block); offset < kRangeBytes) {
+    push(pageClass[offset >> kPageShift], block);
     return;
   }
   std::free(block);
 }
 
 void releaseBlock(void* block, std::size_t size) noexcept {
-  if (inRange(block) != nullptr) {
+  if (offsetInRange(block) < kRangeBytes) {
     push((size == 0 ? 1 : size + kGranule - 1) / kGranule, block);
     return;
   }
   std::free(block);
 }
 
-bool isSmallBlock(const void* block) noexcept { return inRange(block) != nullptr; }
+bool isSmallBlock(const void* block) noexcept { return offsetInRange(block) < kRangeBytes; }
 
 }  // namespace quorvex
 
@@ -156,10 +167,16 @@ namespace {
   }
 }
 
-inline void* allocateOrThrow(std::size_t size) {
-  if (void* p = quorvex::allocateBlock(size)) [[likely]]
-    return p;
+// Out of line and called last, so that the common case needs no stack frame.
+[[gnu::noinline]] void* allocateSlowlyOrThrow(std::size_t size) {
+  if (void* p = quorvex::allocateSlowly(size)) return p;
   return allocateWithHandler(size);
+}
+
+inline void* allocateOrThrow(std::size_t size) {
+  if (void* p = quorvex::takeBlockQuickly(size)) [[likely]]
+    return p;
+  return allocateSlowlyOrThrow(size);
 }
 
 void* allocateOrNull(std::size_t size) noexcept {

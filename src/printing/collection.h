@@ -40,6 +40,16 @@ std::string showCollection(Collection kind, Print&& print, const Elements& eleme
   return out;
 }
 
+// The same list written into OUT: the opener, `print(out, element)` for each element with ", "
+// between neighbours, the closer.
+template <class Elements, class Print>
+void showCollection(std::string& out, Collection kind, Print&& print, const Elements& elements) {
+  const Brackets& brackets = kCollectionBrackets[static_cast<std::size_t>(kind)];
+  out += brackets.open;
+  intercalateMap(out, litCommaSpace, std::forward<Print>(print), elements);
+  out += brackets.close;
+}
+
 // showCollection over the one finished text.
 inline std::string showCollectionOf(Collection kind, std::string text) {
   return showCollection(kind, identityText, std::array<std::string, 1>{std::move(text)});

@@ -12,21 +12,25 @@ constexpr int kContextClause = 2;
 
 }  // namespace
 
-std::string showComprehension(const CompPart& clause) {
-  return match(
+void showComprehension(std::string& out, const CompPart& clause) {
+  match(
       clause,
-      [](const comp::CPFor& f) {
-        std::string out(litSpacedFor);
-        out += showExpr(kContextTop, f.target);
+      [&](const comp::CPFor& f) {
+        out += litSpacedFor;
+        showExpr(out, kContextTop, f.target);
         out += litSpacedIn;
-        out += showExpr(kContextClause, f.iterable);
-        return out;
+        showExpr(out, kContextClause, f.iterable);
       },
-      [](const comp::CPIf& c) {
-        std::string out(litSpacedIf);
-        out += showExpr(kContextClause, c.condition);
-        return out;
+      [&](const comp::CPIf& c) {
+        out += litSpacedIf;
+        showExpr(out, kContextClause, c.condition);
       });
+}
+
+std::string showComprehension(const CompPart& clause) {
+  std::string out;
+  showComprehension(out, clause);
+  return out;
 }
 
 }  // namespace quorvex

@@ -14,28 +14,49 @@
 namespace quorvex {
 namespace {
 
-std::string prefixed(std::string_view prefix, const Expr& e) {
-  std::string out(prefix);
-  out += showExpr(kContextStarred, e);
-  return out;
+void prefixed(std::string& out, std::string_view prefix, const Expr& e) {
+  out += prefix;
+  showExpr(out, kContextStarred, e);
 }
+
+void argItemInto(std::string& out, const Item& item) { showArgItem(out, item); }
 
 }  // namespace
 
-std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {
-  return match(
-      item, [](const item::Item& i) { return showExpr(kContextTop, i.value); },
-      [](const item::ItemUnpack& i) { return prefixed(litStar, i.value); },
-      [](const item::MappingUnpack& i) { return prefixed(litDoubleStar, i.value); },
-      [&](const item::Mapping& m) {
-        std::string out = keyAsName ? showAsName(m.key) : showExpr(kContextTop, m.key);
-        out += separator;
-        out += showExpr(kContextTop, m.value);
-        return out;
-      });
+void showNameValue(std::string& out, bool keyAsName, std::string_view separator, const Item& item) {
+  // One member per kind of item.
+  struct ItemPrinter {
+    std::string& out;
+    bool keyAsName;
+    std::string_view separator;
+
+    void operator()(const item::Item& i) const { showExpr(out, kContextTop, i.value); }
+    void operator()(const item::ItemUnpack& i) const { prefixed(out, litStar, i.value); }
+    void operator()(const item::MappingUnpack& i) const { prefixed(out, litDoubleStar, i.value); }
+    void operator()(const item::Mapping& m) const {
+      if (keyAsName) {
+        showAsName(out, m.key);
+      } else {
+        showExpr(out, kContextTop, m.key);
+      }
+      out += separator;
+      showExpr(out, kContextTop, m.value);
+    }
+  };
+  match(item, ItemPrinter{out, keyAsName, separator});
 }
 
+std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {
+  std::string out;
+  showNameValue(out, keyAsName, separator, item);
+  return out;
+}
+
+void showDictItem(std::string& out, const Item& item) { showNameValue(out, false, litColonSpace, item); }
+
 std::string showDictItem(const Item& item) { return showNameValue(false, litColonSpace, item); }
+
+void showArgItem(std::string& out, const Item& item) { showNameValue(out, true, litSpacedEquals, item); }
 
 std::string showArgItem(const Item& item) { return showNameValue(true, litSpacedEquals, item); }
 
@@ -74,16 +95,27 @@ bool onlyDistinctKeywords(const std::vector<Item>& items) {
 
 }  // namespace
 
-std::string showArguments(const std::vector<Item>& items) {
-  if (onlyDistinctKeywords(items)) return intercalateMap(litCommaSpace, showArgItem, items);
+void showArguments(std::string& out, const std::vector<Item>& items) {
+  if (onlyDistinctKeywords(items)) return intercalateMap(out, litCommaSpace, argItemInto, items);
   auto [regular, gathered] = splitKeywordArgs(items);
   if (!gathered.empty())
     regular.push_back(item::MappingUnpack{expr::Collection{Collection::Dict, std::move(gathered)}});
-  return intercalateMap(litCommaSpace, showArgItem, regular);
+  intercalateMap(out, litCommaSpace, argItemInto, regular);
+}
+
+std::string showArguments(const std::vector<Item>& items) {
+  std::string out;
+  showArguments(out, items);
+  return out;
 }
 
 const std::string& emptyTupleText() {
-  static const std::string text = showCollection(Collection::Tuple, showDictItem, std::vector<Item>{});
+  static const std::string text = [] {
+    std::string out;
+    auto dictItem = [](std::string& text, const Item& item) { showDictItem(text, item); };
+    showCollection(out, Collection::Tuple, dictItem, std::vector<Item>{});
+    return out;
+  }();
   return text;
 }
 

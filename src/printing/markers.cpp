@@ -16,9 +16,14 @@ MarkerScope::~MarkerScope() { markersOpen = outer_; }
 
 std::string markedForm(std::string text) {
   if (!markersOpen) return text;
-  std::string out(kMarkerSign);
+  std::string out;
+  markForm(out);
   out += text;
   return out;
+}
+
+void markForm(std::string& out) {
+  if (markersOpen) out += kMarkerSign;
 }
 
 UnmarkedText takeMarkers(std::string_view printed) {

@@ -27,6 +27,10 @@ class MarkerScope {
 // The form's text, behind the marker sign while a MarkerScope is open.
 std::string markedForm(std::string text);
 
+// Appends the marker sign to OUT while a MarkerScope is open, in front of the form's text that
+// the caller writes next.
+void markForm(std::string& out);
+
 // A printed text without its marker signs, their number and the line (counted from 1) of the
 // first one, 0 when there is none.
 struct UnmarkedText {

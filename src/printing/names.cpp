@@ -38,18 +38,30 @@ void showAsStringPartError(const Expr& e) {
   fail("showAsStringPart: Can not show expression as string part " + showsPrecExpr(0, e), {kShowModule, 56, 30});
 }
 
-std::string unquotedText(std::string_view literal) {
+void unquotedText(std::string& out, std::string_view literal) {
   if (codePoints(literal) < 2)
     fail("unquotedText: String constant without its quotes " + show(std::string(literal)), {kShowModule, 61, 11});
   std::size_t head = firstCodePointSize(literal);
   std::size_t tail = lastCodePointSize(literal);
-  return packText(literal.substr(head, literal.size() - head - tail));
+  appendPacked(out, literal.substr(head, literal.size() - head - tail));
+}
+
+std::string unquotedText(std::string_view literal) {
+  std::string out;
+  unquotedText(out, literal);
+  return out;
+}
+
+void showAsName(std::string& out, const Expr& e) {
+  if (const auto* n = getIf<expr::Name>(e)) return appendPacked(out, n->name);
+  if (const auto* v = getIf<expr::Value>(e); v && v->kind == BasicType::Str) return unquotedText(out, v->literal);
+  showAsNameError(e);
 }
 
 std::string showAsName(const Expr& e) {
-  if (const auto* n = getIf<expr::Name>(e)) return packText(n->name);
-  if (const auto* v = getIf<expr::Value>(e); v && v->kind == BasicType::Str) return unquotedText(v->literal);
-  showAsNameError(e);
+  std::string out;
+  showAsName(out, e);
+  return out;
 }
 
 std::string showImportNames(std::string_view name, std::string_view alias) {

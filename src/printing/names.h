@@ -16,6 +16,8 @@ inline constexpr std::string_view kShowModule = "Language.Python.Decompile.Show.
 // A `Name` gives its identifier; a `Str` constant the characters between its quotes (escapes
 // not interpreted); anything else fails through showAsNameError.
 std::string showAsName(const Expr& e);
+// Appends showAsName of e to OUT.
+void showAsName(std::string& out, const Expr& e);
 
 // "showAsName: Can not show expression as name " followed by e in constructor syntax.
 [[noreturn]] void showAsNameError(const Expr& e);
@@ -28,6 +30,8 @@ std::string showAsName(const Expr& e);
 // interpreter printed), packed into text. A text shorter than two characters cannot come from
 // the interpreter and stops the run.
 std::string unquotedText(std::string_view literal);
+// Appends unquotedText of the literal to OUT.
+void unquotedText(std::string& out, std::string_view literal);
 
 // The imported name alone when it equals the alias, else name " as " alias.
 std::string showImportNames(std::string_view name, std::string_view alias);

@@ -8,14 +8,27 @@
 
 namespace quorvex {
 
-std::string showBodyStatement(const Statement& statement) { return showStatementAt(0, false, statement); }
+void showBodyStatement(std::string& out, const Statement& statement) { showStatementAt(out, 0, false, statement); }
+
+std::string showBodyStatement(const Statement& statement) {
+  std::string out;
+  showBodyStatement(out, statement);
+  return out;
+}
+
+void showNestedCode(std::string& out, const Ref<Code>& code) {
+  Body body = cleanAST(decompile(code));
+  markForm(out);
+  out += litCodeOpen;
+  intercalateMap(
+      out, litNewline, [](std::string& text, const Statement& s) { showBodyStatement(text, s); }, body);
+  out += litCodeClose;
+}
 
 std::string showNestedCode(const Ref<Code>& code) {
-  Body body = cleanAST(decompile(code));
-  std::string out(litCodeOpen);
-  out += intercalateMap(litNewline, showBodyStatement, body);
-  out += litCodeClose;
-  return markedForm(std::move(out));
+  std::string out;
+  showNestedCode(out, code);
+  return out;
 }
 
 }  // namespace quorvex

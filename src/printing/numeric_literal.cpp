@@ -77,13 +77,14 @@ NumberText spellComplex(std::string_view repr) {
 
 }  // namespace
 
+int integerOwnLevel(std::string_view literal) {
+  return literal.starts_with('-') ? kOwnNegativeNumber : kOwnIntegerNumber;
+}
+
 NumberText spellNumber(BasicType kind, std::string_view literal) {
   switch (kind) {
-    case BasicType::Int: {
-      NumberText out = withSign(packText(literal));
-      if (!out.own) out.own = kOwnIntegerNumber;
-      return out;
-    }
+    case BasicType::Int:
+      return {packText(literal), integerOwnLevel(literal)};
     case BasicType::Float:
       if (literal.find("nan") != std::string_view::npos) return parsed("float", literal);
       return withSign(finite(packText(literal)));

@@ -35,4 +35,8 @@ inline constexpr int kOwnIntegerNumber = 16;
 //   repr at run time: complex('...'), float('nan').
 NumberText spellNumber(BasicType kind, std::string_view literal);
 
+// The own level of an integer constant, whose text is its repr unchanged: that of a negation
+// for a negative one, else the integer level.
+int integerOwnLevel(std::string_view literal);
+
 }  // namespace quorvex

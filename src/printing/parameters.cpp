@@ -14,11 +14,34 @@ namespace {
 // The value of the first `Mapping` whose key text equals `keyText`; keys are read in order
 // and only up to the match.
 std::optional<Expr> lookupMapping(const std::vector<Item>& items, std::string_view keyText) {
+  std::string key;
   for (const auto& item : items) {
     const auto* m = getIf<item::Mapping>(item);
-    if (m && showAsName(m->key) == keyText) return m->value;
+    if (m == nullptr) continue;
+    key.clear();
+    showAsName(key, m->key);
+    if (key == keyText) return m->value;
   }
   return std::nullopt;
+}
+
+// " = " and the default at context 0 behind a parameter; any item other than an `Item` fails
+// through addDefualtError.
+void writeDefault(std::string& out, const Item& defaultValue) {
+  const auto* plain = getIf<item::Item>(defaultValue);
+  if (!plain) addDefualtError(defaultValue);
+  out += litSpacedEquals;
+  showExpr(out, kContextTop, plain->value);
+}
+
+// The separator and the value of the first `Mapping` whose key text is NAME, if any, behind
+// the name.
+void writeAnnotation(std::string& out, std::string_view separator, const std::vector<Item>& items,
+                     std::string_view name) {
+  if (auto value = lookupMapping(items, name)) {
+    out += separator;
+    showExpr(out, kContextTop, *value);
+  }
 }
 
 std::vector<std::string> prefixNames(std::string_view prefix, const std::vector<std::string>& names, std::int64_t n) {
@@ -39,10 +62,7 @@ std::size_t clampCount(std::int64_t count, std::size_t available) {
 
 std::string annotateParameter(std::string_view separator, const std::vector<Item>& items, std::string_view name) {
   std::string out(name);
-  if (auto value = lookupMapping(items, name)) {
-    out += separator;
-    out += showExpr(kContextTop, *value);
-  }
+  writeAnnotation(out, separator, items, name);
   return out;
 }
 
@@ -56,11 +76,8 @@ void addDefualtError(const Item& item) {
 }
 
 std::string addDefualt(std::string_view parameter, const Item& defaultValue) {
-  const auto* plain = getIf<item::Item>(defaultValue);
-  if (!plain) addDefualtError(defaultValue);
   std::string out(parameter);
-  out += litSpacedEquals;
-  out += showExpr(kContextTop, plain->value);
+  writeDefault(out, defaultValue);
   return out;
 }
 
@@ -82,10 +99,10 @@ std::vector<std::string> doubleStarNames(const std::vector<std::string>& names, 
   return prefixNames(litDoubleStar, names, n);
 }
 
-std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
-                           const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
-                           const std::optional<std::vector<Item>>& defaultKW,
-                           const std::optional<std::vector<Item>>& annotations) {
+void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+                    const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
+                    const std::optional<std::vector<Item>>& defaultKW,
+                    const std::optional<std::vector<Item>>& annotations) {
   // Where each group of parameters lies in vars.
   std::size_t positional = clampCount(argCount, vars.size());
   std::size_t keywordOnly = clampCount(kwCount, vars.size() - positional);
@@ -95,51 +112,64 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
   std::optional<std::size_t> doubleStar;
   if ((flags & 0x08) != 0 && rest < vars.size()) doubleStar = rest++;
 
+  // The entries in output order, each complete before the next is started, ", " between them.
+  bool first = true;
+  auto nextEntry = [&] {
+    if (!first) out += litCommaSpace;
+    first = false;
+  };
   // A parameter's name with its annotation, if it has one.
   auto annotated = [&](std::size_t i) {
-    std::string name = packText(vars[i]);
-    return annotations ? annotateParameter(litColonSpace, *annotations, name) : name;
+    const std::size_t start = out.size();
+    appendPacked(out, vars[i]);
+    if (annotations) writeAnnotation(out, litColonSpace, *annotations, out.substr(start));
   };
 
-  // The entries in output order, each complete before the next is started.
-  std::vector<std::string> entries;
   // Defaults line up with the last positional parameters; surplus ones are never read.
   std::size_t defaults = defaultPos ? defaultPos->size() : 0;
   std::size_t firstDefaulted = positional > defaults ? positional - defaults : 0;
   for (std::size_t i = 0; i < positional; ++i) {
-    std::string text = annotated(i);
-    entries.push_back(i >= firstDefaulted && defaultPos ? addDefualt(text, (*defaultPos)[i - firstDefaulted]) : text);
+    nextEntry();
+    annotated(i);
+    if (i >= firstDefaulted && defaultPos) writeDefault(out, (*defaultPos)[i - firstDefaulted]);
   }
   if (star) {
-    std::string text(litStar);
-    text += annotated(*star);
-    entries.push_back(std::move(text));
+    nextEntry();
+    out += litStar;
+    annotated(*star);
   } else if ((flags & 0x04) == 0 && keywordOnly > 0) {
-    entries.emplace_back(litStar);
+    nextEntry();
+    out += litStar;
   }
   for (std::size_t i = positional; i < positional + keywordOnly; ++i) {
-    std::string text = annotated(i);
+    nextEntry();
+    annotated(i);
     if (defaultKW) {
       if (auto value = lookupMapping(*defaultKW, packText(vars[i]))) {
-        text += litSpacedEquals;
-        text += showExpr(kContextTop, *value);
+        out += litSpacedEquals;
+        showExpr(out, kContextTop, *value);
       }
     }
-    entries.push_back(std::move(text));
   }
   if (doubleStar) {
-    std::string text(litDoubleStar);
-    text += annotated(*doubleStar);
-    entries.push_back(std::move(text));
+    nextEntry();
+    out += litDoubleStar;
+    annotated(*doubleStar);
   }
+}
 
-  if (entries.empty()) return std::string(litEmpty);
-  std::string out = std::move(entries.front());
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    out += litCommaSpace;
-    out += entries[i];
-  }
+std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+                           const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
+                           const std::optional<std::vector<Item>>& defaultKW,
+                           const std::optional<std::vector<Item>>& annotations) {
+  std::string out(litEmpty);
+  showParameters(out, flags, argCount, kwCount, vars, defaultPos, defaultKW, annotations);
   return out;
+}
+
+void showParameters(std::string& out, const Code& code, const ParamData& parameters) {
+  showParameters(out, code.flags, code.argCount, code.kwCount, code.vars, parameters.defaultPos, parameters.defaultKW,
+                 parameters.annotations);
 }
 
 std::string showParameters(const Code& code, const ParamData& parameters) {

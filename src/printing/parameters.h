@@ -23,8 +23,15 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
                            const std::optional<std::vector<Item>>& defaultKW,
                            const std::optional<std::vector<Item>>& annotations);
 
+// The same list appended to OUT.
+void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+                    const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
+                    const std::optional<std::vector<Item>>& defaultKW,
+                    const std::optional<std::vector<Item>>& annotations);
+
 // showParameters of a code object's flags, counts and names and a function's extra operands.
 std::string showParameters(const Code& code, const ParamData& parameters);
+void showParameters(std::string& out, const Code& code, const ParamData& parameters);
 
 // The name, the separator and the value (at context 0) of the first `Mapping` among the items
 // whose key text equals the name; the name alone when none does. Other items are skipped; a

@@ -24,4 +24,14 @@ inline constexpr int kContextStarred = 18;
 // expression then costs no more than its own pieces.
 std::string parenthesize(int context, int own, std::string text);
 
+// The same rule written into OUT: "(" when context > own, the text that `print(out)` appends,
+// then ")" when it was opened.
+template <class Print>
+void parenthesized(std::string& out, int context, int own, Print&& print) {
+  const bool wrap = context > own;
+  if (wrap) out += '(';
+  print(out);
+  if (wrap) out += ')';
+}
+
 }  // namespace quorvex

@@ -22,194 +22,253 @@
 namespace quorvex {
 namespace {
 
-std::string showExprOnce(int level, const Expr& e);
+void showExprOnce(std::string& out, int level, const Expr& e);
 
 // Contexts inside a conditional expression: the value if true and the condition bind tighter
 // than a conditional; the value if false may be one.
 constexpr int kContextConditionalInner = 2;
 constexpr int kContextConditionalElse = 1;
 
-std::string showCollectionDisplay(const expr::Collection& c) {
-  if (c.kind == Collection::Tuple && c.elements.empty()) return emptyTupleText();
-  // "{}" would read as an empty dict.
-  if (c.kind == Collection::Set && c.elements.empty()) return std::string(litEmptySet);
-  if (c.kind == Collection::Tuple && c.elements.size() == 1) {
-    std::string only = showNameValue(false, emptyText, c.elements.front());
-    only += litComma;
-    return showCollectionOf(Collection::Tuple, std::move(only));
+// The element printers of displays and slices, as the joins call them.
+void dictItemInto(std::string& out, const Item& item) { showDictItem(out, item); }
+void slicePartInto(std::string& out, const Expr& part) { showSlicePart(out, part); }
+
+void showCollectionDisplay(std::string& out, const expr::Collection& c) {
+  if (c.kind == Collection::Tuple && c.elements.empty()) {
+    out += emptyTupleText();
+    return;
   }
-  return showCollection(c.kind, showDictItem, c.elements);
+  // "{}" would read as an empty dict.
+  if (c.kind == Collection::Set && c.elements.empty()) {
+    out += litEmptySet;
+    return;
+  }
+  if (c.kind == Collection::Tuple && c.elements.size() == 1) {
+    out += litLParen;
+    showNameValue(out, false, emptyText, c.elements.front());
+    out += litComma;
+    out += litRParen;
+    return;
+  }
+  showCollection(out, c.kind, dictItemInto, c.elements);
 }
 
 // A subscript prints like any expression, except a tuple holding a slice: "(1:2, 3)" is no
 // Python, so its elements stand bare between the brackets ("a[1:2, 3]", "a[1:2,]").
-std::string showSubscript(const Expr& subscript) {
+void showSubscript(std::string& out, const Expr& subscript) {
   const auto* tuple = getIf<expr::Collection>(subscript);
   bool holdsSlice = tuple && tuple->kind == Collection::Tuple &&
                     std::any_of(tuple->elements.begin(), tuple->elements.end(), [](const Item& element) {
                       const auto* plain = getIf<item::Item>(element);
                       return plain && is<expr::Slice>(plain->value);
                     });
-  if (!holdsSlice) return showExprTop(subscript);
-  std::string out = intercalateMap(litCommaSpace, showDictItem, tuple->elements);
+  if (!holdsSlice) {
+    showExpr(out, kContextTop, subscript);
+    return;
+  }
+  intercalateMap(out, litCommaSpace, dictItemInto, tuple->elements);
   if (tuple->elements.size() == 1) out += litComma;
-  return out;
 }
 
-std::string showComprehensionDisplay(const expr::Comprehension& c) {
-  std::string inner = showDictItem(c.element);
-  for (const auto& clause : c.clauses) inner += showComprehension(clause);
-  return showCollectionOf(c.kind, std::move(inner));
+void showComprehensionDisplay(std::string& out, const expr::Comprehension& c) {
+  const Brackets& brackets = kCollectionBrackets[static_cast<std::size_t>(c.kind)];
+  out += brackets.open;
+  showDictItem(out, c.element);
+  for (const auto& clause : c.clauses) showComprehension(out, clause);
+  out += brackets.close;
 }
 
-std::string showBinary(int level, const expr::Binary& b) {
+void showBinary(std::string& out, int level, const expr::Binary& b) {
   BinOpPrecedence p = binOpPrecedence(b.op);
   // The right operand first: when both operands fail, the right one's failure is reported.
   std::string right = showExpr(p.right, b.right);
-  std::string out = showExpr(p.left, b.left);
-  out += litSpace;
-  out += showBinOp(b.op);
-  out += litSpace;
-  out += right;
-  // The exception test of an except clause and a compare operation of no known kind have
-  // symbols but no Python syntax.
-  if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) out = markedForm(std::move(out));
-  return parenthesize(level, p.own, std::move(out));
+  parenthesized(out, level, p.own, [&](std::string& text) {
+    // The exception test of an except clause and a compare operation of no known kind have
+    // symbols but no Python syntax.
+    if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) markForm(text);
+    showExpr(text, p.left, b.left);
+    text += litSpace;
+    text += showBinOp(b.op);
+    text += litSpace;
+    text += right;
+  });
 }
 
 // Every operand binds tighter than a comparison: "(a < b) < c" is no chain.
-std::string showCompareChain(int level, const expr::CompareChain& c) {
-  std::string out;
-  int own = 0;
-  for (const auto& [op, operand] : c.rest) {
-    BinOpPrecedence p = binOpPrecedence(op);
-    own = p.own;
-    if (out.empty()) out = showExpr(p.left, c.first);
-    out += litSpace;
-    out += showBinOp(op);
-    out += litSpace;
-    out += showExpr(p.right, operand);
+void showCompareChain(std::string& out, int level, const expr::CompareChain& c) {
+  if (c.rest.empty()) {
+    showExpr(out, level, c.first);
+    return;
   }
-  if (c.rest.empty()) return showExpr(level, c.first);
-  return parenthesize(level, own, std::move(out));
+  parenthesized(out, level, binOpPrecedence(c.rest.back().first).own, [&](std::string& text) {
+    showExpr(text, binOpPrecedence(c.rest.front().first).left, c.first);
+    for (const auto& [op, operand] : c.rest) {
+      text += litSpace;
+      text += showBinOp(op);
+      text += litSpace;
+      showExpr(text, binOpPrecedence(op).right, operand);
+    }
+  });
 }
 
-std::string showUnary(int level, const expr::Unary& u) {
+void showUnary(std::string& out, int level, const expr::Unary& u) {
   UnOpPrecedence p = unOpPrecedence(u.op);
-  std::string out(showUnOp(u.op));
-  out += showExpr(p.operand, u.operand);
-  return parenthesize(level, p.own, std::move(out));
+  parenthesized(out, level, p.own, [&](std::string& text) {
+    text += showUnOp(u.op);
+    showExpr(text, p.operand, u.operand);
+  });
 }
 
-std::string prefixed(std::string_view prefix, const Expr& e) {
-  std::string out(prefix);
-  out += showExpr(kContextTop, e);
-  return out;
+void prefixed(std::string& out, std::string_view prefix, const Expr& e) {
+  out += prefix;
+  showExpr(out, kContextTop, e);
 }
 
 // Numbers print as a text of the same value (numeric_literal.h) with the parentheses their
-// own level asks for; every other literal keeps its text and has no own level.
-std::string showLiteral(int level, const expr::Value& v) {
+// own level asks for; every other literal keeps its text and has no own level. An integer is
+// its text as it stands, written directly.
+void showLiteral(std::string& out, int level, const expr::Value& v) {
+  switch (v.kind) {
+    case BasicType::Int:
+      return parenthesized(out, level, integerOwnLevel(v.literal),
+                           [&](std::string& text) { appendPacked(text, v.literal); });
+    case BasicType::Float:
+    case BasicType::Complex:
+      break;
+    case BasicType::Bool:
+    case BasicType::Str:
+    case BasicType::Bytes:
+      return appendPacked(out, v.literal);
+  }
   NumberText number = spellNumber(v.kind, v.literal);
-  if (!number.own) return std::move(number.text);
-  return parenthesize(level, *number.own, std::move(number.text));
+  if (!number.own) {
+    out += number.text;
+    return;
+  }
+  parenthesized(out, level, *number.own, [&](std::string& text) { text += number.text; });
 }
 
-std::string inParentheses(std::string text) {
-  std::string out(litLParen);
-  out += text;
+// "(", the prefix and the value at context 0, ")".
+void inParentheses(std::string& out, std::string_view prefix, const Expr& e) {
+  out += litLParen;
+  prefixed(out, prefix, e);
   out += litRParen;
-  return out;
 }
 
 // Builder markers have no Python syntax.
-std::string constructorForm(const Expr& e) { return markedForm(packText(showsPrecExpr(0, e))); }
+void constructorForm(std::string& out, const Expr& e) {
+  markForm(out);
+  appendPacked(out, showsPrecExpr(0, e));
+}
 
 }  // namespace
 
-std::string showExpr(int level, const Expr& e) {
-  std::string text = showExprOnce(level, e);
+void showExpr(std::string& out, int level, const Expr& e) {
+  const std::size_t start = out.size();
+  showExprOnce(out, level, e);
   // A node that one Ref holds is printed again only inside a shared one, which counts its
   // text; leaves are short.
-  if (e.shared() && !is<expr::Name>(*e) && !is<expr::None>(*e) && !is<expr::Value>(*e)) notePrinted(&*e, text.size());
-  return text;
+  if (e.shared() && !is<expr::Name>(*e) && !is<expr::None>(*e) && !is<expr::Value>(*e))
+    notePrinted(&*e, out.size() - start);
+}
+
+std::string showExpr(int level, const Expr& e) {
+  std::string out;
+  showExpr(out, level, e);
+  return out;
 }
 
 namespace {
 
-std::string showExprOnce(int level, const Expr& e) {
-  return match(
-      e, [](const expr::Name& n) { return packText(n.name); },
-      [](const expr::None&) { return std::string(litNone); },
-      [](const expr::Ellipsis&) { return std::string(litEllipsis); },
-      [&](const expr::Value& v) { return showLiteral(level, v); },
-      [](const expr::Collection& c) { return showCollectionDisplay(c); },
-      [](const expr::Slice& s) { return intercalateMap(litColon, showSlicePart, s.parts); },
-      [&](const expr::Lambda& l) {
-        std::string out(litLambdaSpace);
-        out += showParameters(*l.code, l.parameters);
-        out += litColonSpace;
-        out += showExpr(kContextTop, l.body);
-        return parenthesize(level, kOwnLambda, std::move(out));
-      },
-      [](const expr::Comprehension& c) { return showComprehensionDisplay(c); },
-      [&](const expr::Conditianal& c) {
-        std::string out = showExpr(kContextConditionalInner, c.whenTrue);
-        out += litSpacedIf;
-        out += showExpr(kContextConditionalInner, c.condition);
-        out += litSpacedElse;
-        out += showExpr(kContextConditionalElse, c.whenFalse);
-        return parenthesize(level, kOwnConditional, std::move(out));
-      },
-      [&](const expr::Unary& u) { return showUnary(level, u); },
-      [&](const expr::Binary& b) { return showBinary(level, b); },
-      [&](const expr::CompareChain& c) { return showCompareChain(level, c); },
-      [&](const expr::Call& c) {
-        std::string out = showExpr(kOwnTrailer, c.function);
-        std::string arguments = showArguments(c.arguments);
-        out += litLParen;
-        out += arguments;
-        out += litRParen;
-        return parenthesize(level, kOwnTrailer, std::move(out));
-      },
-      [&](const expr::Attr& a) {
-        std::string out = showExpr(kOwnTrailer, a.object);
-        out += litDot;
-        out += packText(a.attribute);
-        return parenthesize(level, kOwnTrailer, std::move(out));
-      },
-      [&](const expr::Index& i) {
-        std::string out = showExpr(kOwnTrailer, i.object);
-        std::string subscript = showSubscript(i.subscript);
-        out += litLBracket;
-        out += subscript;
-        out += litRBracket;
-        return parenthesize(level, kOwnTrailer, std::move(out));
-      },
-      // Python takes a bare yield only as a whole statement or assigned value (see
-      // showStatementValue); everywhere else it needs its parentheses.
-      [](const expr::Yield& y) { return inParentheses(prefixed(litYieldSpace, y.value)); },
-      [](const expr::YieldFrom& y) { return inParentheses(prefixed(litYieldFromSpace, y.value)); },
-      // A field outside a joined string is an f-string of that one field.
-      [&](const expr::Format&) { return showJoinedString(level, {e}); },
-      [&](const expr::String& s) { return showJoinedString(level, s.parts); },
-      [](const expr::TFunction& f) { return showNestedCode(f.code); },
-      [&](const expr::TBuildClass&) { return constructorForm(e); },
-      [&](const expr::TDummy&) { return constructorForm(e); },
-      [&](const expr::TStar&) { return constructorForm(e); },
-      [&](const expr::TTuple&) { return constructorForm(e); },
-      [&](const expr::TModule&) { return constructorForm(e); },
-      [&](const expr::TEmptyStack&) { return constructorForm(e); });
-}
+// The form of one node at its context level, one member per kind of node. The parts of the
+// form go into OUT in text order.
+struct ExprPrinter {
+  std::string& out;
+  int level;
+  const Expr& e;
+
+  void operator()(const expr::Name& n) const { appendPacked(out, n.name); }
+  void operator()(const expr::None&) const { out += litNone; }
+  void operator()(const expr::Ellipsis&) const { out += litEllipsis; }
+  void operator()(const expr::Value& v) const { showLiteral(out, level, v); }
+  void operator()(const expr::Collection& c) const { showCollectionDisplay(out, c); }
+  void operator()(const expr::Slice& s) const { intercalateMap(out, litColon, slicePartInto, s.parts); }
+  void operator()(const expr::Lambda& l) const {
+    parenthesized(out, level, kOwnLambda, [&](std::string& text) {
+      text += litLambdaSpace;
+      showParameters(text, *l.code, l.parameters);
+      text += litColonSpace;
+      showExpr(text, kContextTop, l.body);
+    });
+  }
+  void operator()(const expr::Comprehension& c) const { showComprehensionDisplay(out, c); }
+  void operator()(const expr::Conditianal& c) const {
+    parenthesized(out, level, kOwnConditional, [&](std::string& text) {
+      showExpr(text, kContextConditionalInner, c.whenTrue);
+      text += litSpacedIf;
+      showExpr(text, kContextConditionalInner, c.condition);
+      text += litSpacedElse;
+      showExpr(text, kContextConditionalElse, c.whenFalse);
+    });
+  }
+  void operator()(const expr::Unary& u) const { showUnary(out, level, u); }
+  void operator()(const expr::Binary& b) const { showBinary(out, level, b); }
+  void operator()(const expr::CompareChain& c) const { showCompareChain(out, level, c); }
+  void operator()(const expr::Call& c) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, c.function);
+      text += litLParen;
+      showArguments(text, c.arguments);
+      text += litRParen;
+    });
+  }
+  void operator()(const expr::Attr& a) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, a.object);
+      text += litDot;
+      appendPacked(text, a.attribute);
+    });
+  }
+  void operator()(const expr::Index& i) const {
+    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+      showExpr(text, kOwnTrailer, i.object);
+      text += litLBracket;
+      showSubscript(text, i.subscript);
+      text += litRBracket;
+    });
+  }
+  // Python takes a bare yield only as a whole statement or assigned value (see
+  // showStatementValue); everywhere else it needs its parentheses.
+  void operator()(const expr::Yield& y) const { inParentheses(out, litYieldSpace, y.value); }
+  void operator()(const expr::YieldFrom& y) const { inParentheses(out, litYieldFromSpace, y.value); }
+  // A field outside a joined string is an f-string of that one field.
+  void operator()(const expr::Format&) const { out += showJoinedString(level, {e}); }
+  void operator()(const expr::String& s) const { out += showJoinedString(level, s.parts); }
+  void operator()(const expr::TFunction& f) const { showNestedCode(out, f.code); }
+  void operator()(const expr::TBuildClass&) const { constructorForm(out, e); }
+  void operator()(const expr::TDummy&) const { constructorForm(out, e); }
+  void operator()(const expr::TStar&) const { constructorForm(out, e); }
+  void operator()(const expr::TTuple&) const { constructorForm(out, e); }
+  void operator()(const expr::TModule&) const { constructorForm(out, e); }
+  void operator()(const expr::TEmptyStack&) const { constructorForm(out, e); }
+};
+
+void showExprOnce(std::string& out, int level, const Expr& e) { match(e, ExprPrinter{out, level, e}); }
 
 }  // namespace
 
 std::string showExprTop(const Expr& e) { return showExpr(kContextTop, e); }
 
+void showStatementValue(std::string& out, const Expr& e) {
+  if (const auto* y = getIf<expr::Yield>(e)) return prefixed(out, litYieldSpace, y->value);
+  if (const auto* y = getIf<expr::YieldFrom>(e)) return prefixed(out, litYieldFromSpace, y->value);
+  showExpr(out, kContextTop, e);
+}
+
 std::string showStatementValue(const Expr& e) {
-  if (const auto* y = getIf<expr::Yield>(e)) return prefixed(litYieldSpace, y->value);
-  if (const auto* y = getIf<expr::YieldFrom>(e)) return prefixed(litYieldFromSpace, y->value);
-  return showExprTop(e);
+  std::string out;
+  showStatementValue(out, e);
+  return out;
 }
 
 }  // namespace quorvex

@@ -15,11 +15,16 @@ namespace quorvex {
 // would fail, that order decides which failure is reported.
 std::string showExpr(int level, const Expr& e);
 
+// Appends showExpr(level, e) to OUT, sub-expressions in the same order. Every printer of the
+// statement tree writes through this form into one text; the one above wraps it.
+void showExpr(std::string& out, int level, const Expr& e);
+
 // showExpr at context level 0.
 std::string showExprTop(const Expr& e);
 
 // The whole value of an expression statement or an assignment: like showExprTop, except that
 // a yield there needs no parentheses and gets none.
 std::string showStatementValue(const Expr& e);
+void showStatementValue(std::string& out, const Expr& e);
 
 }  // namespace quorvex

@@ -19,26 +19,18 @@ namespace quorvex {
 
 namespace {
 
-std::string top(const Expr& e) { return showExpr(kContextTop, e); }
+void top(std::string& out, const Expr& e) { showExpr(out, kContextTop, e); }
 
 // The fixed texts of the statements that the printers' text table does not hold.
 constexpr std::string_view litNonlocalSpace = "nonlocal ";
 constexpr std::string_view litSpacedFrom = " from ";
 constexpr std::string_view litAsyncDefSpace = "async def ";
 
-// Concatenates the pieces in order into one new text.
-template <class... Pieces>
-std::string concat(const Pieces&... pieces) {
-  std::string out;
-  out.reserve((std::string_view(pieces).size() + ...));
-  ((out += std::string_view(pieces)), ...);
-  return out;
-}
-
 // The body of a compound statement at `level`: its statements one level deeper, one per line.
-std::string bodyText(std::int64_t level, const Body& body) {
-  return intercalateMap(
-      litNewline, [level](const Statement& s) { return showStatementAt(level + 1, false, s); }, body);
+void bodyText(std::string& out, std::int64_t level, const Body& body) {
+  intercalateMap(
+      out, litNewline, [level](std::string& text, const Statement& s) { showStatementAt(text, level + 1, false, s); },
+      body);
 }
 
 // Where break and continue stand: in a loop's body (its else clause is outside it), and not in
@@ -53,184 +45,326 @@ struct LoopPlace {
 thread_local LoopPlace loopPlace;
 
 // The body text of a statement, printed at PLACE.
-std::string bodyAt(LoopPlace place, std::int64_t level, const Body& body) {
+void bodyAt(std::string& out, LoopPlace place, std::int64_t level, const Body& body) {
   const LoopPlace outer = loopPlace;
   loopPlace = place;
   struct Restore {
     LoopPlace outer;
     ~Restore() { loopPlace = outer; }
   } restore{outer};
-  return bodyText(level, body);
+  bodyText(out, level, body);
 }
 
-std::string showBreak() { return loopPlace.inLoop ? std::string(litBreak) : markedForm(std::string(litBreak)); }
+void showBreak(std::string& out) {
+  if (!loopPlace.inLoop) markForm(out);
+  out += litBreak;
+}
 
-std::string showContinue() {
+void showContinue(std::string& out) {
   const bool allowed = loopPlace.inLoop && !loopPlace.inFinally;
-  return allowed ? std::string(litContinue) : markedForm(std::string(litContinue));
+  if (!allowed) markForm(out);
+  out += litContinue;
 }
 
-// A loop: the header up to its colon, ":\n", then the body, in the loop.
-std::string loopCompound(std::string header, std::int64_t level, const Body& body) {
-  std::string text = bodyAt(LoopPlace{true, false}, level, body);
-  return concat(header, litColonNewline, text);
+// A compound statement whose header the caller has written up to its colon: ":\n", then the
+// body.
+void compound(std::string& out, std::int64_t level, const Body& body) {
+  out += litColonNewline;
+  bodyText(out, level, body);
 }
 
-// A compound statement: the header up to its colon, ":\n", then the body. The header's pieces
-// are built by the caller before the body, in text order.
-std::string compound(std::string header, std::int64_t level, const Body& body) {
-  std::string text = bodyText(level, body);
-  return concat(header, litColonNewline, text);
+// A loop: ":\n" behind the header, then the body, in the loop.
+void loopCompound(std::string& out, std::int64_t level, const Body& body) {
+  out += litColonNewline;
+  bodyAt(out, LoopPlace{true, false}, level, body);
 }
 
 // An augmented assignment is an in-place operation stored back into its own left operand.
-std::optional<std::string> augmentedAssign(const Expr& target, const Expr& value) {
+// Writes it and says so, or writes nothing. The operand is printed before the target, as the
+// expression printer does with a binary operation's operands: a target other than a name
+// (which prints without failing and is never counted as repeated text) is printed behind the
+// operand and put in front of it.
+bool augmentedAssign(std::string& out, const Expr& target, const Expr& value) {
   const auto* binary = getIf<expr::Binary>(value);
-  if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return std::nullopt;
-  std::string right = showStatementValue(binary->right);
-  std::string left = top(target);
-  return concat(left, litSpace, showBinOp(binary->op), litEqualsSpace, right);
+  if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return false;
+  auto writeHead = [&](std::string& text) {
+    top(text, target);
+    text += litSpace;
+    text += showBinOp(binary->op);
+    text += litEqualsSpace;
+  };
+  if (is<expr::Name>(target)) {
+    writeHead(out);
+    showStatementValue(out, binary->right);
+    return true;
+  }
+  const std::size_t operandStart = out.size();
+  showStatementValue(out, binary->right);
+  std::string head;
+  writeHead(head);
+  out.insert(operandStart, head);
+  return true;
 }
 
-std::string showAssign(const stmt::Assign& a) {
-  if (auto augmented = augmentedAssign(a.target, a.value)) return std::move(*augmented);
-  std::string target = top(a.target);
-  std::string value = showStatementValue(a.value);
-  return concat(target, litSpacedEquals, value);
+void showAssign(std::string& out, const stmt::Assign& a) {
+  if (augmentedAssign(out, a.target, a.value)) return;
+  top(out, a.target);
+  out += litSpacedEquals;
+  showStatementValue(out, a.value);
 }
 
 // "t1 = t2 = value": the targets in store order, then the value.
-std::string showMultiAssign(const stmt::MultiAssign& a) {
-  std::string out;
+void showMultiAssign(std::string& out, const stmt::MultiAssign& a) {
   for (const auto& target : a.targets) {
-    out += top(target.second);
+    top(out, target.second);
     out += litSpacedEquals;
   }
-  out += showStatementValue(a.value);
-  return out;
+  showStatementValue(out, a.value);
 }
 
 // `import m`, or the from form with its names; a module made only of the dots of a relative
 // import is written as it stands (`from . import x`), an empty one as ".".
-std::string showImport(const stmt::Import& i) {
-  if (i.names.empty()) return concat(litImportSpace, packText(i.module));
-  std::string module = i.module.empty() ? std::string(litDot) : packText(i.module);
-  std::string names = intercalateMap(litCommaSpace, showImportPair, i.names);
-  return concat(litFromSpace, module, litSpacedImport, names);
+void showImport(std::string& out, const stmt::Import& i) {
+  if (i.names.empty()) {
+    out += litImportSpace;
+    appendPacked(out, i.module);
+    return;
+  }
+  out += litFromSpace;
+  if (i.module.empty()) {
+    out += litDot;
+  } else {
+    appendPacked(out, i.module);
+  }
+  out += litSpacedImport;
+  intercalateMap(
+      out, litCommaSpace,
+      [](std::string& text, const std::pair<std::string, std::string>& pair) { text += showImportPair(pair); },
+      i.names);
+}
+
+// The names of a global or nonlocal statement behind its keyword.
+void showNames(std::string& out, std::string_view keyword, const std::vector<Expr>& names) {
+  out += keyword;
+  intercalateMap(out, litCommaSpace, top, names);
 }
 
 // The form of a statement that has no Python syntax of its own here.
-std::string constructorSyntax(const Statement& s) { return markedForm(packText(showsPrecStatement(0, s))); }
+void constructorSyntax(std::string& out, const Statement& s) {
+  markForm(out);
+  appendPacked(out, showsPrecStatement(0, s));
+}
 
 // "\n" in front of a definition form unless a decorator line stands directly above it.
 std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText : litNewline; }
 
 // The body comes first, then the parameter list, the name and the return annotation, so a
-// failure in an earlier piece is the one reported.
-std::string showDef(std::int64_t level, bool decorated, const stmt::Def& d) {
-  std::string body = bodyAt(LoopPlace{}, level, d.body);
-  std::string parameters = showCollectionOf(Collection::Tuple, showParameters(*d.code, d.parameters));
-  std::string name = top(d.name);
-  std::string returns;
-  if (d.parameters.annotations) {
-    if (auto annotation = returnAnnotation(*d.parameters.annotations)) returns = concat(litSpacedArrow, *annotation);
-  }
+// failure in an earlier piece is the one reported. The body is written where it stands in the
+// text and the header line, printed behind it, is put in front of it. A name prints without
+// failing and is never counted as repeated text, so it goes in its place before the parameters.
+void showDef(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
+  const std::size_t bodyStart = out.size();
+  bodyAt(out, LoopPlace{}, level, d.body);
+  std::string header(definitionPrefix(decorated));
+  writeIndent(header, level);
   // A coroutine or asynchronous generator says so only in its flags when it holds no await.
-  std::string_view keyword = isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
-  return concat(definitionPrefix(decorated), indent(level, keyword), name, parameters, returns, litColonNewline, body);
+  header += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
+  if (is<expr::Name>(d.name)) {
+    top(header, d.name);
+    header += litLParen;
+    showParameters(header, *d.code, d.parameters);
+  } else {
+    std::string parameters = showParameters(*d.code, d.parameters);
+    top(header, d.name);
+    header += litLParen;
+    header += parameters;
+  }
+  header += litRParen;
+  if (d.parameters.annotations) {
+    if (auto annotation = returnAnnotation(*d.parameters.annotations)) {
+      header += litSpacedArrow;
+      header += *annotation;
+    }
+  }
+  header += litColonNewline;
+  out.insert(bodyStart, header);
 }
 
-std::string showDecorator(std::int64_t level, bool decorated, const stmt::Decorator& d) {
-  std::string decorator = top(d.decorator);
-  std::string target = showStatementAt(level, true, d.decorated);
-  return concat(definitionPrefix(decorated), indent(level, litAt), decorator, litNewline, target);
+void showDecorator(std::string& out, std::int64_t level, bool decorated, const stmt::Decorator& d) {
+  out += definitionPrefix(decorated);
+  writeIndent(out, level);
+  out += litAt;
+  top(out, d.decorator);
+  out += litNewline;
+  showStatementAt(out, level, true, d.decorated);
 }
 
 // The header prints the name and bases as the call that made the class, so the parentheses
 // are always there.
-std::string showClass(std::int64_t level, bool decorated, const stmt::Class& c) {
-  std::string header = top(expr::Call{c.name, c.bases});
-  std::string body = bodyAt(LoopPlace{}, level, c.body);
-  return concat(definitionPrefix(decorated), indent(level, litClassSpace), header, litColonNewline, body);
+void showClass(std::string& out, std::int64_t level, bool decorated, const stmt::Class& c) {
+  out += definitionPrefix(decorated);
+  writeIndent(out, level);
+  out += litClassSpace;
+  top(out, expr::Call{c.name, c.bases});
+  out += litColonNewline;
+  bodyAt(out, LoopPlace{}, level, c.body);
 }
+
+// The text of one statement other than a definition form, one member per kind of statement.
+// The parts go into OUT in text order; bodies are printed at `level + 1`.
+struct StatementPrinter {
+  std::string& out;
+  std::int64_t level;
+  const Statement& statement;
+
+  void operator()(const stmt::Pass&) const { out += litPass; }
+  void operator()(const stmt::Expr& s) const { showStatementValue(out, s.value); }
+  void operator()(const stmt::Return& s) const {
+    if (is<expr::None>(s.value)) {
+      out += litReturn;
+      return;
+    }
+    out += litReturnSpace;
+    top(out, s.value);
+  }
+  void operator()(const stmt::Raise& s) const {
+    if (!s.exception) {
+      out += litRaise;
+      return;
+    }
+    out += litRaiseSpace;
+    top(out, *s.exception);
+  }
+  void operator()(const stmt::Break&) const { showBreak(out); }
+  void operator()(const stmt::Continue&) const { showContinue(out); }
+  void operator()(const stmt::Del& s) const {
+    out += litDelSpace;
+    top(out, s.target);
+  }
+  void operator()(const stmt::Assign& s) const { showAssign(out, s); }
+  void operator()(const stmt::MultiAssign& s) const { showMultiAssign(out, s); }
+  void operator()(const stmt::Global& s) const { showNames(out, litGlobalSpace, s.names); }
+  void operator()(const stmt::Import& s) const { showImport(out, s); }
+  void operator()(const stmt::Def&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Decorator&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Class&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::If& s) const {
+    out += litIfSpace;
+    top(out, s.condition);
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::Else& s) const {
+    out += litElseHeader;
+    bodyText(out, level, s.body);
+  }
+  void operator()(const stmt::Elif& s) const {
+    out += litElifSpace;
+    top(out, s.condition);
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::While& s) const {
+    out += litWhileSpace;
+    top(out, s.condition);
+    loopCompound(out, level, s.body);
+  }
+  void operator()(const stmt::For& s) const {
+    out += litForSpace;
+    top(out, s.target);
+    out += litSpacedIn;
+    top(out, s.iterable);
+    loopCompound(out, level, s.body);
+  }
+  void operator()(const stmt::Try& s) const {
+    out += litTryHeader;
+    bodyText(out, level, s.body);
+  }
+  void operator()(const stmt::Except& s) const {
+    if (!s.clause) {
+      out += litExceptHeader;
+      bodyText(out, level, s.body);
+      return;
+    }
+    out += litExceptSpace;
+    top(out, s.clause->first);
+    if (s.clause->second) {
+      out += litSpacedAs;
+      top(out, *s.clause->second);
+    }
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::Finally& s) const {
+    out += litFinallyHeader;
+    bodyAt(out, LoopPlace{loopPlace.inLoop, true}, level, s.body);
+  }
+  void operator()(const stmt::With& s) const {
+    out += litWithSpace;
+    top(out, s.context);
+    if (s.target) {
+      out += litSpacedAs;
+      top(out, *s.target);
+    }
+    compound(out, level, s.body);
+  }
+  void operator()(const stmt::TAppend&) const { constructorSyntax(out, statement); }
+  void operator()(const stmt::Nonlocal& s) const { showNames(out, litNonlocalSpace, s.names); }
+  void operator()(const stmt::RaiseFrom& s) const {
+    out += litRaiseSpace;
+    top(out, s.exception);
+    out += litSpacedFrom;
+    top(out, s.cause);
+  }
+  void operator()(const stmt::ImportAs& s) const {
+    out += litImportSpace;
+    appendPacked(out, s.module);
+    out += litSpacedAs;
+    appendPacked(out, s.name);
+  }
+  void operator()(const stmt::Assert& s) const {
+    out += litAssertSpace;
+    top(out, s.test);
+    if (s.message) {
+      out += litCommaSpace;
+      top(out, *s.message);
+    }
+  }
+};
 
 }  // namespace
 
+void showStatement(std::string& out, std::int64_t level, const Statement& statement) {
+  match(statement, StatementPrinter{out, level, statement});
+}
+
 std::string showStatement(std::int64_t level, const Statement& statement) {
-  return match(
-      statement,  //
-      [](const stmt::Pass&) { return std::string(litPass); },
-      [](const stmt::Expr& s) { return showStatementValue(s.value); },
-      [](const stmt::Return& s) {
-        if (is<expr::None>(s.value)) return std::string(litReturn);
-        return concat(litReturnSpace, top(s.value));
-      },
-      [](const stmt::Raise& s) {
-        if (!s.exception) return std::string(litRaise);
-        return concat(litRaiseSpace, top(*s.exception));
-      },
-      [](const stmt::Break&) { return showBreak(); },
-      [](const stmt::Continue&) { return showContinue(); },
-      [](const stmt::Del& s) { return concat(litDelSpace, top(s.target)); },
-      [](const stmt::Assign& s) { return showAssign(s); },
-      [](const stmt::MultiAssign& s) { return showMultiAssign(s); },
-      [](const stmt::Global& s) { return concat(litGlobalSpace, intercalateMap(litCommaSpace, showExprTop, s.names)); },
-      [](const stmt::Import& s) { return showImport(s); },
-      [&](const stmt::Def&) { return constructorSyntax(statement); },
-      [&](const stmt::Decorator&) { return constructorSyntax(statement); },
-      [&](const stmt::Class&) { return constructorSyntax(statement); },
-      [level](const stmt::If& s) { return compound(concat(litIfSpace, top(s.condition)), level, s.body); },
-      [level](const stmt::Else& s) { return concat(litElseHeader, bodyText(level, s.body)); },
-      [level](const stmt::Elif& s) { return compound(concat(litElifSpace, top(s.condition)), level, s.body); },
-      [level](const stmt::While& s) { return loopCompound(concat(litWhileSpace, top(s.condition)), level, s.body); },
-      [level](const stmt::For& s) {
-        std::string target = top(s.target);
-        std::string iterable = top(s.iterable);
-        return loopCompound(concat(litForSpace, target, litSpacedIn, iterable), level, s.body);
-      },
-      [level](const stmt::Try& s) { return concat(litTryHeader, bodyText(level, s.body)); },
-      [level](const stmt::Except& s) {
-        if (!s.clause) return concat(litExceptHeader, bodyText(level, s.body));
-        std::string header = concat(litExceptSpace, top(s.clause->first));
-        if (s.clause->second) header = concat(header, litSpacedAs, top(*s.clause->second));
-        return compound(std::move(header), level, s.body);
-      },
-      [level](const stmt::Finally& s) {
-        return concat(litFinallyHeader, bodyAt(LoopPlace{loopPlace.inLoop, true}, level, s.body));
-      },
-      [level](const stmt::With& s) {
-        std::string header = concat(litWithSpace, top(s.context));
-        if (s.target) header = concat(header, litSpacedAs, top(*s.target));
-        return compound(std::move(header), level, s.body);
-      },
-      [&](const stmt::TAppend&) { return constructorSyntax(statement); },
-      [](const stmt::Nonlocal& s) {
-        return concat(litNonlocalSpace, intercalateMap(litCommaSpace, showExprTop, s.names));
-      },
-      [](const stmt::RaiseFrom& s) {
-        std::string exception = top(s.exception);
-        return concat(litRaiseSpace, exception, litSpacedFrom, top(s.cause));
-      },
-      [](const stmt::ImportAs& s) {
-        return concat(litImportSpace, packText(s.module), litSpacedAs, packText(s.name));
-      },
-      [](const stmt::Assert& s) {
-        std::string test = top(s.test);
-        if (!s.message) return concat(litAssertSpace, test);
-        return concat(litAssertSpace, test, litCommaSpace, top(*s.message));
-      });
+  std::string out;
+  showStatement(out, level, statement);
+  return out;
+}
+
+void showStatementAt(std::string& out, std::int64_t level, bool decorated, const Statement& statement) {
+  if (const auto* d = getIf<stmt::Def>(statement)) return showDef(out, level, decorated, *d);
+  if (const auto* d = getIf<stmt::Decorator>(statement)) return showDecorator(out, level, decorated, *d);
+  if (const auto* c = getIf<stmt::Class>(statement)) return showClass(out, level, decorated, *c);
+  writeIndent(out, level);
+  showStatement(out, level, statement);
 }
 
 std::string showStatementAt(std::int64_t level, bool decorated, const Statement& statement) {
-  if (const auto* d = getIf<stmt::Def>(statement)) return showDef(level, decorated, *d);
-  if (const auto* d = getIf<stmt::Decorator>(statement)) return showDecorator(level, decorated, *d);
-  if (const auto* c = getIf<stmt::Class>(statement)) return showClass(level, decorated, *c);
-  return indent(level, showStatement(level, statement));
+  std::string out;
+  showStatementAt(out, level, decorated, statement);
+  return out;
+}
+
+void showStatements(std::string& out, std::int64_t level, const Body& statements) {
+  intercalateMap(
+      out, litNewline, [level](std::string& text, const Statement& s) { showStatementAt(text, level, false, s); },
+      statements);
 }
 
 std::string showStatements(std::int64_t level, const Body& statements) {
-  return intercalateMap(
-      litNewline, [level](const Statement& s) { return showStatementAt(level, false, s); }, statements);
+  std::string out;
+  showStatements(out, level, statements);
+  return out;
 }
 
 }  // namespace quorvex

@@ -5,9 +5,14 @@
 
 namespace quorvex {
 
+void showSlicePart(std::string& out, const Expr& component) {
+  if (!is<expr::None>(component)) showExpr(out, kContextTop, component);
+}
+
 std::string showSlicePart(const Expr& component) {
-  if (is<expr::None>(component)) return std::string(emptyText);
-  return showExpr(kContextTop, component);
+  std::string out;
+  showSlicePart(out, component);
+  return out;
 }
 
 }  // namespace quorvex

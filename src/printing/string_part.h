@@ -8,5 +8,6 @@ namespace quorvex {
 
 // `None` (an omitted bound or step) gives the empty text; anything else showExpr at 0.
 std::string showSlicePart(const Expr& component);
+void showSlicePart(std::string& out, const Expr& component);
 
 }  // namespace quorvex

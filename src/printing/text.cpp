@@ -44,10 +44,12 @@ std::string withRoom(std::int64_t extra, std::size_t base) {
 }  // namespace
 
 std::string packText(std::string_view s) {
-  // Only a lead byte ED can start a surrogate's form.
-  if (s.find('\xED') == std::string_view::npos) return std::string(s);
   std::string out;
-  out.reserve(s.size());
+  appendPacked(out, s);
+  return out;
+}
+
+void appendReplacingSurrogates(std::string& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (surrogateAt(s, i)) {
       out += kReplacementCharacter;
@@ -56,7 +58,6 @@ std::string packText(std::string_view s) {
       out += s[i];
     }
   }
-  return out;
 }
 
 std::string indent(std::int64_t level, std::string_view text) {
@@ -67,6 +68,27 @@ std::string indent(std::int64_t level, std::string_view text) {
   for (std::int64_t i = 0; i < level; ++i) out += indentUnit;
   out += text;
   return out;
+}
+
+void writeIndent(std::string& out, std::int64_t level) {
+  // The usual depths take their spaces from one fixed run.
+  static constexpr std::string_view kSpaces = "                                                                ";
+  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
+  if (level <= 0) return;
+  if (level <= static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) {
+    out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
+    return;
+  }
+  std::int64_t prefix = 0;
+  if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
+  if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");
+  try {
+    out.append(static_cast<std::size_t>(prefix), indentUnit[0]);
+  } catch (const std::bad_alloc&) {
+    failPlain("out of memory");
+  } catch (const std::length_error&) {
+    failPlain("out of memory");
+  }
 }
 
 std::string padRight(std::int64_t width, std::string_view text) {

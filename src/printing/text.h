@@ -22,6 +22,18 @@ namespace quorvex {
 // Every other byte, malformed UTF-8 included, passes unchanged. Never fails.
 std::string packText(std::string_view s);
 
+// The string appended to OUT with each surrogate's form replaced, as packText does it.
+void appendReplacingSurrogates(std::string& out, std::string_view s);
+
+// Appends packText of the string to OUT. Inline, since names and constants pass through it by
+// the thousand and nearly none holds the lead byte ED that every surrogate's form starts with.
+inline void appendPacked(std::string& out, std::string_view s) {
+  for (char c : s) {
+    if (c == '\xED') return appendReplacingSurrogates(out, s);
+  }
+  out.append(s.data(), s.size());
+}
+
 // packText of the constructor-syntax textual form of any value.
 template <class T>
 std::string showText(const T& value) {
@@ -50,6 +62,17 @@ std::string intercalateMap(std::string_view separator, Print&& print, const Elem
   return out;
 }
 
+// The same join written into OUT: `print(out, element)` appends one element's text.
+template <class Elements, class Print>
+void intercalateMap(std::string& out, std::string_view separator, Print&& print, const Elements& elements) {
+  bool first = true;
+  for (const auto& element : elements) {
+    if (!first) out += separator;
+    first = false;
+    print(out, element);
+  }
+}
+
 // The element printer for texts that the caller has already built.
 inline std::string identityText(const std::string& text) { return text; }
 
@@ -74,6 +97,10 @@ inline constexpr std::string_view spaceText = " ";
 // `level` copies of indentUnit in front of the text's first line; later lines are left alone.
 // A level of 0 or less returns the text unchanged.
 std::string indent(std::int64_t level, std::string_view text);
+
+// Appends `level` copies of indentUnit to OUT (nothing for a level of 0 or less); fails as
+// indent does on a level whose indentation cannot be held.
+void writeIndent(std::string& out, std::int64_t level);
 
 // The text filled with spaces behind it (padRight) or in front of it (padLeft) up to `width`
 // code points; a text already that wide is returned unchanged.

@@ -49,7 +49,7 @@ std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>
 
 Body addGlobals(const Code& code, const Body& body) { return addGlobals(globalTargets(code), body); }
 
-Body addGlobals(const std::vector<Expr>& globalTargets, const Body& body) {
+Body addGlobals(const std::vector<Expr>& globalTargets, Body body) {
   if (globalTargets.empty()) return body;
   const std::vector<Expr> already = declared(body);
   std::vector<Expr> targets;

@@ -24,6 +24,6 @@ std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>
 // second application therefore changes nothing.
 Body addGlobals(const Code& code, const Body& body);
 // The same, with the code object's global targets (globalTargets) given.
-Body addGlobals(const std::vector<Expr>& globalTargets, const Body& body);
+Body addGlobals(const std::vector<Expr>& globalTargets, Body body);
 
 }  // namespace quorvex

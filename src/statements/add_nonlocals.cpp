@@ -40,7 +40,7 @@ std::vector<Expr> nonlocalTargets(const Code& code, const std::vector<Instructio
   return targets;
 }
 
-Body addNonlocals(const Code& code, const std::vector<Instruction>& instructions, const Body& body) {
+Body addNonlocals(const Code& code, const std::vector<Instruction>& instructions, Body body) {
   if (code.free.empty()) return body;  // no free variable, nothing to declare
   const std::vector<Expr> already = declared(body);
   std::vector<Expr> targets;

@@ -19,6 +19,6 @@ std::vector<Expr> nonlocalTargets(const Code& code, const std::vector<Instructio
 // The body with [Nonlocal targets] in front of it, for the targets that no Nonlocal statement
 // of the body itself already declares; unchanged when there are none. A second application
 // therefore changes nothing.
-Body addNonlocals(const Code& code, const std::vector<Instruction>& instructions, const Body& body);
+Body addNonlocals(const Code& code, const std::vector<Instruction>& instructions, Body body);
 
 }  // namespace quorvex

@@ -58,9 +58,11 @@ Body assignTuples(const Body& body) {
 }
 
 Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule rule = assignTuples;
+  static const BodyRule rule = [](const Body& b) -> std::optional<Body> {
+    return holdsAny(b, kAssignTuplesReach) ? std::optional<Body>(assignTuples(b)) : std::nullopt;
+  };
   return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
-                          Reach(definitions, kHoldsEverything, kHoldsTupleStore));
+                          Reach(definitions, kHoldsEverything, kAssignTuplesReach));
 }
 
 }  // namespace quorvex

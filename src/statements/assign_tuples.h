@@ -14,6 +14,8 @@ namespace quorvex {
 // Fails with "assignTuples: Expected dummy or star assignment." when one of the n
 // statements is not such a store.
 Body assignTuples(const Body& body);
+// The statements passes 4 and 5 can change (or fail on): those holding a tuple store.
+inline constexpr std::uint16_t kAssignTuplesReach = kHoldsTupleStore;
 
 // Pass 5: assignTuples on every body nested in the statement, at every depth (the bodies of
 // definitions as `definitions` says).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -32,8 +33,8 @@ const Body* loopBodyOf(const Body& statements) {
 // loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it stays a
 // clause whether the body breaks out or not (without a break it always runs, as the code
 // after the loop would, and compiles back to the same code only as a clause).
-std::optional<std::int64_t> elseEnd(const BlockP& b, const Body& built, std::optional<std::int64_t> loopExit) {
-  if (const auto* t = getIf<block::BExcept>(b.block())) return t->elseEnd;
+std::optional<std::int64_t> elseEnd(const Block& b, const Body& built, std::optional<std::int64_t> loopExit) {
+  if (const auto* t = getIf<block::BExcept>(b)) return t->elseEnd;
   if (!loopExit || loopBodyOf(built) == nullptr) return std::nullopt;
   return loopExit;
 }
@@ -54,44 +55,68 @@ bool endsAtSurvivingBlock(const Blocks& body) {
 
 }  // namespace
 
-Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
-  Built<std::vector<Body>> out{{}, state};
-  out.value.reserve(blocks.size());
+namespace {
+
+// buildBlocks, each block's statement list handed to `take` with the number of records after it
+// whose lists are empty (the else clause built into it).
+template <class Take>
+Build buildBlocksInto(const Build& state, const Blocks& blocks, Take&& take) {
+  Build current = state;
   std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const BlockP& b = blocks[k];
-    auto built = buildBlockP(out.state, b);
-    out.state = std::move(built.state);
+    const BlockRecord& record = b.record();
+    auto built = buildBlock(current, record.block);
+    current = std::move(built.state);
     Body statements = std::move(built.value);
-    const bool loop = is<block::BWhile>(b.block()) || is<block::BFor>(b.block());
-    const std::optional<std::int64_t> end = elseEnd(b, statements, loop ? loopExit : std::nullopt);
+    const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
+    const std::optional<std::int64_t> end = elseEnd(record.block, statements, loop ? loopExit : std::nullopt);
     if (loop) loopExit.reset();
-    if (b.opcode() == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
+    if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
     // The records of the else clause follow, up to the first at its end row or later; they
     // are built on the stack the statement left, as they would be after it.
     std::size_t last = k;
     while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
     if (last > k) {
-      auto clause = buildBody(out.state, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                                blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
-      out.state = std::move(clause.state);
+      auto clause = buildBody(current, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                              blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
+      current = std::move(clause.state);
       if (onlyPass(clause.value)) {
         statements.insert(statements.end(), clause.value.begin(), clause.value.end());
       } else {
         statements.push_back(stmt::Else{std::move(clause.value)});
       }
     }
-    out.value.push_back(std::move(statements));
-    for (; k < last; ++k) out.value.emplace_back();  // the clause's records, built above
+    take(std::move(statements), last - k);
+    k = last;  // the clause's records, built above
   }
+  return current;
+}
+
+}  // namespace
+
+Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
+  Built<std::vector<Body>> out{{}, state};
+  out.value.reserve(blocks.size());
+  out.state = buildBlocksInto(state, blocks, [&](Body statements, std::size_t emptyAfter) {
+    out.value.push_back(std::move(statements));
+    out.value.resize(out.value.size() + emptyAfter);
+  });
   return out;
 }
 
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
-  auto lists = buildBlocks(state, blocks);
-  Body body = concatStatements(std::move(lists.value));
+  // The lists joined as they are made (concatStatements of buildBlocks).
+  Body body;
+  Build after = buildBlocksInto(state, blocks, [&](Body statements, std::size_t) {
+    if (body.empty()) {
+      body = std::move(statements);
+    } else {
+      body.insert(body.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+    }
+  });
   if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
-  return {std::move(body), std::move(lists.state)};
+  return {std::move(body), std::move(after)};
 }
 
 Built<Body> buildBlockP(const Build& state, const BlockP& block) { return buildBlock(state, block.block()); }

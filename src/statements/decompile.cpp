@@ -26,29 +26,35 @@ namespace quorvex {
 namespace {
 
 // A pass over the top-level list: a list pass on the list, or a statement pass on each element
-// in place.
+// in place. Either changes only statements holding one of the kinds in `reach`
+// (StatementNode::holds); a list, or an element, holding none of them stays as it is, without
+// a call or a copy.
 struct Pass {
   Body (*list)(const Body&) = nullptr;
   Statement (*each)(const Statement&, DefinitionBodies) = nullptr;
-  // For a list pass: whether it changes the list at all (none: it may); a list it leaves as it
-  // is stays, without a copy.
+  std::uint16_t reach = kHoldsEveryStatement;
+  // For a list pass, a finer test of whether it changes the list at all (none: by `reach`).
   bool (*changes)(const Body&) = nullptr;
 
   void run(Body& body) const {
-    if (changes != nullptr && !changes(body)) return;
     if (list != nullptr) {
-      body = list(body);
+      if (changes != nullptr ? changes(body) : holdsAny(body, reach)) body = list(body);
       return;
     }
     // The bodies of definitions are kept: pass 1 made every definition of the list from its
     // code object's own decompilation, which went through all the passes.
-    for (Statement& s : body) s = each(s, DefinitionBodies::Keep);
+    for (Statement& s : body) {
+      if (s.isFailed() || (s->holds & reach) != 0) s = each(s, DefinitionBodies::Keep);
+    }
   }
 };
-constexpr Pass onList(Body (*pass)(const Body&), bool (*changes)(const Body&) = nullptr) {
-  return {pass, nullptr, changes};
+constexpr Pass onList(Body (*pass)(const Body&), std::uint16_t reach) { return {pass, nullptr, reach, nullptr}; }
+constexpr Pass onList(Body (*pass)(const Body&), bool (*changes)(const Body&)) {
+  return {pass, nullptr, kHoldsEveryStatement, changes};
 }
-constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies)) { return {nullptr, pass, nullptr}; }
+constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies), std::uint16_t reach) {
+  return {nullptr, pass, reach, nullptr};
+}
 
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
@@ -56,7 +62,7 @@ Body decompileAfresh(const Ref<Code>& code) {
   std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
   rememberFacts(code, instructions);
   Blocks basic = basicBlocks(instructions);
-  Blocks regions = buildSetupBlocks(basic);
+  Blocks regions = buildSetupBlocks(std::move(basic));
   std::vector<Segment> segments = splitSegments(regions);
   Blocks structured = structureSegments(segments);
   Blocks cleaned = cleanBlocks(structured);
@@ -65,7 +71,7 @@ Body decompileAfresh(const Ref<Code>& code) {
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.
   Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(std::move(lists))));
-  return addNonlocals(*code, instructions, body);
+  return addNonlocals(*code, instructions, std::move(body));
 }
 
 }  // namespace
@@ -75,15 +81,15 @@ Body transformStatements(Body statements) {
   static constexpr Pass passes[] = {
       // 0: one assignment with several targets (`a = b = v`)
       onList(joinChainedStores, holdsChainedStores),
-      onList(rebuildDefinitions),   // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
-      onList(splitExcepts),         // 2: typed except clauses, top-level list
-      onEach(splitExceptsNested),   // 3: the same in every nested body
-      onList(assignTuples),         // 4: tuple-unpacking targets, top-level list
-      onEach(assignTuplesNested),   // 5: the same in every nested body
-      onList(rebuildTargets),       // 6: with/for/except targets, top-level list
-      onEach(rebuildStatement),     // 7: nested targets, except-as, globals, imports
-      onList(mergeImports),         // 8: adjacent imports of one module, top-level list
-      onEach(finishStatement),      // 9: double negations; imports in nested bodies
+      onList(rebuildDefinitions, kRebuildDefinitionsReach),  // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
+      onList(splitExcepts, kSplitExceptsReach),              // 2: typed except clauses, top-level list
+      onEach(splitExceptsNested, kSplitExceptsReach),        // 3: the same in every nested body
+      onList(assignTuples, kAssignTuplesReach),              // 4: tuple-unpacking targets, top-level list
+      onEach(assignTuplesNested, kAssignTuplesReach),        // 5: the same in every nested body
+      onList(rebuildTargets, kRebuildTargetsReach),          // 6: with/for/except targets, top-level list
+      onEach(rebuildStatement, kRebuildStatementReach),      // 7: nested targets, except-as, globals, imports
+      onList(mergeImports, kMergeImportsReach),              // 8: adjacent imports of one module, top-level list
+      onEach(finishStatement, kFinishStatementReach),        // 9: double negations; imports in nested bodies
   };
   for (const auto& pass : passes) pass.run(statements);
   return statements;

@@ -111,12 +111,12 @@ std::pair<Body, Body> splitNonlocal(const Body& body) {
 }
 
 // docstring, the rest, with the global declaration placed after the docstring.
-Body withHead(const Ref<Code>& code, const std::optional<Statement>& docstring, const Body& rest) {
-  Body out;
-  out.reserve(rest.size() + 1);
-  if (docstring) out.push_back(*docstring);
-  out.insert(out.end(), rest.begin(), rest.end());
-  return addGlobals(codeFacts(code)->globalTargets, out);
+Body withHead(const CodeFacts& facts, const std::optional<Statement>& docstring, Body rest) {
+  if (docstring) rest.insert(rest.begin(), *docstring);
+  return addGlobals(facts.globalTargets, std::move(rest));
+}
+Body withHead(const Ref<Code>& code, const std::optional<Statement>& docstring, Body rest) {
+  return withHead(*codeFacts(code), docstring, std::move(rest));
 }
 
 }  // namespace
@@ -136,8 +136,10 @@ std::optional<Statement> functionDocstring(const Code& code) {
 }
 
 Body functionBody(const Ref<Code>& code) {
-  Body body = withHead(code, functionDocstring(*code), decompile(code));
+  Body decompiled = decompile(code);
+  std::optional<Statement> docstring = functionDocstring(*code);
   const auto facts = codeFacts(code);
+  Body body = withHead(*facts, docstring, std::move(decompiled));
   // The compiler drops code after a return, but the constants it made stay, and a function
   // whose every yield went stays a generator: what is put after the final return (the
   // definitions, a yield) is dropped again in the same way.
@@ -167,7 +169,7 @@ Body classBody(const Ref<Code>& code) {
   } else {
     nonlocal.insert(nonlocal.end(), at, end);
   }
-  return withHead(code, docstring, nonlocal);
+  return withHead(code, docstring, std::move(nonlocal));
 }
 
 Body moduleBody(const Ref<Code>& code) {

@@ -11,6 +11,8 @@ namespace quorvex {
 // the statement, without their double negations; mergeImports on every nested body. The bodies
 // of definitions are entered as `definitions` says.
 Statement finishStatement(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
+// The statements pass 9 can change: those holding a double negation or an import.
+inline constexpr std::uint16_t kFinishStatementReach = kHoldsDoubleNotValue | kHoldsImport;
 
 // The conditions inside one expression (of a conditional expression, the if clauses of a
 // comprehension) without double negations, also in the operands of their not, and, or:

@@ -1,6 +1,8 @@
 #include "statements/if_statement.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -198,6 +200,18 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   return ArmValue{b->returns, expr::Conditianal{test->condition, a->value, b->value}};
 }
 
+// statementsValue of the statements without their filler, copied only for the shape that
+// needs the list (an if statement first): any other first statement decides at once.
+std::optional<ArmValue> valueWithoutFiller(std::span<const Statement> statements, const std::optional<Expr>& pushed) {
+  auto first = std::find_if_not(statements.begin(), statements.end(), isFiller);
+  if (first == statements.end()) return statementsValue({}, pushed);
+  if (!is<stmt::If>(*first)) {
+    if (const auto* r = getIf<stmt::Return>(*first)) return ArmValue{true, r->value};
+    return std::nullopt;
+  }
+  return statementsValue(withoutFiller(statements), pushed);
+}
+
 struct Arm {
   Body statements;
   Build state;
@@ -212,7 +226,7 @@ Arm buildArm(const Build& state, const Blocks& blocks) {
 std::optional<ArmValue> armValue(const Arm& arm, const Stack& below) {
   std::optional<Expr> pushed;
   if (!arm.state.stack.empty() && arm.state.stack.rest().sameAs(below)) pushed = arm.state.stack.top();
-  return statementsValue(withoutFiller(arm.statements), pushed);
+  return valueWithoutFiller(arm.statements, pushed);
 }
 
 // The value of the fall-through arm of a chain's link: as any arm's, or a chain returned by
@@ -362,15 +376,27 @@ std::optional<LinkedCondition> linkedCondition(const Tested& t, const Expr& midd
 std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
-  Body inner = withoutFiller(fall.statements);
-  Body dropped = withoutFiller(jump.statements);
-  if (inner.size() != 2 || dropped.empty()) return std::nullopt;
-  const auto* test = getIf<stmt::If>(inner[0]);
-  const auto* otherwise = getIf<stmt::Else>(inner[1]);
-  const auto* drop = getIf<stmt::Expr>(dropped[0]);
+  // The shape is tested on the arms in place (every statement read, as a copy would); the
+  // jump arm is copied only where it has it.
+  std::array<const Statement*, 2> inner{};
+  std::size_t innerSize = 0;
+  for (const auto& s : fall.statements) {
+    if (isFiller(s)) continue;
+    if (innerSize < inner.size()) inner[innerSize] = &s;
+    ++innerSize;
+  }
+  const Statement* firstDropped = nullptr;
+  for (const auto& s : jump.statements) {
+    if (!isFiller(s) && firstDropped == nullptr) firstDropped = &s;
+  }
+  if (innerSize != 2 || firstDropped == nullptr) return std::nullopt;
+  const auto* test = getIf<stmt::If>(*inner[0]);
+  const auto* otherwise = getIf<stmt::Else>(*inner[1]);
+  const auto* drop = getIf<stmt::Expr>(*firstDropped);
   if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
   auto linked = linkedCondition(t, middle, test->condition);
   if (!linked) return std::nullopt;
+  const Body dropped = withoutFiller(jump.statements);
   const Body afterDrop(dropped.begin() + 1, dropped.end());
   const Body ifArm = withoutFiller(test->body);
   const Body elseArm = withoutFiller(otherwise->body);
@@ -416,9 +442,9 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   return ArmValue{a->returns, expr::Conditianal{linked->condition, test->whenTrue, test->whenFalse}};
 }
 
-Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, const Arm& jump) {
+Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) {
   if (auto chain = chainStatement(t, fall, jump)) {
-    statements.insert(statements.end(), chain->begin(), chain->end());
+    statements.insert(statements.end(), std::make_move_iterator(chain->begin()), std::make_move_iterator(chain->end()));
     return {std::move(statements), Build{t.below.stack.rest(), t.below.code}};
   }
   // The jump arm drops the copy a chained comparison keeps, but the chain was not rebuilt:
@@ -431,8 +457,8 @@ Built<Body> statementForm(Body statements, const Tested& t, const Arm& fall, con
       failPlain("popBranch: A chained comparison could not be rebuilt.");
     }
   }
-  statements.push_back(stmt::If{t.holds, fall.statements});
-  statements.push_back(stmt::Else{jump.statements});
+  statements.push_back(stmt::If{t.holds, std::move(fall.statements)});
+  statements.push_back(stmt::Else{std::move(jump.statements)});
   return {std::move(statements), t.below};
 }
 
@@ -549,7 +575,7 @@ Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& f
     }
     return valueResult(std::move(statements), after, v->value);
   }
-  return statementForm(std::move(statements), t, fall, jump);
+  return statementForm(std::move(statements), t, std::move(fall), std::move(jump));
 }
 
 }  // namespace
@@ -612,7 +638,7 @@ Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& conditio
 }
 
 std::optional<Expr> returnedValue(const Body& body) {
-  auto v = statementsValue(withoutFiller(body), std::nullopt);
+  auto v = valueWithoutFiller(body, std::nullopt);
   if (!v || !v->returns) return std::nullopt;
   return v->value;
 }

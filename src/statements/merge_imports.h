@@ -9,5 +9,7 @@ namespace quorvex {
 // non-empty and not the star list [("*", "*")] into one Import with the lists in order.
 // Plain and star imports, and imports separated by any other statement, stay apart.
 Body mergeImports(const Body& body);
+// The statements mergeImports can change: import statements.
+inline constexpr std::uint16_t kMergeImportsReach = kHoldsImport;
 
 }  // namespace quorvex

@@ -103,7 +103,7 @@ std::optional<Expr> assertTest(const Expr& condition) {
   return Expr(expr::Unary{UnOp::Not, condition});
 }
 
-Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructions, const Body& body) {
+Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructions, Body body) {
   // A function with a variable of that name would raise its own AssertionError.
   const auto variable = [](const std::vector<std::string>& names) {
     return std::find(names.begin(), names.end(), kAssertionError) != names.end();

@@ -28,6 +28,6 @@ namespace quorvex {
 std::optional<Expr> assertTest(const Expr& condition);
 
 // The statements with the ifs that are asserts of this code object made Assert statements.
-Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructions, const Body& body);
+Body rebuildAsserts(const Code& code, const std::vector<Instruction>& instructions, Body body);
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #include "statements/rebuild_definitions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ std::vector<std::string> components(const std::string& qualifiedName) {
 
 constexpr std::string_view kLocals = "<locals>";
 
+// The last component of a qualified name ("C.<locals>.f" gives "f").
+std::string_view lastComponent(std::string_view qualifiedName) {
+  const std::size_t dot = qualifiedName.rfind('.');
+  return dot == std::string_view::npos ? qualifiedName : qualifiedName.substr(dot + 1);
+}
+
 // The innermost class around the last component: a component that no "<locals>" follows is a
 // class (a function's inner names come after its "<locals>").
 std::optional<std::string> enclosingClass(const std::vector<std::string>& parts) {
@@ -49,10 +56,9 @@ std::string mangled(const std::string& owner, const std::string& name) {
 // private name the compiler mangled into it (`def __m` in class C stores `_C__m`).
 Expr writtenName(const Expr& target, const std::string& qualifiedName) {
   const auto* stored = getIf<expr::Name>(target);
-  if (stored == nullptr || qualifiedName.empty()) return target;
+  if (stored == nullptr || qualifiedName.empty() || lastComponent(qualifiedName) == stored->name) return target;
   std::vector<std::string> parts = components(qualifiedName);
   const std::string& last = parts.back();
-  if (last == stored->name) return target;
   auto owner = enclosingClass(parts);
   if (owner && mangled(*owner, last) == stored->name) return expr::Name{last};
   return target;
@@ -72,7 +78,7 @@ Expr writtenClassName(const Expr& target, const std::string& className) {
 // A function object made from a lambda expression that the lambda rule can write back as one:
 // a def of that name would give it another name.
 bool isLambda(const expr::TFunction& function) {
-  if (components(function.qualifiedName).back() != "<lambda>") return false;
+  if (lastComponent(function.qualifiedName) != "<lambda>") return false;
   return is<expr::Lambda>(rebuildLambda(expr::TFunction{function}));
 }
 
@@ -146,23 +152,38 @@ Statement rebuildDecorator(const Statement& s) {
   return s;
 }
 
-Statement rebuildNestedStatement(const Statement& s) { return rebuildFunction(rebuildClass(rebuildDecorator(s))); }
+Statement rebuildNestedStatement(const Statement& s) {
+  // Each of the three rebuilds a store only.
+  if (!is<stmt::Assign>(s)) return s;
+  return rebuildFunction(rebuildClass(rebuildDecorator(s)));
+}
 
 Body rebuildDefinitions(const Body& body) {
-  static const BodyRule dropPass = removePass;
+  static const BodyRule dropPass = [](const Body& b) -> std::optional<Body> {
+    auto pass = std::find_if(b.begin(), b.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
+    if (pass == b.end()) return std::nullopt;
+    Body out(b.begin(), pass);
+    out.reserve(b.size() - 1);
+    std::copy_if(pass + 1, b.end(), std::back_inserter(out), [](const Statement& s) { return !is<stmt::Pass>(s); });
+    return out;
+  };
   static const ExprRule exprRule = rebuildNestedExpr;
   static const StatementRule stmtRule = rebuildNestedStatement;
   Body out;
   out.reserve(body.size());
   for (const auto& s : body) {
     if (!isNotPass(s)) continue;
+    if ((s->holds & kRebuildDefinitionsReach) == 0) {
+      out.push_back(s);
+      continue;
+    }
     // One traversal: each body loses its Pass statements before its statements are seen, and
     // the rules read no body (a store is no compound statement). The definitions this makes
     // hold their code objects' finished decompilations, and the builders' lists hold none of
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
     out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
-                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kHoldsPass | kHoldsFunctionValue)));
+                                   Reach(DefinitionBodies::Keep, kHoldsFunction, kRebuildDefinitionsReach)));
   }
   return out;
 }

@@ -11,6 +11,8 @@ namespace quorvex {
 // Drops Pass from the list and from every nested body, then rewrites every statement with
 // rebuildNestedStatement and every expression with rebuildNestedExpr, top-down.
 Body rebuildDefinitions(const Body& body);
+// The statements pass 1 can change: those holding a Pass or a function object.
+inline constexpr std::uint16_t kRebuildDefinitionsReach = kHoldsPass | kHoldsFunctionValue;
 
 // The statement rule of pass 1: rebuildDecorator, then rebuildClass, then rebuildFunction.
 Statement rebuildNestedStatement(const Statement& s);

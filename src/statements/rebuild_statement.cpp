@@ -8,13 +8,15 @@
 namespace quorvex {
 
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule targets = rebuildTargets;
+  static const BodyRule targets = [](const Body& b) -> std::optional<Body> {
+    return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
+  };
   static const StatementRule clausesThenImports = [](const Statement& x) { return rebuildImport(rebuildExceptAs(x)); };
   // The three in one top-down traversal: a body's targets move before its statements are seen,
   // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps
   // gets its targets after; the import rule reads stores only, which the others do not make.
   return rewriteStatement(identityExprRule, clausesThenImports, targets, s,
-                          Reach(definitions, kHoldsEverything, kHoldsTargetHeader | kHoldsImportStore));
+                          Reach(definitions, kHoldsEverything, kRebuildStatementReach));
 }
 
 }  // namespace quorvex

@@ -11,5 +11,8 @@ namespace quorvex {
 
 // The bodies of definitions are entered as `definitions` says.
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions = DefinitionBodies::Enter);
+// The statements pass 7 can change: those holding a with, for or except statement, or an
+// import store.
+inline constexpr std::uint16_t kRebuildStatementReach = kHoldsTargetHeader | kHoldsImportStore;
 
 }  // namespace quorvex

@@ -12,5 +12,7 @@ namespace quorvex {
 //   For TDummy it [Assign _ t TDummy, rest...]              -> For t it [rest...]
 //   Except (c, no target) [Expr TDummy, Assign _ t TDummy, rest...] -> Except (c, t) [rest...]
 Body rebuildTargets(const Body& body);
+// The statements rebuildTargets can change: with, for and except statements.
+inline constexpr std::uint16_t kRebuildTargetsReach = kHoldsTargetHeader;
 
 }  // namespace quorvex

@@ -86,9 +86,11 @@ Body splitExcepts(const Body& body) {
 }
 
 Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule rule = splitExcepts;
+  static const BodyRule rule = [](const Body& b) -> std::optional<Body> {
+    return holdsAny(b, kSplitExceptsReach) ? std::optional<Body>(splitExcepts(b)) : std::nullopt;
+  };
   return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
-                          Reach(definitions, kHoldsEverything, kHoldsBareExcept));
+                          Reach(definitions, kHoldsEverything, kSplitExceptsReach));
 }
 
 }  // namespace quorvex

@@ -11,6 +11,8 @@ namespace quorvex {
 // Pass 2: every bare Except of the list replaced by the clauses read out of its body.
 // Does not look inside bodies.
 Body splitExcepts(const Body& body);
+// The statements passes 2 and 3 can change: those holding a bare except clause.
+inline constexpr std::uint16_t kSplitExceptsReach = kHoldsBareExcept;
 
 // Pass 3: splitExcepts on every body nested in the statement, at every depth (the bodies of
 // definitions as `definitions` says).

@@ -7,13 +7,14 @@
 #include <unordered_map>
 #include <utility>
 
+#include "expressions/build_calls.h"
 #include "expressions/build_expression.h"
 
 namespace quorvex {
 
 namespace {
 
-using Step = Built<Statement> (*)(const Build& state, std::int64_t argument);
+using Step = Statement (*)(Builder& b, std::int64_t argument);
 
 Expr dummy() { return expr::TDummy{}; }
 
@@ -23,104 +24,91 @@ const Statement& passStatement() {
   thread_local const Statement pass = stmt::Pass{};
   return pass;
 }
-Expr name(std::string n) { return expr::Name{std::move(n)}; }
 
 // One step per statement opcode. The operands are named by depth when the step begins:
 // x the top, y the second, z the third.
 
-Built<Statement> popTop(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  return {stmt::Expr{x.value}, x.state};
+Statement popTop(Builder& b, std::int64_t) { return stmt::Expr{b.pop()}; }
+
+Statement storeSubscr(Builder& b, std::int64_t) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  Expr z = b.pop();
+  return stmt::Assign{false, expr::Index{std::move(y), std::move(x)}, std::move(z)};
 }
 
-Built<Statement> storeSubscr(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  auto z = pop(y.state);
-  return {stmt::Assign{false, expr::Index{y.value, x.value}, z.value}, z.state};
+Statement deleteSubscr(Builder& b, std::int64_t) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  return stmt::Del{expr::Index{std::move(y), std::move(x)}};
 }
 
-Built<Statement> deleteSubscr(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return {stmt::Del{expr::Index{y.value, x.value}}, y.state};
-}
+Statement breakLoop(Builder&, std::int64_t) { return stmt::Break{}; }
 
-Built<Statement> breakLoop(const Build& state, std::int64_t) { return {stmt::Break{}, state}; }
+Statement continueLoop(Builder&, std::int64_t) { return stmt::Continue{}; }
 
-Built<Statement> continueLoop(const Build& state, std::int64_t) { return {stmt::Continue{}, state}; }
+Statement returnValue(Builder& b, std::int64_t) { return stmt::Return{b.pop()}; }
 
-Built<Statement> returnValue(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  return {stmt::Return{x.value}, x.state};
-}
-
-Built<Statement> importStar(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  const auto* module = getIf<expr::TModule>(x.value);
+Statement importStar(Builder& b, std::int64_t) {
+  Expr x = b.pop();
+  const auto* module = getIf<expr::TModule>(x);
   if (module == nullptr) fail("IMPORT_STAR: Expected a module.", kImportStarSite);
-  return {stmt::Import{module->module, {{"*", "*"}}}, x.state};
+  return stmt::Import{module->module, {{"*", "*"}}};
 }
 
 // A store of the top value into the name the look-up gives.
-template <std::string (*lookUp)(const Build&, std::int64_t), bool global>
-Built<Statement> storeName(const Build& state, std::int64_t argument) {
-  std::string n = lookUp(state, argument);
-  auto x = pop(state);
-  return {stmt::Assign{global, name(std::move(n)), x.value}, x.state};
+template <const std::string& (*lookUp)(const Code&, std::int64_t), bool global>
+Statement storeName(Builder& b, std::int64_t argument) {
+  Expr target = expr::Name{lookUp(b.code(), argument)};
+  return stmt::Assign{global, std::move(target), b.pop()};
 }
 
-template <std::string (*lookUp)(const Build&, std::int64_t)>
-Built<Statement> deleteName(const Build& state, std::int64_t argument) {
-  return {stmt::Del{name(lookUp(state, argument))}, state};
+template <const std::string& (*lookUp)(const Code&, std::int64_t)>
+Statement deleteName(Builder& b, std::int64_t argument) {
+  return stmt::Del{expr::Name{lookUp(b.code(), argument)}};
 }
 
-Built<Statement> storeAttr(const Build& state, std::int64_t argument) {
-  std::string n = getName(state, argument);
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return {stmt::Assign{false, expr::Attr{x.value, std::move(n)}, y.value}, y.state};
+Statement storeAttr(Builder& b, std::int64_t argument) {
+  const std::string& n = nameAt(b.code(), argument);
+  Expr x = b.pop();
+  Expr y = b.pop();
+  return stmt::Assign{false, expr::Attr{std::move(x), n}, std::move(y)};
 }
 
-Built<Statement> deleteAttr(const Build& state, std::int64_t argument) {
-  std::string n = getName(state, argument);
-  auto x = pop(state);
-  return {stmt::Del{expr::Attr{x.value, std::move(n)}}, x.state};
+Statement deleteAttr(Builder& b, std::int64_t argument) {
+  const std::string& n = nameAt(b.code(), argument);
+  return stmt::Del{expr::Attr{b.pop(), n}};
 }
 
-Built<Statement> unpackSequence(const Build& state, std::int64_t argument) {
-  auto x = pop(state);
-  Build after = x.state;
-  for (std::int64_t i = 0; i < argument; ++i) after = push(after, dummy());
-  return {stmt::Assign{false, expr::TTuple{argument}, x.value}, after};
+Statement unpackSequence(Builder& b, std::int64_t argument) {
+  Expr x = b.pop();
+  for (std::int64_t i = 0; i < argument; ++i) b.push(dummy());
+  return stmt::Assign{false, expr::TTuple{argument}, std::move(x)};
 }
 
 // The argument holds the number of targets before the starred one in its low byte and the
 // number after it above; the stack gets, from the top, the ones before, the star, the ones after.
-Built<Statement> unpackEx(const Build& state, std::int64_t argument) {
+Statement unpackEx(Builder& b, std::int64_t argument) {
   std::int64_t before = argument & 0xFF;
   std::int64_t after = argument >> 8;
-  auto x = pop(state);
-  Build next = x.state;
-  for (std::int64_t i = 0; i < after; ++i) next = push(next, dummy());
-  next = push(next, expr::TStar{});
-  for (std::int64_t i = 0; i < before; ++i) next = push(next, dummy());
-  return {stmt::Assign{false, expr::TTuple{before + after + 1}, x.value}, next};
+  Expr x = b.pop();
+  for (std::int64_t i = 0; i < after; ++i) b.push(dummy());
+  b.push(expr::TStar{});
+  for (std::int64_t i = 0; i < before; ++i) b.push(dummy());
+  return stmt::Assign{false, expr::TTuple{before + after + 1}, std::move(x)};
 }
 
 // raise; raise E; raise E from C (the cause C on top, the exception E below it).
-Built<Statement> raiseVarargs(const Build& state, std::int64_t argument) {
+Statement raiseVarargs(Builder& b, std::int64_t argument) {
   switch (argument) {
     case 0:
-      return {stmt::Raise{std::nullopt}, state};
-    case 1: {
-      auto x = pop(state);
-      return {stmt::Raise{x.value}, x.state};
-    }
+      return stmt::Raise{std::nullopt};
+    case 1:
+      return stmt::Raise{b.pop()};
     case 2: {
-      auto cause = pop(state);
-      auto exception = pop(cause.state);
-      return {stmt::RaiseFrom{exception.value, cause.value}, exception.state};
+      Expr cause = b.pop();
+      Expr exception = b.pop();
+      return stmt::RaiseFrom{std::move(exception), std::move(cause)};
     }
     default:
       fail("RAISE_VARARGS: Unsupported argument " + std::to_string(argument), kRaiseVarargsSite);
@@ -128,20 +116,15 @@ Built<Statement> raiseVarargs(const Build& state, std::int64_t argument) {
 }
 
 template <Collection kind>
-Built<Statement> append(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  return {stmt::TAppend{kind, item::Item{x.value}}, x.state};
+Statement append(Builder& b, std::int64_t) {
+  return stmt::TAppend{kind, item::Item{b.pop()}};
 }
 
-Built<Statement> mapAdd(const Build& state, std::int64_t) {
-  auto x = pop(state);
-  auto y = pop(x.state);
-  return {stmt::TAppend{Collection::Dict, item::Mapping{x.value, y.value}}, y.state};
+Statement mapAdd(Builder& b, std::int64_t) {
+  Expr x = b.pop();
+  Expr y = b.pop();
+  return stmt::TAppend{Collection::Dict, item::Mapping{std::move(x), std::move(y)}};
 }
-
-std::string nameLookUp(const Build& s, std::int64_t i) { return getName(s, i); }
-std::string varLookUp(const Build& s, std::int64_t i) { return getVar(s, i); }
-std::string derefLookUp(const Build& s, std::int64_t i) { return getDeref(s, i); }
 
 // The opcodes that make statements; every other one is an expression opcode.
 const std::unordered_map<OpCode, Step>& statementStepTable() {
@@ -152,20 +135,20 @@ const std::unordered_map<OpCode, Step>& statementStepTable() {
       {OpCode::BREAK_LOOP, breakLoop},
       {OpCode::RETURN_VALUE, returnValue},
       {OpCode::IMPORT_STAR, importStar},
-      {OpCode::STORE_NAME, storeName<nameLookUp, false>},
-      {OpCode::DELETE_NAME, deleteName<nameLookUp>},
+      {OpCode::STORE_NAME, storeName<nameAt, false>},
+      {OpCode::DELETE_NAME, deleteName<nameAt>},
       {OpCode::UNPACK_SEQUENCE, unpackSequence},
       {OpCode::UNPACK_EX, unpackEx},
       {OpCode::STORE_ATTR, storeAttr},
       {OpCode::DELETE_ATTR, deleteAttr},
-      {OpCode::STORE_GLOBAL, storeName<nameLookUp, true>},
-      {OpCode::DELETE_GLOBAL, deleteName<nameLookUp>},
+      {OpCode::STORE_GLOBAL, storeName<nameAt, true>},
+      {OpCode::DELETE_GLOBAL, deleteName<nameAt>},
       {OpCode::CONTINUE_LOOP, continueLoop},
-      {OpCode::STORE_FAST, storeName<varLookUp, false>},
-      {OpCode::DELETE_FAST, deleteName<varLookUp>},
+      {OpCode::STORE_FAST, storeName<varAt, false>},
+      {OpCode::DELETE_FAST, deleteName<varAt>},
       {OpCode::RAISE_VARARGS, raiseVarargs},
-      {OpCode::STORE_DEREF, storeName<derefLookUp, false>},
-      {OpCode::DELETE_DEREF, deleteName<derefLookUp>},
+      {OpCode::STORE_DEREF, storeName<derefAt, false>},
+      {OpCode::DELETE_DEREF, deleteName<derefAt>},
       {OpCode::LIST_APPEND, append<Collection::List>},
       {OpCode::SET_ADD, append<Collection::Set>},
       {OpCode::MAP_ADD, mapAdd},
@@ -173,14 +156,21 @@ const std::unordered_map<OpCode, Step>& statementStepTable() {
   return steps;
 }
 
-// The statement step of every opcode, indexed by opcode (null for an expression opcode).
-const std::array<Step, kOpCodeCount>& statementSteps() {
-  static const std::array<Step, kOpCodeCount> steps = [] {
-    std::array<Step, kOpCodeCount> t{};
-    for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
-    return t;
-  }();
-  return steps;
+// The statement step of every opcode, indexed by opcode (null for an expression opcode). Made
+// when the program starts (from a table made on first use), so the look-up needs no guard.
+std::array<Step, kOpCodeCount> makeStatementSteps() {
+  std::array<Step, kOpCodeCount> t{};
+  for (const auto& [op, step] : statementStepTable()) t[static_cast<std::size_t>(op)] = step;
+  return t;
+}
+
+const std::array<Step, kOpCodeCount> kStatementSteps = makeStatementSteps();
+
+// The statement of one instruction, the working state stepped in place.
+Statement statementStep(Builder& b, OpCode opcode, std::int64_t argument) {
+  if (Step step = kStatementSteps[static_cast<std::size_t>(opcode)]) return step(b, argument);
+  buildInStack(b, opcode, argument);
+  return passStatement();
 }
 
 // A swap such as `a, b = b, a` reaches the byte-code as the values, a rotation (ROT_TWO for
@@ -194,15 +184,14 @@ const std::array<Step, kOpCodeCount>& statementSteps() {
 // `values` (identical expressions) in order, with nothing but expression steps and the element
 // stores of an unpacked target between them. Any other statement, a failure or the end of the
 // block first means no.
-bool storesTakeInOrder(Build state, const std::vector<Instruction>& instructions, std::size_t from,
+bool storesTakeInOrder(Builder state, const std::vector<Instruction>& instructions, std::size_t from,
                        const std::vector<Expr>& values) {
   std::size_t taken = 0;
   try {
     for (std::size_t i = from; i < instructions.size() && taken < values.size(); ++i) {
-      auto step = buildInstruction(state, instructions[i]);
-      state = std::move(step.state);
-      if (is<stmt::Pass>(step.value)) continue;
-      const auto* store = getIf<stmt::Assign>(step.value);
+      Statement step = statementStep(state, instructions[i].opcode, instructions[i].argument);
+      if (is<stmt::Pass>(step)) continue;
+      const auto* store = getIf<stmt::Assign>(step);
       if (store == nullptr) return false;
       if (store->value.identity() == values[taken].identity()) {
         ++taken;
@@ -219,7 +208,7 @@ bool storesTakeInOrder(Build state, const std::vector<Instruction>& instructions
 }
 
 // The number of values the rotation at `at` swaps (2 or 3), or 0 where it is no swap.
-std::size_t swapWidth(const Build& state, const std::vector<Instruction>& instructions, std::size_t at) {
+std::size_t swapWidth(const Builder& state, const std::vector<Instruction>& instructions, std::size_t at) {
   std::size_t width = 0;
   // The ROT_TWO of a ROT_THREE, ROT_TWO pair belongs to the three-value form.
   bool afterRotThree = at > 0 && instructions[at - 1].opcode == OpCode::ROT_THREE;
@@ -228,33 +217,88 @@ std::size_t swapWidth(const Build& state, const std::vector<Instruction>& instru
                      instructions[at + 1].opcode == OpCode::ROT_TWO;
   if (rotThreeTwo) width = 3;
   if (width == 0) return 0;
-  auto values = popN(state, static_cast<std::int64_t>(width), pop).value;  // top first
+  Builder popped = state;
+  auto values = popped.popN(static_cast<std::int64_t>(width));  // top first
   for (const auto& v : values)
     if (is<expr::TEmptyStack>(v)) return 0;
-  Build rotated = state;
-  for (std::size_t i = 0; i + 1 < width; ++i) rotated = buildInstruction(rotated, instructions[at + i]).state;
+  Builder rotated = state;
+  for (std::size_t i = 0; i + 1 < width; ++i)
+    statementStep(rotated, instructions[at + i].opcode, instructions[at + i].argument);
   std::vector<Expr> sourceOrder(values.rbegin(), values.rend());
-  return storesTakeInOrder(rotated, instructions, at + width - 1, sourceOrder) ? width : 0;
+  return storesTakeInOrder(std::move(rotated), instructions, at + width - 1, sourceOrder) ? width : 0;
 }
 
 // The rotation of a swap as an unpacking: Assign False (TTuple n) of the tuple of the n values
 // in source order (the deepest first), with n TDummy for the stores.
-Built<Statement> unpackRotated(const Build& state, std::size_t width) {
-  auto values = popN(state, static_cast<std::int64_t>(width), pop);  // top first
+Statement unpackRotated(Builder& b, std::size_t width) {
+  auto values = b.popN(static_cast<std::int64_t>(width));  // top first
   std::vector<Item> items;
   items.reserve(width);
-  for (auto v = values.value.rbegin(); v != values.value.rend(); ++v) items.push_back(item::Item{*v});
-  Build after = values.state;
-  for (std::size_t i = 0; i < width; ++i) after = push(after, dummy());
+  for (auto v = values.rbegin(); v != values.rend(); ++v) items.push_back(item::Item{std::move(*v)});
+  for (std::size_t i = 0; i < width; ++i) b.push(dummy());
   auto count = static_cast<std::int64_t>(width);
-  return {stmt::Assign{false, expr::TTuple{count}, expr::Collection{Collection::Tuple, std::move(items)}}, after};
+  return stmt::Assign{false, expr::TTuple{count}, expr::Collection{Collection::Tuple, std::move(items)}};
+}
+
+// The opcodes that may begin a step of more than one instruction: a rotation of a swap, the
+// constant of a keyword call's names.
+bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
+
+// The statements of a basic block as they are made. The Pass statements of a run of expression
+// steps go in together, one insertion rather than one append each.
+class BlockStatements {
+ public:
+  explicit BlockStatements(std::size_t size) { out_.reserve(size); }
+  void pass() { ++passes_; }
+  void add(Statement s) {
+    if (passes_ != 0) flush();
+    out_.push_back(std::move(s));
+  }
+  Body take() && {
+    if (passes_ != 0) flush();
+    return std::move(out_);
+  }
+
+ private:
+  void flush() {
+    if (passes_ == 1) {
+      out_.push_back(passStatement());
+    } else {
+      out_.insert(out_.end(), passes_, passStatement());
+    }
+    passes_ = 0;
+  }
+  Body out_;
+  std::size_t passes_ = 0;
+};
+
+// The step of the instructions from `at` on that are read together, their statements added to
+// `out`; the number of instructions taken, 0 where they are read one by one.
+std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, BlockStatements& out) {
+  const Instruction& first = instructions[at];
+  if (first.opcode == OpCode::LOAD_CONST) {
+    // The names of a keyword call are read from their constant (two Pass statements).
+    const bool call = at + 1 < instructions.size() && instructions[at + 1].opcode == OpCode::CALL_FUNCTION_KW;
+    if (!call || !onLoadNamesCallKw(b, first.argument, instructions[at + 1].argument)) return 0;
+    out.pass();
+    out.pass();
+    return 2;
+  }
+  const std::size_t width = swapWidth(b, instructions, at);
+  if (width == 0) return 0;
+  out.add(unpackRotated(b, width));
+  if (width == 2) return 1;
+  // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
+  out.add(statementStep(b, instructions[at + 1].opcode, instructions[at + 1].argument));
+  return 2;
 }
 
 }  // namespace
 
 Built<Statement> statementForOpCode(const Build& state, OpCode opcode, std::int64_t argument) {
-  if (Step step = statementSteps()[static_cast<std::size_t>(opcode)]) return step(state, argument);
-  return {passStatement(), buildInStack(state, Instruction{0, opcode, argument})};
+  Builder b(state);
+  Statement s = statementStep(b, opcode, argument);
+  return {std::move(s), std::move(b).finish()};
 }
 
 Built<Statement> buildInstruction(const Build& state, const Instruction& instruction) {
@@ -262,26 +306,26 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 }
 
 Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
-  Built<Body> out{{}, state};
-  out.value.reserve(instructions.size());
+  if (instructions.empty()) return {{}, state};
+  Builder b(state);
+  BlockStatements out(instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {
-    if (std::size_t width = swapWidth(out.state, instructions, i); width != 0) {
-      auto unpack = unpackRotated(out.state, width);
-      out.value.push_back(std::move(unpack.value));
-      out.state = std::move(unpack.state);
-      // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
-      if (width == 3) {
-        auto reorder = buildInstruction(out.state, instructions[++i]);
-        out.value.push_back(std::move(reorder.value));
-        out.state = std::move(reorder.state);
+    const Instruction& instruction = instructions[i];
+    if (startsPair(instruction.opcode)) {
+      if (std::size_t taken = pairStep(b, instructions, i, out); taken != 0) {
+        i += taken - 1;
+        continue;
       }
-      continue;
     }
-    auto step = buildInstruction(out.state, instructions[i]);
-    out.value.push_back(std::move(step.value));
-    out.state = std::move(step.state);
+    // statementStep.
+    if (Step step = kStatementSteps[static_cast<std::size_t>(instruction.opcode)]) {
+      out.add(step(b, instruction.argument));
+    } else {
+      buildInStack(b, instruction.opcode, instruction.argument);
+      out.pass();
+    }
   }
-  return out;
+  return {std::move(out).take(), std::move(b).finish()};
 }
 
 Body concatStatements(std::vector<Body> lists) {

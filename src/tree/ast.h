@@ -583,6 +583,15 @@ struct StatementNode {
   static std::uint16_t holdsOf(const Variant& v);
 };
 
+// Whether a statement of the list holds one of the kinds in `kinds` (a failed one counts as
+// holding every kind): a pass that changes only such statements leaves any other list as it is.
+inline bool holdsAny(const std::vector<Ref<StatementNode>>& body, std::uint16_t kinds) {
+  for (const auto& s : body) {
+    if (s.isFailed() || (s->holds & kinds) != 0) return true;
+  }
+  return false;
+}
+
 // Structural equality, under the names the rest of the system uses.
 inline bool eqExpr(const Expr& a, const Expr& b) { return a == b; }
 inline bool eqStatement(const Statement& a, const Statement& b) { return a == b; }

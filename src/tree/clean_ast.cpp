@@ -14,7 +14,9 @@ Body fillEmptyBody(const Body& body) {
 }
 
 Statement fillEmptyBodies(const Statement& s) {
-  const BodyRule fill = fillEmptyBody;
+  static const BodyRule fill = [](const Body& b) -> std::optional<Body> {
+    return b.empty() ? std::optional<Body>(fillEmptyBody(b)) : std::nullopt;
+  };
   return rewriteStatement(identityExprRule, identityStatementRule, fill, s,
                           Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsEmptyBody));
 }

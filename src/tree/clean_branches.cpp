@@ -1,5 +1,6 @@
 #include "tree/clean_branches.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -64,7 +65,14 @@ Body cleanBranches(const Body& body) {
 }
 
 Statement cleanStatement(const Statement& s) {
-  const BodyRule branches = cleanBranches;
+  // Only an else or finally clause of the list itself can change it (a failed statement is left
+  // to the rule, which raises its failure).
+  static const BodyRule branches = [](const Body& b) -> std::optional<Body> {
+    const bool clauses = std::any_of(b.begin(), b.end(), [](const Statement& s) {
+      return s.isFailed() || is<stmt::Else>(s) || is<stmt::Finally>(s);
+    });
+    return clauses ? std::optional<Body>(cleanBranches(b)) : std::nullopt;
+  };
   const StatementRule definitions = cleanDefinition;
   // The branches change only a list holding an else or finally clause; the definitions only
   // a def or class statement.

@@ -1,5 +1,7 @@
 #pragma once
 // One map over the bodies a statement holds directly, for the rules that work list by list.
+#include <cstddef>
+
 #include "tree/ast.h"
 
 namespace quorvex {
@@ -8,12 +10,26 @@ namespace quorvex {
 // own, which some rules leave to that scope's own decompilation.
 enum class Definitions { Enter, Skip };
 
+// Whether two lists hold the very same nodes in the same order.
+inline bool sameNodes(const Body& a, const Body& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].identity() != b[i].identity()) return false;
+  }
+  return true;
+}
+
 // The statement with each body it holds directly replaced by inner(body), and a decorated
-// statement mapped the same way; a statement without bodies (or a definition, with Skip) is
-// given back as it is.
+// statement mapped the same way; a statement without bodies (or a definition, with Skip), and
+// one whose bodies come back holding the very same nodes, is given back as it is.
 template <typename Inner>
 Statement mapNestedBodies(const Statement& s, Definitions definitions, Inner&& inner) {
   const bool enter = definitions == Definitions::Enter;
+  // The statement remade around the mapped body, or s itself when that holds the same nodes.
+  auto remade = [&](const Body& old, auto make) -> Statement {
+    Body mapped = inner(old);
+    return sameNodes(mapped, old) ? s : Statement(make(std::move(mapped)));
+  };
   return match(
       s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },
       [&](const stmt::Return&) { return s; }, [&](const stmt::Raise&) { return s; },
@@ -24,23 +40,41 @@ Statement mapNestedBodies(const Statement& s, Definitions definitions, Inner&& i
       [&](const stmt::Nonlocal&) { return s; }, [&](const stmt::RaiseFrom&) { return s; },
       [&](const stmt::ImportAs&) { return s; }, [&](const stmt::Assert&) { return s; },
       [&](const stmt::Def& x) -> Statement {
-        return enter ? Statement(stmt::Def{x.name, x.code, x.parameters, inner(x.body)}) : s;
+        if (!enter) return s;
+        return remade(x.body, [&](Body b) { return stmt::Def{x.name, x.code, x.parameters, std::move(b)}; });
       },
       [&](const stmt::Decorator& x) -> Statement {
-        return enter ? Statement(stmt::Decorator{x.decorator, mapNestedBodies(x.decorated, definitions, inner)}) : s;
+        if (!enter) return s;
+        Statement decorated = mapNestedBodies(x.decorated, definitions, inner);
+        return decorated.identity() == x.decorated.identity() ? s : Statement(stmt::Decorator{x.decorator, std::move(decorated)});
       },
       [&](const stmt::Class& x) -> Statement {
-        return enter ? Statement(stmt::Class{x.name, x.code, x.bases, inner(x.body)}) : s;
+        if (!enter) return s;
+        return remade(x.body, [&](Body b) { return stmt::Class{x.name, x.code, x.bases, std::move(b)}; });
       },
-      [&](const stmt::If& x) -> Statement { return stmt::If{x.condition, inner(x.body)}; },
-      [&](const stmt::Else& x) -> Statement { return stmt::Else{inner(x.body)}; },
-      [&](const stmt::Elif& x) -> Statement { return stmt::Elif{x.condition, inner(x.body)}; },
-      [&](const stmt::While& x) -> Statement { return stmt::While{x.condition, inner(x.body)}; },
-      [&](const stmt::For& x) -> Statement { return stmt::For{x.target, x.iterable, inner(x.body)}; },
-      [&](const stmt::Try& x) -> Statement { return stmt::Try{inner(x.body)}; },
-      [&](const stmt::Except& x) -> Statement { return stmt::Except{x.clause, inner(x.body)}; },
-      [&](const stmt::Finally& x) -> Statement { return stmt::Finally{inner(x.body)}; },
-      [&](const stmt::With& x) -> Statement { return stmt::With{x.context, x.target, inner(x.body)}; });
+      [&](const stmt::If& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::If{x.condition, std::move(b)}; });
+      },
+      [&](const stmt::Else& x) -> Statement { return remade(x.body, [](Body b) { return stmt::Else{std::move(b)}; }); },
+      [&](const stmt::Elif& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::Elif{x.condition, std::move(b)}; });
+      },
+      [&](const stmt::While& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::While{x.condition, std::move(b)}; });
+      },
+      [&](const stmt::For& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::For{x.target, x.iterable, std::move(b)}; });
+      },
+      [&](const stmt::Try& x) -> Statement { return remade(x.body, [](Body b) { return stmt::Try{std::move(b)}; }); },
+      [&](const stmt::Except& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::Except{x.clause, std::move(b)}; });
+      },
+      [&](const stmt::Finally& x) -> Statement {
+        return remade(x.body, [](Body b) { return stmt::Finally{std::move(b)}; });
+      },
+      [&](const stmt::With& x) -> Statement {
+        return remade(x.body, [&](Body b) { return stmt::With{x.context, x.target, std::move(b)}; });
+      });
 }
 
 }  // namespace quorvex

@@ -27,7 +27,9 @@ Body filterNoise(const Body& body) {
 }
 
 Body removeNoise(const Body& body) {
-  const BodyRule filter = filterNoise;
+  static const BodyRule filter = [](const Body& b) -> std::optional<Body> {
+    return std::all_of(b.begin(), b.end(), keepStatement) ? std::nullopt : std::optional<Body>(filterNoise(b));
+  };
   // Only a filler or an expression statement is ever dropped.
   Body result;
   for (const Statement& s : filterNoise(body))

@@ -1,5 +1,6 @@
 #include "tree/rewrite.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -110,6 +111,9 @@ class ExprRewriter {
   // The elements of a list field, each rewritten as deferred() says.
   std::optional<std::vector<Item>> items(const std::vector<Item>& xs) const {
     if (!rule_) return std::nullopt;
+    if (reach_ != kHoldsEverything && std::none_of(xs.begin(), xs.end(), [&](const Item& i) { return reachesItem(i); })) {
+      return std::nullopt;
+    }
     return mapList(xs, [&](const Item& i) { return deferred(i, [&](const Item& x) { return item(x); }); });
   }
   std::optional<std::vector<Expr>> exprs(const std::vector<Expr>& xs) const {
@@ -232,6 +236,14 @@ class ExprRewriter {
   // Whether the rule can change something in e. A failed node is handed on (the rule raises
   // its failure when it reads it).
   bool reaches(const Expr& e) const { return reach_ == kHoldsEverything || e.isFailed() || (e->holds & reach_) != 0; }
+  // Whether the rule can change something in an item (a failed one is handed on).
+  bool reachesItem(const Item& i) const {
+    if (i.isFailed()) return true;
+    return match(
+        i, [&](const item::Item& x) { return reaches(x.value); }, [&](const item::ItemUnpack& x) { return reaches(x.value); },
+        [&](const item::Mapping& x) { return reaches(x.key) || reaches(x.value); },
+        [&](const item::MappingUnpack& x) { return reaches(x.value); });
+  }
 
   const ExprRule& rule_;
   std::uint8_t reach_;
@@ -260,15 +272,24 @@ class StatementRewriter {
   std::optional<Body> body(const Body& b) const {
     auto each = [&](const Statement& s) { return deferred(s, [&](const Statement& x) { return statement(x); }); };
     if (!bodyRule_) return mapList(b, each);
-    Body given = bodyRule_(b);
-    auto inner = mapList(given, each);
-    if (inner) return inner;
+    std::optional<Body> result = bodyRule_(b);
+    if (!result) return mapList(b, each);
+    // The rule's result is a list of our own: its elements are rewritten in place.
+    Body& given = *result;
+    bool changed = false;
+    for (Statement& s : given) {
+      Statement r = each(s);
+      if (same(r, s)) continue;
+      s = std::move(r);
+      changed = true;
+    }
+    if (changed) return result;
     if (given.size() == b.size()) {
       bool unchanged = true;
       for (std::size_t i = 0; i < b.size() && unchanged; ++i) unchanged = same(given[i], b[i]);
       if (unchanged) return std::nullopt;
     }
-    return given;
+    return result;
   }
 
  private:

@@ -18,6 +18,7 @@
 // (Ref::failed), and is raised only when something reads it: a later step that drops the
 // element unread never fails on it. Single fields fail at once.
 #include <functional>
+#include <optional>
 
 #include "tree/ast.h"
 
@@ -27,8 +28,9 @@ namespace quorvex {
 using ExprRule = std::function<Expr(const Expr&)>;
 // Statement rule: one statement node to its replacement.
 using StatementRule = std::function<Statement(const Statement&)>;
-// Body rule: a whole statement list to its replacement.
-using BodyRule = std::function<Body(const Body&)>;
+// Body rule: a whole statement list to its replacement, or nothing when it leaves the list as
+// it is (so the list is not copied for nothing); a rule written as Body(const Body&) fits too.
+using BodyRule = std::function<std::optional<Body>(const Body&)>;
 
 // Whether a traversal enters the bodies of def and class statements. A pass over statements
 // whose definitions hold finished decompilations (each nested code object's own, which went

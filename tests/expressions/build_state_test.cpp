@@ -38,6 +38,39 @@ TEST(BuildState, EarlierStatesStayValidAfterLaterActions) {
   EXPECT_EQ(shownStack(push(base, nm("l"))), shownStack(left));
 }
 
+// The working state of a block: the cells it hands back below its deepest pop are the very
+// cells it began on (a branch arm is recognised by them), every value still pushed has a new one,
+// and a copy steps apart from the original.
+TEST(Builder, HandsBackTheOldCellsBelowItsDeepestPop) {
+  const Build start = push(push(push(startBuild(noTables()), nm("c")), nm("b")), nm("a"));
+  const Stack belowA = pop(start).state.stack;
+  const Stack belowB = pop(pop(start).state).state.stack;
+
+  Builder pushedAndPopped(start);
+  pushedAndPopped.push(nm("x"));
+  EXPECT_EQ(show(pushedAndPopped.pop()), R"(Name "x")");
+  EXPECT_TRUE(std::move(pushedAndPopped).finish().stack.sameAs(start.stack));
+
+  Builder replaced(start);
+  EXPECT_EQ(show(replaced.pop()), R"(Name "a")");
+  EXPECT_EQ(show(replaced.pop()), R"(Name "b")");
+  replaced.push(nm("y"));
+  replaced.push(nm("z"));
+  Build after = std::move(replaced).finish();
+  EXPECT_EQ(shownStack(after), (std::vector<std::string>{R"(Name "z")", R"(Name "y")", R"(Name "c")"}));
+  EXPECT_TRUE(after.stack.rest().rest().sameAs(belowB));
+  EXPECT_FALSE(after.stack.rest().sameAs(belowA));
+
+  Builder original(start);
+  Builder copy = original;
+  EXPECT_EQ(copy.popN(5).size(), 5u);  // two past the bottom: TEmptyStack, the stack stays empty
+  EXPECT_EQ(show(copy.pop()), "TEmptyStack");
+  copy.push(nm("w"));
+  EXPECT_EQ(shownStack(copy.state()), (std::vector<std::string>{R"(Name "w")"}));
+  EXPECT_TRUE(std::move(original).finish().stack.sameAs(start.stack));
+  EXPECT_EQ(shownStack(start), (std::vector<std::string>{R"(Name "a")", R"(Name "b")", R"(Name "c")"}));
+}
+
 TEST(BuildState, PopNRunsTheActionCountTimes) {
   Build ab = putStack(startBuild(noTables()), {nm("a"), nm("b")});
   struct Row {

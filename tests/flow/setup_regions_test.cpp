@@ -198,5 +198,28 @@ TEST(SetupRegions, NestedFailureShowsWhenTheRecordIsExamined) {
   EXPECT_EQ(out[2].row(), 20);
 }
 
+TEST(SetupRegions, RecordsAreCompleteAtOnceUntilOneFails) {
+  // Three for loops in a row; the second one's body holds a with statement that no END_FINALLY
+  // closes.
+  Blocks out = buildSetupBlocks({blk(0, O::FOR_ITER, branch(2, 6)), jumpTo(2, 0), blk(6, O::FOR_ITER, branch(8, 14)),
+                                 blk(8, O::SETUP_WITH, branch(10, 12)), jumpTo(10, 6), blk(14, O::FOR_ITER, branch(16, 20)),
+                                 jumpTo(16, 14), ret(20)});
+  ASSERT_EQ(out.size(), 7u);
+  // The first record is complete, its body structured.
+  EXPECT_TRUE(out[1].examined());
+  EXPECT_EQ(sketch(Blocks{out[1]}), "[BFor@2 [B2]]");
+  // The failing one raises its failure when read, each time it is read.
+  EXPECT_FALSE(out[3].examined());
+  const std::string failure =
+      "src\\Language\\Python\\Decompile\\Build\\Block:44:7-62: Irrefutable pattern failed for pattern (_, b' : bs1)";
+  EXPECT_EQ(failureOf([&] { (void)out[3].row(); }), failure);
+  EXPECT_EQ(failureOf([&] { (void)out[3].block(); }), failure);
+  // The one after it is worked out only when read, and then holds what it would have held.
+  EXPECT_FALSE(out[5].examined());
+  EXPECT_EQ(sketch(Blocks{out[5]}), "[BFor@16 [B16]]");
+  EXPECT_TRUE(out[5].examined());
+  EXPECT_EQ(sketch(Blocks{out[4], out[6]}), "[B14, B20]");
+}
+
 }  // namespace
 }  // namespace quorvex

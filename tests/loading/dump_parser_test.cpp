@@ -259,11 +259,17 @@ TEST(DumpLines, SplitAtLineFeeds) {
       {"\n" + std::string(15, 'a') + "\nb", {"", std::string(15, 'a'), "b"}},
       {std::string(40, 'z'), {std::string(40, 'z')}},
       {std::string(33, '\n'), std::vector<std::string>(33, "")},
+      // More lines than one block of the line list holds.
+      {std::string(2500, '\n') + "end", [] {
+         std::vector<std::string> many(2500, "");
+         many.push_back("end");
+         return many;
+       }()},
   };
   for (const auto& row : rows) {
     // Whole, and streamed in pieces that cut lines (and line feeds from lines) anywhere.
     std::vector<DumpLines> ways = {DumpLines::split(row.text)};
-    for (std::size_t piece : {1, 2, 5, 16, 100}) ways.push_back(streamed(row.text, piece));
+    for (std::size_t piece : {1, 2, 5, 16, 100, 1000}) ways.push_back(streamed(row.text, piece));
     for (const auto& lines : ways) {
       std::vector<std::string> got;
       for (std::size_t i = 0; i < lines.size(); ++i) got.emplace_back(lines[i]);

@@ -7,6 +7,7 @@
 
 #include "common/textual_form.h"
 #include "loading/failure_outcome.h"
+#include "loading/streamed_text.h"
 
 namespace quorvex {
 namespace {
@@ -57,6 +58,23 @@ TEST(InstructionDecoder, PairsOfLines) {
       {{"x", "y"}, kNoParse},
       {{"100", "0", "1", "0", "0", "x"}, kNoParse},
       {{"100", "0", "1", "0", "0", "0"}, invalidOpcode("0")},
+      // Later pairs in a form other than plain digits read as the first pair's do.
+      {{"100", "1", "161", " (3) ", "83", "0"},
+       "[Instruction {row = 0, opcode = LOAD_CONST, argument = 1},"
+       "Instruction {row = 2, opcode = CALL_METHOD, argument = 3},"
+       "Instruction {row = 4, opcode = RETURN_VALUE, argument = 0}]"},
+      {{"100", "1", "0x53", "-0", "1", "7"},
+       "[Instruction {row = 0, opcode = LOAD_CONST, argument = 1},"
+       "Instruction {row = 2, opcode = RETURN_VALUE, argument = 0},"
+       "Instruction {row = 4, opcode = POP_TOP, argument = 7}]"},
+      {{"100", "1", "83", "0", "x"},
+       "[Instruction {row = 0, opcode = LOAD_CONST, argument = 1},"
+       "Instruction {row = 2, opcode = RETURN_VALUE, argument = 0}]"},
+      {{"100", "1", "83", "1234567890123456789"},
+       "[Instruction {row = 0, opcode = LOAD_CONST, argument = 1},"
+       "Instruction {row = 2, opcode = RETURN_VALUE, argument = 1234567890123456789}]"},
+      {{"100", "1", "83", "0", "256", "0"}, invalidOpcode("256")},
+      {{"100", "1", "83", "0", "9", "0 x"}, kNoParse},
   };
   for (const auto& row : rows) EXPECT_EQ(decodeAll(row.lines), row.expected) << ::testing::PrintToString(row.lines);
 }
@@ -67,6 +85,27 @@ TEST(InstructionDecoder, RowsCountFromTheFirstRow) {
   EXPECT_EQ(insts[0].row, 10);
   EXPECT_EQ(insts[1].row, 12);
   EXPECT_EQ(insts[2].row, 14);
+}
+
+TEST(InstructionDecoder, LongListsDecodeEveryPair) {
+  // Thousands of pairs (past the batches and blocks the decoder and the lines work in), whole
+  // and streamed in pieces that cut lines anywhere.
+  std::vector<std::string> lines;
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    lines.push_back(i % 3 == 0 ? "100" : "1");
+    lines.push_back(std::to_string(i % 500));
+  }
+  for (const auto& line : lines) text += line + "\n";
+  for (const DumpLines& way : {DumpLines::of(lines), testing::streamed(text, 7), testing::streamed(text, 4096)}) {
+    auto insts = decodeInstructions(0, way).get();
+    ASSERT_EQ(insts.size(), 3000u);
+    for (std::size_t i = 0; i < insts.size(); ++i) {
+      ASSERT_EQ(insts[i], (Instruction{static_cast<std::int64_t>(2 * i), i % 3 == 0 ? OpCode::LOAD_CONST : OpCode::POP_TOP,
+                                       static_cast<std::int64_t>(i % 500)}))
+          << i;
+    }
+  }
 }
 
 TEST(InstructionDecoder, FirstPairIsDecodedAtOnce) {

@@ -59,6 +59,17 @@ TEST(InstructionNormaliser, Table) {
       // Prefixes in the middle of a list fold only into their own instruction.
       {{at(0, LOAD_NAME, 0), at(2, EXTENDED_ARG, 2), at(4, STORE_NAME, 1), at(6, RETURN_VALUE, 0)},
        {at(0, LOAD_NAME, 0), at(4, STORE_NAME, 513), at(6, RETURN_VALUE, 0)}},
+      // Hand-made rows: a row given twice goes where its last prefix went; rows out of order
+      // still find their prefixes; a row past the last instruction's or an odd one finds none.
+      {{at(4, EXTENDED_ARG, 1), at(6, LOAD_CONST, 0), at(4, EXTENDED_ARG, 2), at(8, LOAD_CONST, 0),
+        at(10, JUMP_ABSOLUTE, 4)},
+       {at(6, LOAD_CONST, 256), at(8, LOAD_CONST, 512), at(10, JUMP_ABSOLUTE, 8)}},
+      {{at(8, EXTENDED_ARG, 1), at(10, LOAD_CONST, 0), at(2, EXTENDED_ARG, 1), at(4, LOAD_CONST, 0),
+        at(6, JUMP_ABSOLUTE, 8), at(12, JUMP_ABSOLUTE, 2)},
+       {at(10, LOAD_CONST, 256), at(4, LOAD_CONST, 256), at(6, JUMP_ABSOLUTE, 10), at(12, JUMP_ABSOLUTE, 4)}},
+      {{at(14, EXTENDED_ARG, 1), at(15, LOAD_CONST, 0), at(3, EXTENDED_ARG, 1), at(4, JUMP_ABSOLUTE, 14),
+        at(6, JUMP_ABSOLUTE, 3)},
+       {at(15, LOAD_CONST, 256), at(4, JUMP_ABSOLUTE, 270), at(6, JUMP_ABSOLUTE, 3)}},
   };
   for (const auto& row : rows) EXPECT_EQ(show(cleanInstructions(row.input)), show(row.expected)) << show(row.input);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -392,6 +393,34 @@ TEST(ShowStatementAt, DefinitionHeaders) {
             "\ndef 's'():\n    pass");
 }
 
+// The whole tree is written into one text: each printer writes behind what the text already
+// holds, and the pieces printed out of text order (a definition's header after its body, an
+// augmented assignment's target after its operand) go in front of their own statement only.
+TEST(ShowStatementAt, WritesBehindTheTextAlreadyThere) {
+  const std::string before = "x = 1\n";
+  const std::vector<std::tuple<std::int64_t, Statement, std::string>> rows = {
+      {0, DefS("f", {"a"}, {IfS(N("a"), {Ret(N("a"))})}), "\ndef f(a):\n    if a:\n        return a"},
+      {1, DefS("f", {"a"}, {Ret(N("a"))}), "\n    def f(a):\n        return a"},
+      // A name that is no plain name is printed after the parameters, as before.
+      {0, stmt::Def{AttrE(N("o"), "f"), fixtures::code(0, 1, 0, {"a"}), {}, {Pass()}}, "\ndef o.f(a):\n    pass"},
+      {0, Deco(N("d"), DefS("g", {}, {Pass()})), "\n@d\ndef g():\n    pass"},
+      {0, ClassS("C", {}, {DefS("m", {"self"}, {Pass()})}), "\nclass C():\n\n    def m(self):\n        pass"},
+      {0, AssignS(AttrE(N("s"), "x"), InPlace(BinOp::Add, AttrE(N("s"), "x"), N("y"))), "s.x += y"},
+      {2, AssignS(IndexE(N("s"), N("i")), InPlace(BinOp::Multiply, IndexE(N("s"), N("i")), N("y"))), "        s[i] *= y"},
+      {0, AssignS(N("t"), InPlace(BinOp::Subtract, N("t"), N("y"))), "t -= y"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& [level, statement, expected] = rows[i];
+    std::string out = before;
+    showStatementAt(out, level, false, statement);
+    EXPECT_EQ(out, before + expected) << "row " << i;
+    EXPECT_EQ(showStatementAt(level, false, statement), expected) << "row " << i;
+  }
+  std::string out = before;
+  showStatements(out, 1, {Pass(), DefS("f", {}, {Pass()})});
+  EXPECT_EQ(out, before + "    pass\n\n    def f():\n        pass");
+}
+
 TEST(ShowStatementAt, ClassHeaders) {
   const std::vector<std::pair<Statement, std::string>> rows = {
       {ClassS("C", {}, {Pass()}), "\nclass C():\n    pass"},
@@ -472,6 +501,9 @@ TEST(ShowStatementFailures, PieceOrderDecidesTheMessage) {
       {{def(Bad("name"), badDefault, {Pass()})}, "addDefualt: Can not handle ItemUnpack None"},
       {{def(Bad("name"), onlyBadReturn, {Pass()})}, badMessage("name")},
       {{def(N("f"), onlyBadReturn, {Pass()})}, badMessage("ret")},
+      // The same order where a plain name goes into the header before the parameters.
+      {{def(N("f"), badDefault, {ExprS(Bad("body"))})}, badMessage("body")},
+      {{def(N("f"), badDefault, {Pass()})}, "addDefualt: Can not handle ItemUnpack None"},
       // Class: the name with its bases, then the body.
       {{stmt::Class{N("C"), unreadableCode(), {It(Bad("base"))}, {ExprS(Bad("body"))}}}, badMessage("base")},
       {{stmt::Class{Bad("name"), unreadableCode(), {It(Bad("base"))}, {Pass()}}}, badMessage("name")},
@@ -482,6 +514,8 @@ TEST(ShowStatementFailures, PieceOrderDecidesTheMessage) {
        badMessage("target")},
       {{AssignS(IndexE(N("s"), Bad("target")), InPlace(BinOp::Add, IndexE(N("s"), Bad("target")), Bad("right")))},
        badMessage("right")},
+      {{AssignS(IndexE(N("s"), Bad("target")), InPlace(BinOp::Add, IndexE(N("s"), Bad("target")), N("right")))},
+       badMessage("target")},
       // Compound statements: header pieces in text order, then the body.
       {{ForS(Bad("target"), Bad("iter"), {ExprS(Bad("body"))})}, badMessage("target")},
       {{ForS(N("t"), Bad("iter"), {ExprS(Bad("body"))})}, badMessage("iter")},

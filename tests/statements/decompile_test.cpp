@@ -127,6 +127,20 @@ TEST(TransformStatements, PassesInOrder) {
   EXPECT_EQ(transformStatements(input), expected);
 }
 
+TEST(TransformStatements, StatementsNoPassCanChangeAreKeptNodeForNode) {
+  // Nothing here for any pass: no Pass filler, function object, except clause, tuple store,
+  // target header, import or double negation. Every statement comes back as the very node.
+  const Expr a = name("a");
+  Body input = {ifStmt(a, {exprStmt(expr::Call{name("f"), {}})}), assign(name("b"), a),
+                stmt::While{a, {stmt::Return{a}}}};
+  Body out = transformStatements(input);
+  ASSERT_EQ(out.size(), input.size());
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].identity(), input[i].identity()) << i;
+  // A failed statement may hold anything: the passes read it, and its failure is raised.
+  Body failed = {assign(name("b"), a), Statement::failed(Failure("unreadable", std::nullopt))};
+  EXPECT_THROW((void)transformStatements(failed), Failure);
+}
+
 }  // namespace
 }  // namespace quorvex
 

@@ -168,6 +168,73 @@ TEST(StatementBuilder, Failures) {
   }
 }
 
+// The constant of a keyword call's names is read together with the CALL_FUNCTION_KW after it;
+// the statements, the stack and the failures are those of the two instructions one by one.
+TEST(StatementBuilder, KeywordCallNamesReadWithTheCallAsOneByOne) {
+  const Ref<Code> code = Code{0,
+                              0,
+                              0,
+                              {"f"},
+                              {},
+                              {},
+                              {},
+                              {value::VTuple{{value::VBasic{"str", "'k'"}, value::VBasic{"str", "'j'"}}},
+                               value::VBasic{"str", "'k'"},
+                               value::VTuple{{value::VBasic{"str", "'k'"}, value::VBasic{"bogus", "1"}}},
+                               value::VTuple{{value::VTuple{}}}},
+                              InstructionList::ready({})};
+  auto oneByOne = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+    Build state = putStack(startBuild(code), stack);
+    std::vector<std::string> out;
+    for (const auto& op : ops) {
+      auto step = statementForOpCode(state, op.opcode, op.argument);
+      out.push_back(show(step.value));
+      state = std::move(step.state);
+    }
+    for (const auto& e : getStack(state)) out.push_back("stack " + show(e));
+    return out;
+  };
+  auto together = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+    auto built = buildBasicBlock(putStack(startBuild(code), stack), instructionsOf(ops));
+    std::vector<std::string> out = shown(built.value);
+    for (const auto& e : getStack(built.state)) out.push_back("stack " + show(e));
+    return out;
+  };
+  auto outcome = [](auto&& run) -> std::vector<std::string> {
+    try {
+      return run();
+    } catch (const Failure& failure) {
+      return {"failure " + failure.message()};
+    }
+  };
+  const Expr x = name("x"), y = name("y"), z = name("z"), r = name("r");
+  struct CallRow {
+    std::string what;
+    std::vector<Op> ops;
+    std::vector<Expr> stack;  // top first
+  };
+  const std::vector<CallRow> rows = {
+      {"two keywords, one positional", {{OpCode::LOAD_CONST, 0}, {OpCode::CALL_FUNCTION_KW, 3}}, {x, y, z, r}},
+      {"more names than values", {{OpCode::LOAD_CONST, 0}, {OpCode::CALL_FUNCTION_KW, 1}}, {x, y}},
+      {"a short stack", {{OpCode::LOAD_CONST, 0}, {OpCode::CALL_FUNCTION_KW, 4}}, {x}},
+      {"a count of 0", {{OpCode::LOAD_CONST, 0}, {OpCode::CALL_FUNCTION_KW, 0}}, {x, r}},
+      {"names that are no tuple", {{OpCode::LOAD_CONST, 1}, {OpCode::CALL_FUNCTION_KW, 1}}, {x, y}},
+      {"a name whose constant fails", {{OpCode::LOAD_CONST, 2}, {OpCode::CALL_FUNCTION_KW, 2}}, {x, y, r}},
+      {"a name that is a tuple", {{OpCode::LOAD_CONST, 3}, {OpCode::CALL_FUNCTION_KW, 1}}, {x, y}},
+      {"a constant index past the table", {{OpCode::LOAD_CONST, 9}, {OpCode::CALL_FUNCTION_KW, 1}}, {x, y}},
+      {"the call's result stored", {{OpCode::LOAD_CONST, 0}, {OpCode::CALL_FUNCTION_KW, 2}, {OpCode::STORE_NAME, 0}},
+       {x, y, r}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(outcome([&] { return together(row.ops, row.stack); }), outcome([&] { return oneByOne(row.ops, row.stack); }));
+  }
+  EXPECT_EQ(together(rows[0].ops, rows[0].stack),
+            (std::vector<std::string>{"Pass", "Pass",
+                                      "stack Call (Name \"r\") [Item (Name \"z\"),Mapping (Value Str \"'k'\") (Name \"y\"),"
+                                      "Mapping (Value Str \"'j'\") (Name \"x\")]"}));
+}
+
 TEST(StatementBuilder, OwnChecksNameTheStatementBuilderModule) {
   try {
     buildBasicBlock(startBuild(tables()), instructionsOf({{OpCode::IMPORT_STAR}}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -342,6 +344,30 @@ TEST(RewriteStatement, StatementsOutOfReachArePassedByUnvisited) {
                 .identity(),
             plain.identity());
   EXPECT_TRUE(seen.empty());
+}
+
+TEST(RewriteStatement, ABodyRuleThatGivesNothingLeavesTheListAndItsStatementsAreStillRewritten) {
+  // The rule gives nothing for every list without a filler: those lists are kept, the
+  // expression rule still reaches into their statements, and the one list it reshapes is
+  // rewritten in its new form.
+  std::vector<std::size_t> lengths;
+  const BodyRule dropFillers = [&](const Body& b) -> std::optional<Body> {
+    lengths.push_back(b.size());
+    if (std::none_of(b.begin(), b.end(), [](const Statement& s) { return is<stmt::Pass>(s); })) return std::nullopt;
+    Body out;
+    for (const auto& s : b)
+      if (!is<stmt::Pass>(s)) out.push_back(s);
+    return out;
+  };
+  const Statement kept = ret(nm("x"));
+  const Statement in = whileS(nm("c"), {kept, ifS(nm("d"), {pass(), ex(nm("a"))}), ex(nm("b"))});
+  Statement out = rewriteStatement(renameAB, identityStatementRule, dropFillers, in);
+  EXPECT_EQ(show(out), show(whileS(nm("c"), {kept, ifS(nm("d"), {ex(nm("b"))}), ex(nm("c"))})));
+  EXPECT_EQ(getIf<stmt::While>(out)->body[0].identity(), kept.identity());
+  EXPECT_EQ(lengths, (std::vector<std::size_t>{3, 2}));
+  // Nothing to change anywhere: the very statement comes back.
+  const Statement plain = whileS(nm("c"), {kept, ifS(nm("d"), {ex(nm("x"))})});
+  EXPECT_EQ(rewriteStatement(renameAB, identityStatementRule, dropFillers, plain).identity(), plain.identity());
 }
 
 }  // namespace

@@ -1,0 +1,607 @@
+#include "flow/eager_structuring.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "common/failure.h"
+#include "flow/condition_merging.h"
+#include "flow/graph_budget.h"
+#include "loading/opcode_groups.h"
+
+namespace quorvex {
+namespace {
+
+struct Node;
+using NodeP = const Node*;
+
+// The nodes of the eager graph: the graph's own kinds, each with its parts at once.
+namespace eager {
+struct ENone {};
+struct ERevisit {
+  std::int64_t row;
+};
+// What a block ending in SETUP_LOOP says of its loop: the graph from the exit row on, and where
+// the block is in the segment (the for-loop test scans the blocks up to the exit row).
+struct ELoopSetup {
+  NodeP exit;
+  std::size_t at;
+  std::int64_t exitRow;
+};
+struct EBlock {
+  BlockP block;
+  std::optional<ELoopSetup> loop = std::nullopt;
+};
+struct ECons {
+  NodeP first;
+  NodeP rest;
+};
+struct EBranch {
+  bool flag;
+  Cond condition;
+  NodeP fall;
+  NodeP jump;
+  graph::BranchFacts facts;
+};
+struct ELoop {
+  Cond condition;
+  NodeP body;
+};
+}  // namespace eager
+using namespace eager;
+
+// graphFirstRow: where a graph starts (GraphStart, in a word and a row).
+struct Start {
+  enum class Kind : std::uint8_t { None, Revisit, Row };
+  Kind kind = Kind::None;
+  std::int64_t row = 0;
+  static Start at(std::int64_t row) { return {Kind::Row, row}; }
+  bool none() const { return kind == Kind::None; }
+  bool isRow() const { return kind == Kind::Row; }
+  bool operator==(const Start&) const = default;
+};
+
+struct Node {
+  std::variant<ENone, ERevisit, EBlock, ECons, EBranch, ELoop> v;
+  Start start = {};
+  // What each step made of the node: each is a function of the node alone, so it is kept on
+  // the node (set once worked out); loop forming also keeps the loop-head row left pending.
+  mutable NodeP merged = nullptr;
+  mutable NodeP joined = nullptr;
+  mutable NodeP formed = nullptr;
+  mutable std::optional<std::int64_t> pending = std::nullopt;
+};
+
+// Thrown inside a run where it meets what might fail; the segment goes the deferred way.
+struct GiveUp {};
+
+// graphFirstRow of a node of each kind, from its parts.
+Start startOf(const ENone&) { return {}; }
+Start startOf(const ERevisit& r) { return {Start::Kind::Revisit, r.row}; }
+Start startOf(const EBlock& b) { return Start::at(b.block.row()); }
+Start startOf(const ECons& c) { return c.first->start.none() ? c.rest->start : c.first->start; }
+Start startOf(const EBranch& b) {
+  if (b.facts.conditionRow) return Start::at(*b.facts.conditionRow);
+  if (auto row = condFirstRow(b.condition)) return Start::at(*row);
+  return b.fall->start.none() ? b.jump->start : b.fall->start;
+}
+Start startOf(const ELoop& l) {
+  if (auto row = condFirstRow(l.condition)) return Start::at(*row);
+  return l.body->start;
+}
+
+// The loops formed in a graph, and the loop-head row left pending (LoopsFormed).
+struct Formed {
+  std::optional<std::int64_t> pending;
+  NodeP graph;
+};
+
+// A branch's condition and arms, as a fold gives them.
+struct Parts {
+  Cond condition;
+  NodeP fall;
+  NodeP jump;
+};
+
+class Run {
+ public:
+  Run(const Blocks& segment, const SegmentShape& shape)
+      : seg_(segment), shape_(shape), recordsLeft_(kNodesPerSegment + kNodesPerBlock * segment.size()) {
+    chunks_.reserve(8);
+    none_ = make(ENone{});
+  }
+
+  Blocks structure() {
+    const NodeP root = build();
+    // Every step's inputs were made before the nodes that hold them, so stepping the nodes in
+    // the order they were made finds every part stepped already: no deep recursion. A step
+    // gives a node back as it is where nothing below it changes, so each step goes over the
+    // nodes made so far that the step before gave.
+    const std::size_t built = count_;
+    eachNode(0, built, [&](NodeP n) { merge(n); });
+    const std::size_t merged = count_;
+    eachNode(0, built, [&](NodeP n) {
+      if (n->merged == n) join(n);
+    });
+    eachNode(built, merged, [&](NodeP n) { join(n); });
+    NodeP g = join(merge(root));
+    const bool setsUpLoop =
+        std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+    if (shape_.jumpsBack || setsUpLoop) {
+      const std::size_t joined = count_;
+      eachNode(0, merged, [&](NodeP n) {
+        if (n->joined == n) form(n);
+      });
+      eachNode(merged, joined, [&](NodeP n) { form(n); });
+      g = form(g).graph;  // a pending loop-head row left at the top is ignored
+    }
+    return blocks(g);
+  }
+
+ private:
+  template <class A>
+  NodeP make(A&& alternative) {
+    if (++graph_budget::made > graph_budget::allowed) throw GiveUp{};
+    if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
+      // Chunks that never grow past what they reserved, so that nodes stay where they are;
+      // each twice the one before, so a segment's nodes take a few allocations.
+      const std::size_t size = chunks_.empty() ? 8 * seg_.size() + 32 : 2 * chunks_.back().capacity();
+      chunks_.emplace_back().reserve(size);
+    }
+    const Start start = startOf(alternative);
+    ++count_;
+    return &chunks_.back().emplace_back(std::forward<A>(alternative), start);
+  }
+  // F(node) for the nodes made at positions BEGIN to END (not past), in the order made; F may
+  // make nodes.
+  template <class F>
+  void eachNode(std::size_t begin, std::size_t end, F f) {
+    std::size_t k = 0;
+    for (std::size_t c = 0; k < end; ++c) {
+      // A chunk never moves its nodes; those F makes go past END.
+      const Node* const nodes = chunks_[c].data();
+      const std::size_t size = chunks_[c].size();
+      const std::size_t skip = begin > k ? std::min(begin - k, size) : 0;
+      k += skip;
+      for (std::size_t i = skip; i < size && k < end; ++i, ++k) f(nodes + i);
+    }
+  }
+
+  // The sequence FIRST then REST: G itself where those are its own parts. A step's result
+  // is a value, so a part that no step changes is the very node it was.
+  NodeP cons(NodeP g, const ECons& c, NodeP first, NodeP rest) {
+    if (first == c.first && rest == c.rest) return g;
+    return make(ECons{first, rest});
+  }
+
+  // ---- buildGraph: the node from each position, made from the last position back. Every
+  // edge forward goes to a later position; every jump back goes to a block on the path (see
+  // SegmentShape::laterArms), so it is a back edge to that block.
+  NodeP build() {
+    const std::size_t n = seg_.size();
+    const std::int64_t start = seg_.front().row();
+    for (std::size_t k = 1; k < n; ++k) {
+      if (seg_[k].row() <= seg_[k - 1].row()) throw GiveUp{};  // rows rise along a segment
+    }
+    std::vector<NodeP> at(n + 1, none_);
+    for (std::size_t i = n; i-- > 0;) {
+      const BlockP& b = seg_[i];
+      const std::int64_t row = b.row();
+      // The graph reached by jumping to row J: none when it leaves the segment backward, else
+      // the first block at or after J (past this one: no jump goes back).
+      auto jumpTo = [&](std::int64_t j) -> NodeP {
+        if (j < start) return none_;
+        const auto from = j > row ? seg_.begin() + static_cast<std::ptrdiff_t>(i) + 1 : seg_.begin();
+        auto k = std::lower_bound(from, seg_.end(), j, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+        if (j > row || k == seg_.end()) return at[static_cast<std::size_t>(k - seg_.begin())];
+        return make(ERevisit{k->row()});
+      };
+      const NodeP fall = at[i + 1];
+      at[i] = match(
+          b.target(),
+          [&](const target::TBranch& t) -> NodeP {
+            if (condJumpMask.contains(b.opcode())) {
+              return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
+                                  graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
+            }
+            if (b.opcode() == OpCode::SETUP_LOOP) {
+              return make(ECons{make(EBlock{b, ELoopSetup{jumpTo(t.jump), i, t.jump}}), fall});
+            }
+            return make(ECons{make(EBlock{b}), fall});
+          },
+          [&](const target::TJump& t) -> NodeP { return make(ECons{make(EBlock{b}), jumpTo(t.row)}); },
+          [&](const target::TNext&) -> NodeP { return make(ECons{make(EBlock{b}), fall}); },
+          [&](const target::TNone&) -> NodeP { return make(ECons{make(EBlock{b}), fall}); });
+    }
+    return at[0];
+  }
+
+  // ---- mergeConditions.
+  NodeP merge(NodeP g) {
+    if (g->merged != nullptr) return g->merged;
+    const NodeP merged = std::visit(
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
+                   [&](const ELoop&) { return g; },
+                   [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
+                   [&](const EBranch& b) {
+                     // The fold on the arms as built, then (on the merged arms) the second fold.
+                     const Passage passage = passageOf(b.condition);
+                     const Parts first = fold(b.condition, passage, b.fall, b.jump);
+                     const bool folded = first.condition.identity() != b.condition.identity();
+                     Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
+                                         merge(first.fall), merge(first.jump));
+                     graph::BranchFacts facts = b.facts;
+                     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+                     if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+                     if (second.condition.identity() == b.condition.identity() && second.fall == b.fall &&
+                         second.jump == b.jump && facts.conditionRow == b.facts.conditionRow &&
+                         facts.conditionHasStmt == b.facts.conditionHasStmt) {
+                       return g;
+                     }
+                     return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
+                   }},
+        g->v);
+    g->merged = merged;
+    return merged;
+  }
+
+  // The graph past the leading blocks the passage allows (see condition merging).
+  static NodeP pastPassage(NodeP g, Passage passage) {
+    for (;;) {
+      const auto* c = getIf<ECons>(*g);
+      const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+      if (b == nullptr) return g;
+      if (passage.jump && onlyJumps(b->block)) {
+        g = c->rest;
+      } else if (passage.drop && dropsOne(b->block)) {
+        passage.drop = false;
+        g = c->rest;
+      } else {
+        return g;
+      }
+    }
+  }
+
+  static const EBranch* plainTest(NodeP g, Passage passage) {
+    const auto* b = getIf<EBranch>(*pastPassage(g, {passage.jump, false}));
+    if (b == nullptr || b->flag) return nullptr;
+    const bool hasStmt = b->facts.conditionHasStmt ? *b->facts.conditionHasStmt : condHasStmt(b->condition);
+    return hasStmt ? nullptr : b;
+  }
+
+  static bool sameStart(NodeP outer, Passage passage, const EBranch& n, NodeP arm) {
+    const Start first = pastPassage(outer, passage)->start;
+    if (first.isRow() && n.facts.laterArms && n.facts.conditionRow && first.row <= *n.facts.conditionRow) return false;
+    if (first == arm->start) return true;
+    if (pastPassage(arm, {true, passage.drop}) == arm) return false;
+    const Passage nested = passageOf(n.condition);
+    return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
+  }
+
+  // foldBranchCondition on eager nodes; P is the passage of C.
+  static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
+        return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
+      }
+      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
+        return {cond::CAnd{c, n->condition}, n->fall, n->jump};
+      }
+    }
+    if (is<EBranch>(*pastPassage(e, {p.jump, false}))) {
+      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->fall)) {
+        return {cond::COr{c, n->condition}, n->fall, n->jump};
+      }
+      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
+        return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
+      }
+    }
+    return {c, t, e};
+  }
+
+  // Whether the sequence ends with a back edge to ROW.
+  static bool endsAtBackEdge(NodeP g, std::int64_t row) {
+    while (const auto* c = getIf<ECons>(*g)) g = c->rest;
+    const auto* back = getIf<ERevisit>(*g);
+    return back != nullptr && back->row == row;
+  }
+
+  // ---- joinBranches.
+  NodeP join(NodeP g) {
+    if (g->joined != nullptr) return g->joined;
+    const NodeP joined = std::visit(
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
+                   [&](const ECons& c) { return cons(g, c, c.first, join(c.rest)); },
+                   [&](const EBranch& b) {
+                     const NodeP fall = join(b.fall);
+                     const NodeP jump = join(b.jump);
+                     // A while loop's test: its exit follows it once (see branch joining).
+                     if (startsAtPopBlock(b.jump)) {
+                       const std::optional<std::int64_t> row =
+                           b.facts.conditionRow ? b.facts.conditionRow : condFirstRow(b.condition);
+                       if (row && endsAtBackEdge(fall, *row)) {
+                         return make(ECons{make(EBranch{b.flag, b.condition, fall, none_, b.facts}), jump});
+                       }
+                     }
+                     const auto [ownFall, ownJump, continuation] = split(fall, jump);
+                     return make(ECons{make(EBranch{b.flag, b.condition, ownFall, ownJump, b.facts}), continuation});
+                   },
+                   [&](const ELoop& l) {
+                     const NodeP body = join(l.body);
+                     return body == l.body ? g : make(ELoop{l.condition, body});
+                   }},
+        g->v);
+    g->joined = joined;
+    return joined;
+  }
+
+  // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
+  // elements passed make each arm's own part.
+  std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b) {
+    std::vector<NodeP>& fallOwn = fallOwn_;
+    std::vector<NodeP>& jumpOwn = jumpOwn_;
+    fallOwn.clear();
+    jumpOwn.clear();
+    NodeP ownFall = a;
+    NodeP ownJump = b;
+    NodeP continuation = none_;
+    for (;;) {
+      const Start fa = a->start;
+      const Start fb = b->start;
+      if (fa == fb) {
+        ownFall = none_;
+        ownJump = none_;
+        continuation = a;
+        break;
+      }
+      ownFall = a;
+      ownJump = b;
+      const auto* x = getIf<ECons>(*a);
+      const auto* y = getIf<ECons>(*b);
+      // The side that advances: the jump side past a back edge on the fall-through side, the
+      // fall-through side past one on the jump side, else the side at the lower row.
+      bool advanceFall = false;
+      if (fa.kind == Start::Kind::Revisit && y != nullptr) {
+        advanceFall = false;
+      } else if (fb.kind == Start::Kind::Revisit && x != nullptr) {
+        advanceFall = true;
+      } else if (!fa.isRow() || !fb.isRow()) {
+        break;
+      } else {
+        advanceFall = fa.row < fb.row;
+      }
+      if (advanceFall) {
+        if (x == nullptr) break;
+        fallOwn.push_back(x->first);
+        a = x->rest;
+      } else {
+        if (y == nullptr) break;
+        jumpOwn.push_back(y->first);
+        b = y->rest;
+      }
+    }
+    for (std::size_t k = fallOwn.size(); k-- > 0;) ownFall = make(ECons{fallOwn[k], ownFall});
+    for (std::size_t k = jumpOwn.size(); k-- > 0;) ownJump = make(ECons{jumpOwn[k], ownJump});
+    return {ownFall, ownJump, continuation};
+  }
+
+  // ---- mergeLoops': back edges cut where they stand, their row pending upward until the node
+  // that starts there, which becomes the loop.
+  Formed form(NodeP g) {
+    if (g->formed != nullptr) return {g->pending, g->formed};
+    const Formed formed = std::visit(
+        Overloaded{[&](const ENone&) { return Formed{std::nullopt, g}; },
+                   [&](const ERevisit& r) { return Formed{r.row, none_}; },
+                   [&](const EBlock&) { return Formed{std::nullopt, g}; },
+                   [&](const ELoop&) { return Formed{std::nullopt, g}; },
+                   [&](const ECons& c) {
+                     const Formed a = form(c.first);
+                     if (a.pending) return a;  // a branch keeping a back edge ends its arm
+                     const Formed b = afterLoopSetup(c.first, form(c.rest));
+                     const NodeP seq = cons(g, c, a.graph, b.graph);
+                     if (!b.pending) return Formed{std::nullopt, seq};
+                     if (c.first->start == Start::at(*b.pending)) return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     return Formed{b.pending, seq};
+                   },
+                   [&](const EBranch& b) { return branchLoops(g, b); }},
+        g->v);
+    g->formed = formed.graph;
+    g->pending = formed.pending;
+    return formed;
+  }
+
+  static const Cond& trueCond() {
+    static const Cond kTrue = cond::CTrue{};
+    return kTrue;
+  }
+
+  Formed branchLoops(NodeP g, const EBranch& b) {
+    const Formed t = form(b.fall);
+    const Formed e = form(b.jump);
+    const std::optional<std::int64_t> rc = condFirstRow(b.condition);
+    auto stays = [&] {
+      if (t.graph == b.fall && e.graph == b.jump) return g;
+      return make(EBranch{b.flag, b.condition, t.graph, e.graph, b.facts});
+    };
+    if (t.pending && e.pending && *t.pending == *e.pending) {
+      if (rc == t.pending) return {std::nullopt, make(ELoop{trueCond(), stays()})};
+      return {t.pending, stays()};
+    }
+    if (t.pending && rc == t.pending) return {e.pending, make(ECons{make(ELoop{b.condition, t.graph}), e.graph})};
+    if (!e.pending) return {t.pending, stays()};
+    if (rc == e.pending) return {t.pending, make(ECons{make(ELoop{cond::CNot{b.condition}, e.graph}), t.graph})};
+    if (!t.pending) return {e.pending, stays()};
+    throw GiveUp{};  // conflicting loops: the deferred steps report them
+  }
+
+  Formed exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
+
+  bool forLoop(const ELoopSetup& loop) const {
+    for (std::size_t k = loop.at + 1; k < seg_.size() && seg_[k].row() < loop.exitRow; ++k) {
+      const OpCode op = seg_[k].opcode();
+      if (op == OpCode::FOR_ITER) return true;
+      if (op == OpCode::SETUP_LOOP) return false;
+    }
+    return false;
+  }
+
+  static bool startsWithLoop(NodeP g) {
+    while (const auto* c = getIf<ECons>(*g)) g = c->first;
+    return is<ELoop>(*g);
+  }
+
+  static bool isTrueLoopAlone(NodeP g) {
+    while (const auto* c = getIf<ECons>(*g)) {
+      if (!is<ENone>(*c->rest)) return false;
+      g = c->first;
+    }
+    const auto* loop = getIf<ELoop>(*g);
+    return loop != nullptr && is<cond::CTrue>(loop->condition);
+  }
+
+  static bool startsAtPopBlock(NodeP g) {
+    if (const auto* branch = getIf<EBranch>(*g)) {
+      const BlockP* first = condFirstBlock(branch->condition);
+      return first != nullptr && startsWithPopBlock(*first);
+    }
+    const auto* c = getIf<ECons>(*g);
+    if (c == nullptr) return false;
+    if (is<ENone>(*c->first)) return startsAtPopBlock(c->rest);
+    if (is<EBranch>(*c->first)) return startsAtPopBlock(c->first);
+    const auto* b = getIf<EBlock>(*c->first);
+    return b != nullptr && startsWithPopBlock(b->block);
+  }
+
+  // The rest after a SETUP_LOOP block (see loop forming's afterLoopSetup).
+  Formed afterLoopSetup(NodeP setup, Formed rest) {
+    const auto* s = getIf<EBlock>(*setup);
+    if (s == nullptr || !s->loop) return rest;
+    const ELoopSetup& loop = *s->loop;
+    const NodeP g = rest.graph;
+    if (!rest.pending && isTrueLoopAlone(g)) {
+      const Formed exit = exitGraph(loop);
+      return {exit.pending, make(ECons{g, exit.graph})};
+    }
+    if (is<ENone>(*g) || startsWithLoop(g) || forLoop(loop)) return rest;
+    const auto* seq = getIf<ECons>(*g);
+    const NodeP head = seq != nullptr ? seq->first : g;
+    if (const auto* test = getIf<EBranch>(*head)) {
+      const NodeP after = seq != nullptr ? seq->rest : none_;
+      const NodeP exitSide = is<ENone>(*test->jump) ? after : test->jump;
+      if (startsAtPopBlock(exitSide)) {
+        return {rest.pending, make(ECons{make(ELoop{test->condition, test->fall}), make(ECons{test->jump, after})})};
+      }
+    }
+    if (rest.pending) return rest;
+    const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
+    const Formed exit = exitGraph(loop);
+    return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
+  }
+
+  // The graph up to the first element at row END or later, on every path.
+  NodeP before(NodeP g, std::int64_t end) {
+    std::unordered_map<NodeP, NodeP> done;
+    auto past = [end](NodeP x) { return x->start.isRow() && x->start.row >= end; };
+    auto cut = [&](auto& self, NodeP x) -> NodeP {
+      if (auto found = done.find(x); found != done.end()) return found->second;
+      const NodeP r = std::visit(
+          Overloaded{[&](const ENone&) { return x; }, [&](const ERevisit&) { return x; }, [&](const EBlock&) { return x; },
+                     [&](const ELoop&) { return x; },
+                     [&](const ECons& c) {
+                       if (past(c.first)) return none_;
+                       const NodeP first = self(self, c.first);
+                       return cons(x, c, first, self(self, c.rest));
+                     },
+                     [&](const EBranch& b) {
+                       const NodeP fall = past(b.fall) ? none_ : self(self, b.fall);
+                       const NodeP jump = past(b.jump) ? none_ : self(self, b.jump);
+                       if (fall == b.fall && jump == b.jump) return x;
+                       return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                     }},
+          x->v);
+      done.emplace(x, r);
+      return r;
+    };
+    return cut(cut, g);
+  }
+
+  // ---- graphToBlocks, every record made now.
+  Blocks blocks(NodeP g) {
+    Blocks out;
+    std::size_t length = 0;  // the sequence's elements, most of them one record each
+    for (NodeP at = g; const auto* c = getIf<ECons>(*at); at = c->rest) ++length;
+    out.reserve(length + 1);
+    append(g, out);
+    return out;
+  }
+
+  void record(Blocks& out, BlockRecord r) {
+    if (recordsLeft_-- == 0) throw GiveUp{};
+    out.push_back(BlockP(std::move(r)));
+  }
+
+  // The row of a made record (firstRow), which the deferred record would fail to find.
+  static std::int64_t rowOf(const Cond& c, const Blocks& a, const Blocks& b) {
+    if (auto row = condFirstRow(c)) return *row;
+    if (!a.empty()) return a.front().row();
+    if (!b.empty()) return b.front().row();
+    throw GiveUp{};
+  }
+
+  void append(NodeP g, Blocks& out) {
+    while (const auto* c = getIf<ECons>(*g)) {
+      append(c->first, out);
+      g = c->rest;
+    }
+    std::visit(Overloaded{[](const ENone&) {}, [](const ERevisit&) {}, [](const ECons&) {},
+                          [&](const EBlock& b) {
+                            if (recordsLeft_-- == 0) throw GiveUp{};
+                            out.push_back(b.block);
+                          },
+                          [&](const EBranch& b) {
+                            Blocks falseArm = blocks(b.jump);  // the jump arm is converted first
+                            Blocks trueArm = blocks(b.fall);
+                            const std::int64_t row = rowOf(b.condition, trueArm, falseArm);
+                            record(out, BlockRecord{row,
+                                                    block::BIf{b.flag, b.condition, std::move(trueArm), std::move(falseArm)},
+                                                    OpCode::NOP, Target{target::TNone{}}, true});
+                          },
+                          [&](const ELoop& l) {
+                            Blocks body = blocks(l.body);
+                            const std::int64_t row = rowOf(l.condition, body, {});
+                            record(out, BlockRecord{row, block::BWhile{l.condition, std::move(body)}, OpCode::NOP,
+                                                    Target{target::TNone{}}, true});
+                          }},
+               g->v);
+  }
+
+  const Blocks& seg_;
+  const SegmentShape& shape_;
+  std::size_t recordsLeft_;
+  std::vector<std::vector<Node>> chunks_;
+  std::size_t count_ = 0;
+  NodeP none_ = nullptr;
+  // The elements each arm passes in a split (kept to save allocations).
+  std::vector<NodeP> fallOwn_;
+  std::vector<NodeP> jumpOwn_;
+};
+
+}  // namespace
+
+std::optional<Blocks> structureEagerly(const Blocks& segment, const SegmentShape& shape) {
+  if (segment.empty() || (shape.jumpsBack && !shape.laterArms)) return std::nullopt;
+  const std::size_t made = graph_budget::made;
+  try {
+    return Run(segment, shape).structure();
+  } catch (const GiveUp&) {
+  } catch (const Failure&) {
+  }
+  graph_budget::made = made;
+  return std::nullopt;
+}
+
+}  // namespace quorvex
