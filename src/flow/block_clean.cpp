@@ -47,9 +47,8 @@ constexpr std::array<OpCleaning, kOpCodeCount> cleanedOpCodes = [] {
 
 // Whether the clean-up changes any of the instructions.
 bool cleaningChanges(const std::vector<Instruction>& instructions) {
-  const auto& cleaned = cleanedOpCodes;
-  return std::any_of(instructions.begin(), instructions.end(), [&cleaned](const Instruction& i) {
-    const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
+  return std::any_of(instructions.begin(), instructions.end(), [](const Instruction& i) {
+    const OpCleaning& c = cleanedOpCodes[static_cast<std::size_t>(i.opcode)];
     return c.drop || c.opcode != i.opcode;
   });
 }

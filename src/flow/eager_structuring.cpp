@@ -154,7 +154,7 @@ class Run {
     }
     const Start start = startOf(alternative);
     ++count_;
-    return &chunks_.back().emplace_back(std::forward<A>(alternative), start);
+    return &chunks_.back().emplace_back(Node{std::forward<A>(alternative), start});
   }
   // F(node) for the nodes made at positions BEGIN to END (not past), in the order made; F may
   // make nodes.

@@ -444,14 +444,15 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, FlagsView u
       toArm = true;
     }
   }
+  const std::size_t handlerAt = restAt;
   auto spanUpTo = [&] {
     if (exit) {
-      regionEnd = restAt;
+      regionEnd = handlerAt;
       while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
     }
-    const BlockSpan within = blocks.subspan(restAt, regionEnd - restAt);
+    const BlockSpan within = blocks.subspan(handlerAt, regionEnd - handlerAt);
     return std::pair{within, handlerSpan(within, exit.has_value() && !toArm,
-                                         unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt)
+                                         unreached.size() >= regionEnd ? unreached.subspan(handlerAt, regionEnd - handlerAt)
                                                                        : FlagsView{})};
   };
   auto [candidates, span] = spanUpTo();
