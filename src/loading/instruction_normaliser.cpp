@@ -55,9 +55,8 @@ void threadValueJumps(std::vector<Instruction>& list) {
   }
 }
 
-}  // namespace
-
-bool isRelativeJump(OpCode op) {
+// Whether OP's argument counts from the row after it.
+constexpr bool relativeJump(OpCode op) {
   switch (op) {
     case OpCode::FOR_ITER:
     case OpCode::JUMP_FORWARD:
@@ -70,6 +69,23 @@ bool isRelativeJump(OpCode op) {
       return false;
   }
 }
+
+// Per opcode, what the clean-up does with an instruction of it: one load per instruction
+// tells whether it is a prefix, a relative jump, or left as it is.
+constexpr std::uint8_t kPrefix = 1;
+constexpr std::uint8_t kRelative = 2;
+constexpr std::array<std::uint8_t, kOpCodeCount> kCleanKinds = [] {
+  std::array<std::uint8_t, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = static_cast<std::uint8_t>((op == OpCode::EXTENDED_ARG ? kPrefix : 0) | (relativeJump(op) ? kRelative : 0));
+  }
+  return t;
+}();
+
+}  // namespace
+
+bool isRelativeJump(OpCode op) { return relativeJump(op); }
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
   if (instructions.empty()) return {};
@@ -91,21 +107,26 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   std::vector<std::pair<std::int64_t, std::int64_t>> folded;
   bool prefixed = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Instruction current = in[i];
-    // A chain of prefixes folds into the one instruction at its end.
-    const std::size_t chain = i;
-    if (current.opcode == OpCode::EXTENDED_ARG) {
-      prefixed = true;
-      while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < count) {
-        const Instruction& next = in[++i];
-        current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
+    const std::uint8_t kind = kCleanKinds[static_cast<std::size_t>(in[i].opcode)];
+    if (kind == 0) {
+      batch[held++] = in[i];
+    } else {
+      Instruction current = in[i];
+      // A chain of prefixes folds into the one instruction at its end.
+      const std::size_t chain = i;
+      if (current.opcode == OpCode::EXTENDED_ARG) {
+        prefixed = true;
+        while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < count) {
+          const Instruction& next = in[++i];
+          current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
+        }
+        for (std::size_t j = chain; j < i; ++j) {
+          if (counts(in[j].row)) folded.emplace_back(in[j].row, current.row);
+        }
       }
-      for (std::size_t j = chain; j < i; ++j) {
-        if (counts(in[j].row)) folded.emplace_back(in[j].row, current.row);
-      }
+      if (relativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
+      batch[held++] = current;
     }
-    if (isRelativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
-    batch[held++] = current;
     if (held == batch.size()) {
       result.insert(result.end(), batch.begin(), batch.end());
       held = 0;
