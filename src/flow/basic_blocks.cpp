@@ -107,18 +107,6 @@ constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
   return t;
 }();
 
-// The instructions from BEGIN to END in a vector of their own. A run of straight-line code can
-// be thousands of instructions long; it is copied in short pieces, each of which the library
-// copies with vector moves, where one long copy costs about an instruction per byte.
-std::vector<Instruction> copyRun(const Instruction* begin, const Instruction* end) {
-  std::vector<Instruction> run;
-  run.reserve(static_cast<std::size_t>(end - begin));
-  constexpr std::ptrdiff_t kPiece = 64;
-  for (; end - begin > kPiece; begin += kPiece) run.insert(run.end(), begin, begin + kPiece);
-  run.insert(run.end(), begin, end);
-  return run;
-}
-
 std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions) {
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
@@ -154,7 +142,7 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions)
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
     const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
-    blocks.emplace_back(basicRecord(copyRun(instructions.data() + begin, instructions.data() + end), fall));
+    blocks.emplace_back(basicRecord(copyInstructions(instructions.data() + begin, instructions.data() + end), fall));
     begin = end;
   }
   return blocks;

@@ -114,6 +114,11 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   // added whole, in short pieces (one long copy costs about an instruction per byte).
   const Instruction* kept = in;  // the first instruction not yet added
   auto addKept = [&](const Instruction* end) {
+    // A run of a few costs less pushed one by one.
+    if (end - kept <= 8) {
+      for (; kept != end; ++kept) result.push_back(*kept);
+      return;
+    }
     constexpr std::ptrdiff_t kPiece = 64;
     for (; end - kept > kPiece; kept += kPiece) result.insert(result.end(), kept, kept + kPiece);
     result.insert(result.end(), kept, end);
