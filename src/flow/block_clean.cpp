@@ -75,14 +75,17 @@ BlockRecord cleanedRecord(const BlockRecord& r) {
 }  // namespace
 
 std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
-  std::vector<Instruction> out;
-  out.reserve(instructions.size());
+  // A copy cleaned in place: the kept instructions move down over the dropped ones, written
+  // through a plain pointer.
+  std::vector<Instruction> out = copyInstructions(instructions.data(), instructions.data() + instructions.size());
   const auto& cleaned = cleanedOpCodes;
-  for (const auto& i : instructions) {
-    const OpCleaning& c = cleaned[static_cast<std::size_t>(i.opcode)];
+  Instruction* kept = out.data();
+  for (const Instruction* i = out.data(), *end = out.data() + out.size(); i != end; ++i) {
+    const OpCleaning& c = cleaned[static_cast<std::size_t>(i->opcode)];
     if (c.drop) continue;
-    out.push_back(Instruction{i.row, c.opcode, i.argument});
+    *kept++ = Instruction{i->row, c.opcode, i->argument};
   }
+  out.erase(out.begin() + (kept - out.data()), out.end());
   return out;
 }
 

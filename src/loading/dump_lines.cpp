@@ -11,7 +11,12 @@ std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
   Line* out = room.data();
   Line* outBegin = out;
   Line* outEnd = out + room.size();
-  // Ends the line that the line feed at FEED ends.
+  // Ends the line that the line feed at FEED ends, where there is room for it.
+  auto put = [&](const char* feed) {
+    *out++ = Line{start, static_cast<std::size_t>(feed - start)};
+    start = feed + 1;
+  };
+  // The same, first making room where there is none.
   auto add = [&](const char* feed) {
     if (out == outEnd) {
       lines.added(static_cast<std::size_t>(out - outBegin));
@@ -19,8 +24,7 @@ std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
       out = outBegin = room.data();
       outEnd = out + room.size();
     }
-    *out++ = Line{start, static_cast<std::size_t>(feed - start)};
-    start = feed + 1;
+    put(feed);
   };
   const char* at = text.data() + from;
   const char* const end = text.data() + text.size();
@@ -30,8 +34,13 @@ std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
   const __m128i feeds = _mm_set1_epi8('\n');
   for (; end - at >= 16; at += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds))); mask != 0; mask &= mask - 1)
-      add(at + __builtin_ctz(mask));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds)));
+    // Room for sixteen lines is asked for once, not once a line.
+    if (outEnd - out >= 16) {
+      for (; mask != 0; mask &= mask - 1) put(at + __builtin_ctz(mask));
+    } else {
+      for (; mask != 0; mask &= mask - 1) add(at + __builtin_ctz(mask));
+    }
   }
 #endif
   for (; at < end; ++at) {

@@ -48,23 +48,25 @@ class DumpLines {
   std::string_view operator[](std::size_t i) const {
     const std::size_t at = begin_ + i;
     if (at >= storage_->lines.size()) storage_->upTo(at + 1);
-    const Line& line = storage_->lines[at];
-    return {line.data, line.size};
+    return storage_->lines[at].view();
   }
-  // Puts the lines of the window from its I-th on into OUT, as many as fit or as there are;
-  // how many it put. Cheaper per line than operator[] for a run of lines.
-  std::size_t copy(std::size_t i, std::span<std::string_view> out) const {
-    const std::size_t want = hasAtLeast(i + out.size()) ? out.size() : size() - std::min(i, size());
-    std::size_t at = begin_ + i;
-    const std::size_t end = at + want;
-    std::string_view* next = out.data();
-    while (at < end) {
-      // The lines of one block at a time, read straight from it.
-      const Line* line = &storage_->lines[at];
-      const std::size_t stop = std::min(end, (at | (LineList::kBlock - 1)) + 1);
-      for (; at < stop; ++at, ++line) *next++ = std::string_view(line->data, line->size);
-    }
-    return want;
+  // One line where it lies in the text.
+  struct Line {
+    const char* data;
+    std::size_t size;
+    std::string_view view() const { return {data, size}; }
+  };
+
+  // The lines of the window from its I-th on that lie together in storage: at most N of them,
+  // and at least one where the window holds an I-th line (none where it does not). A run of
+  // lines read this way costs less per line than operator[].
+  std::span<const Line> run(std::size_t i, std::size_t n) const {
+    if (!hasAtLeast(i + 1)) return {};
+    const std::size_t at = begin_ + i;
+    if (at >= storage_->lines.size()) storage_->upTo(at + 1);
+    const std::size_t inWindow = end_ != kOpen ? end_ - at : storage_->lines.size() - at;
+    const std::size_t inBlock = LineList::kBlock - (at & (LineList::kBlock - 1));
+    return {&storage_->lines[at], std::min({n, inWindow, inBlock, storage_->lines.size() - at})};
   }
   // The window without its first K lines (K at most size()).
   DumpLines drop(std::size_t k) const { return DumpLines(storage_, begin_ + k, end_); }
@@ -75,10 +77,6 @@ class DumpLines {
   // A window that runs to the end of the text, however many lines it turns out to have.
   static constexpr std::size_t kOpen = SIZE_MAX;
 
-  struct Line {
-    const char* data;
-    std::size_t size;
-  };
   // The lines in blocks of a fixed size, so a growing list never moves the lines it holds.
   class LineList {
    public:

@@ -16,11 +16,6 @@ Instruction decodeInstruction(std::int64_t row, std::string_view opcodeLine, std
   return Instruction{row, toOpCode(number), argument};
 }
 
-namespace {
-// The lines of the code bytes are read in runs of this many, into this buffer.
-thread_local std::array<std::string_view, 128> runBuffer;
-}  // namespace
-
 InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines) {
   const std::size_t pairs = lines.size() / 2;
   if (pairs == 0) return InstructionList::ready({});
@@ -33,28 +28,44 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
   instructions.reserve(pairs);
   instructions.push_back(first);
   bool plain = true;
-  // Filled before they are read: left uninitialised rather than cleared on every call.
-  std::string_view* const run = runBuffer.data();
-  std::array<Instruction, 64> decoded;
+  std::array<Instruction, 64> decoded;  // filled before it is read
+  std::size_t made = 0;
   std::int64_t row = firstRow;
+  // Decodes the pair of lines OPCODE, ARGUMENT if it is plain.
+  auto plainPair = [&](std::string_view opcodeLine, std::string_view argumentLine) {
+    std::int64_t number = 0;
+    std::int64_t argument = 0;
+    if (!readPlainInteger(opcodeLine, number) || !readPlainInteger(argumentLine, argument) ||
+        number >= static_cast<std::int64_t>(detail::kOpCodeByNumber.size()) ||
+        detail::kOpCodeByNumber[static_cast<std::size_t>(number)] == detail::kUnassigned)
+      return false;
+    row += 2;
+    decoded[made++] = Instruction{row, static_cast<OpCode>(detail::kOpCodeByNumber[static_cast<std::size_t>(number)]), argument};
+    if (made == decoded.size()) {
+      instructions.insert(instructions.end(), decoded.begin(), decoded.end());
+      made = 0;
+    }
+    return true;
+  };
   for (std::size_t from = 2; plain && from < 2 * pairs;) {
-    const std::size_t got = lines.copy(from, std::span(run, std::min(runBuffer.size(), 2 * pairs - from)));
-    std::size_t made = 0;
-    for (std::size_t k = 0; k + 1 < got; k += 2) {
-      std::int64_t number = 0;
-      std::int64_t argument = 0;
-      if (!readPlainInteger(run[k], number) || !readPlainInteger(run[k + 1], argument) ||
-          number >= static_cast<std::int64_t>(detail::kOpCodeByNumber.size()) ||
-          detail::kOpCodeByNumber[static_cast<std::size_t>(number)] == detail::kUnassigned) {
+    // The lines that lie together, read where they are; a pair split between two runs is
+    // read line by line.
+    const std::span<const DumpLines::Line> run = lines.run(from, 2 * pairs - from);
+    if (run.size() < 2) {
+      plain = plainPair(lines[from], lines[from + 1]);
+      from += 2;
+      continue;
+    }
+    std::size_t k = 0;
+    for (; k + 1 < run.size(); k += 2) {
+      if (!plainPair(run[k].view(), run[k + 1].view())) {
         plain = false;
         break;
       }
-      row += 2;
-      decoded[made++] = Instruction{row, static_cast<OpCode>(detail::kOpCodeByNumber[static_cast<std::size_t>(number)]), argument};
     }
-    instructions.insert(instructions.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(made));
-    from += got;
+    from += k;
   }
+  instructions.insert(instructions.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(made));
   if (!plain) {
     return InstructionList([first, firstRow, lines, pairs] {
       std::vector<Instruction> decoded;

@@ -21,8 +21,43 @@ std::int64_t wrappingTimes256(std::int64_t a) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * 256u);
 }
 
+// Whether OP's argument counts from the row after it.
+constexpr bool relativeJump(OpCode op) {
+  switch (op) {
+    case OpCode::FOR_ITER:
+    case OpCode::JUMP_FORWARD:
+    case OpCode::SETUP_EXCEPT:
+    case OpCode::SETUP_FINALLY:
+    case OpCode::SETUP_LOOP:
+    case OpCode::SETUP_WITH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Per opcode, what the clean-up does with an instruction of it: one load per instruction
+// tells whether it is a prefix, a relative jump, a jump whose target may name a prefix
+// (kTarget), a value jump.
+constexpr std::uint8_t kPrefix = 1;
+constexpr std::uint8_t kRelative = 2;
+constexpr std::uint8_t kTarget = 4;
+constexpr std::uint8_t kValueJump = 8;
+constexpr std::array<std::uint8_t, kOpCodeCount> kCleanKinds = [] {
+  std::array<std::uint8_t, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = static_cast<std::uint8_t>((op == OpCode::EXTENDED_ARG ? kPrefix : 0) | (relativeJump(op) ? kRelative : 0) |
+                                     (jumpMask.contains(op) || op == OpCode::CONTINUE_LOOP ? kTarget : 0) |
+                                     (inGroup(op, valueJumpOps) ? kValueJump : 0));
+  }
+  return t;
+}();
+
+std::uint8_t kindOf(OpCode op) { return kCleanKinds[static_cast<std::size_t>(op)]; }
+
 // Whether OP's argument (absolute once normalised) names the row of a jump target.
-bool namesTarget(OpCode op) { return jumpMask.contains(op) || op == OpCode::CONTINUE_LOOP; }
+bool namesTarget(OpCode op) { return (kindOf(op) & kTarget) != 0; }
 
 // The compiler threads a value jump (JUMP_IF_TRUE_OR_POP, JUMP_IF_FALSE_OR_POP) that lands on
 // a conditional jump, except where the new argument would need a longer EXTENDED_ARG prefix
@@ -33,7 +68,7 @@ bool namesTarget(OpCode op) { return jumpMask.contains(op) || op == OpCode::CONT
 // and goes past the second jump (which would not be taken). Rows ascend, so a target is found
 // by search; a bounded number of steps keeps a cycle of hand-made jumps finite.
 void threadValueJumps(std::vector<Instruction>& list) {
-  auto valueJump = [](const Instruction& i) { return inGroup(i.opcode, valueJumpOps); };
+  auto valueJump = [](const Instruction& i) { return (kindOf(i.opcode) & kValueJump) != 0; };
   if (std::none_of(list.begin(), list.end(), valueJump)) return;
   auto at = [&](std::int64_t row) -> std::size_t {
     auto found = std::lower_bound(list.begin(), list.end(), row,
@@ -57,27 +92,12 @@ void threadValueJumps(std::vector<Instruction>& list) {
 
 }  // namespace
 
-bool isRelativeJump(OpCode op) {
-  switch (op) {
-    case OpCode::FOR_ITER:
-    case OpCode::JUMP_FORWARD:
-    case OpCode::SETUP_EXCEPT:
-    case OpCode::SETUP_FINALLY:
-    case OpCode::SETUP_LOOP:
-    case OpCode::SETUP_WITH:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isRelativeJump(OpCode op) { return relativeJump(op); }
 
 std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
   if (instructions.empty()) return {};
   std::vector<Instruction> result;
   result.reserve(instructions.size());
-  // The instructions are added in batches, which costs less than one push each.
-  std::array<Instruction, 64> batch;
-  std::size_t held = 0;
   // Read through locals: a store of an opcode (a byte) could otherwise be taken to change the
   // vector's bounds, which would then be read again for every instruction.
   const Instruction* const in = instructions.data();
@@ -90,7 +110,22 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   auto counts = [&](std::int64_t row) { return row >= 0 && row % 2 == 0 && lastRow >= 0 && row / 2 <= lastRow / 2; };
   std::vector<std::pair<std::int64_t, std::int64_t>> folded;
   bool prefixed = false;
+  // Most instructions stay as they are: the runs of them between the ones that change are
+  // added whole, in short pieces (one long copy costs about an instruction per byte).
+  const Instruction* kept = in;  // the first instruction not yet added
+  auto addKept = [&](const Instruction* end) {
+    // A run of a few costs less pushed one by one.
+    if (end - kept <= 8) {
+      for (; kept != end; ++kept) result.push_back(*kept);
+      return;
+    }
+    constexpr std::ptrdiff_t kPiece = 64;
+    for (; end - kept > kPiece; kept += kPiece) result.insert(result.end(), kept, kept + kPiece);
+    result.insert(result.end(), kept, end);
+  };
   for (std::size_t i = 0; i < count; ++i) {
+    if ((kindOf(in[i].opcode) & (kPrefix | kRelative)) == 0) continue;
+    addKept(in + i);
     Instruction current = in[i];
     // A chain of prefixes folds into the one instruction at its end.
     const std::size_t chain = i;
@@ -104,14 +139,11 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
         if (counts(in[j].row)) folded.emplace_back(in[j].row, current.row);
       }
     }
-    if (isRelativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
-    batch[held++] = current;
-    if (held == batch.size()) {
-      result.insert(result.end(), batch.begin(), batch.end());
-      held = 0;
-    }
+    if (relativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
+    result.push_back(current);
+    kept = in + i + 1;
   }
-  result.insert(result.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(held));
+  addKept(in + count);
   // Without a prefix the instructions stay one for one, the relative jumps made absolute.
   if (!prefixed) return result;
   // Ascending rows already where the rows ascend; a stable sort keeps a row's prefixes in order.

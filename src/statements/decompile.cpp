@@ -103,12 +103,23 @@ thread_local DecompileScope::FactMemo* openFacts = nullptr;
 
 CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions) {
   CodeFacts facts{globalTargets(code, instructions), false, std::vector<bool>(code.consts.size(), false)};
+  const std::size_t constants = code.consts.size();
+  bool yields = false;
   for (const auto& i : instructions) {
-    if (i.opcode == OpCode::YIELD_VALUE || i.opcode == OpCode::YIELD_FROM) facts.yields = true;
-    if (i.opcode == OpCode::LOAD_CONST && i.argument >= 0 && static_cast<std::size_t>(i.argument) < code.consts.size()) {
-      facts.loadedConstants[static_cast<std::size_t>(i.argument)] = true;
+    switch (i.opcode) {
+      case OpCode::YIELD_VALUE:
+      case OpCode::YIELD_FROM:
+        yields = true;
+        break;
+      case OpCode::LOAD_CONST:
+        // A negative argument, taken as unsigned, is past every constant too.
+        if (static_cast<std::uint64_t>(i.argument) < constants) facts.loadedConstants[static_cast<std::size_t>(i.argument)] = true;
+        break;
+      default:
+        break;
     }
   }
+  facts.yields = yields;
   return facts;
 }
 

@@ -97,7 +97,11 @@ TEST(InstructionDecoder, LongListsDecodeEveryPair) {
     lines.push_back(std::to_string(i % 500));
   }
   for (const auto& line : lines) text += line + "\n";
-  for (const DumpLines& way : {DumpLines::of(lines), testing::streamed(text, 7), testing::streamed(text, 4096)}) {
+  // Also behind one line of something else, so pairs straddle the line table's blocks.
+  std::vector<std::string> behind = lines;
+  behind.insert(behind.begin(), "header");
+  for (const DumpLines& way : {DumpLines::of(lines), testing::streamed(text, 7), testing::streamed(text, 4096),
+                               DumpLines::of(behind).drop(1), testing::streamed("header\n" + text, 5).drop(1)}) {
     auto insts = decodeInstructions(0, way).get();
     ASSERT_EQ(insts.size(), 3000u);
     for (std::size_t i = 0; i < insts.size(); ++i) {
@@ -106,6 +110,19 @@ TEST(InstructionDecoder, LongListsDecodeEveryPair) {
           << i;
     }
   }
+}
+
+TEST(InstructionDecoder, AFaultPastTheFirstBlockShowsWhenRead) {
+  // A pair that is not plain, split between two blocks of the line table, leaves the list to
+  // be decoded when read, and its fault shows then.
+  std::vector<std::string> lines = {"header"};
+  for (int i = 0; i < 600; ++i) {
+    lines.push_back("1");
+    lines.push_back("0");
+  }
+  lines[1024] = "x";  // the argument line of the pair whose two lines lie in two blocks
+  InstructionList insts = decodeInstructions(0, DumpLines::of(lines).drop(1));
+  EXPECT_EQ(outcome([&] { return show(insts.get()); }), kNoParse);
 }
 
 TEST(InstructionDecoder, FirstPairIsDecodedAtOnce) {
