@@ -142,7 +142,7 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions)
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
     const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
-    blocks.emplace_back(basicRecord(copyInstructions(instructions.data() + begin, instructions.data() + end), fall));
+    blocks.emplace_back(basicRecord(std::vector<Instruction>(instructions.data() + begin, instructions.data() + end), fall));
     begin = end;
   }
   return blocks;

@@ -77,7 +77,7 @@ BlockRecord cleanedRecord(const BlockRecord& r) {
 std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
   // A copy cleaned in place: the kept instructions move down over the dropped ones, written
   // through a plain pointer.
-  std::vector<Instruction> out = copyInstructions(instructions.data(), instructions.data() + instructions.size());
+  std::vector<Instruction> out = instructions;
   const auto& cleaned = cleanedOpCodes;
   Instruction* kept = out.data();
   for (const Instruction* i = out.data(), *end = out.data() + out.size(); i != end; ++i) {

@@ -21,16 +21,6 @@ BasicType parseBasicType(std::string_view keyword) {
   fail("parseValue: " + std::string(keyword) + " not implemented.", {"Language.Python.Decompile.CallPython", 93, 23});
 }
 
-std::vector<Instruction> copyInstructions(const Instruction* begin, const Instruction* end) {
-  constexpr std::ptrdiff_t kPiece = 64;
-  if (end - begin <= kPiece) return std::vector<Instruction>(begin, end);
-  std::vector<Instruction> run;
-  run.reserve(static_cast<std::size_t>(end - begin));
-  for (; end - begin > kPiece; begin += kPiece) run.insert(run.end(), begin, begin + kPiece);
-  run.insert(run.end(), begin, end);
-  return run;
-}
-
 BasicType value::VBasic::type() const { return parseBasicType(keyword); }
 
 }  // namespace quorvex

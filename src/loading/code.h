@@ -26,11 +26,6 @@ struct Instruction {
   bool operator==(const Instruction&) const = default;
 };
 
-// The instructions from BEGIN to END in a vector of their own. A run of straight-line code can
-// be thousands of instructions long; it is copied in short pieces, each of which the library
-// copies with vector moves, where one long copy costs about an instruction per byte.
-std::vector<Instruction> copyInstructions(const Instruction* begin, const Instruction* end);
-
 struct Code;
 struct ValueNode;
 // A constant of a code object.

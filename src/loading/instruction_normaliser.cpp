@@ -111,17 +111,11 @@ std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instr
   std::vector<std::pair<std::int64_t, std::int64_t>> folded;
   bool prefixed = false;
   // Most instructions stay as they are: the runs of them between the ones that change are
-  // added whole, in short pieces (one long copy costs about an instruction per byte).
+  // added whole.
   const Instruction* kept = in;  // the first instruction not yet added
   auto addKept = [&](const Instruction* end) {
-    // A run of a few costs less pushed one by one.
-    if (end - kept <= 8) {
-      for (; kept != end; ++kept) result.push_back(*kept);
-      return;
-    }
-    constexpr std::ptrdiff_t kPiece = 64;
-    for (; end - kept > kPiece; kept += kPiece) result.insert(result.end(), kept, kept + kPiece);
     result.insert(result.end(), kept, end);
+    kept = end;
   };
   for (std::size_t i = 0; i < count; ++i) {
     if ((kindOf(in[i].opcode) & (kPrefix | kRelative)) == 0) continue;
