@@ -81,12 +81,13 @@ std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vect
 namespace {
 
 constexpr std::size_t kFewItems = 32;
+constexpr std::size_t kFewKeywords = 8;
 
 // The keyword names of a short argument list's mapping items in order, when each is a keyword
 // argument of a name not used before it, so that splitKeywordArgs would gather none; a long
-// list is not looked at. The names view the keys' constant texts.
+// list, or one of many keywords, is not looked at. The names view the keys' constant texts.
 struct DistinctKeywords {
-  std::array<std::string_view, kFewItems> names;
+  std::array<std::string_view, kFewKeywords> names;
   std::size_t count = 0;
 };
 
@@ -96,6 +97,7 @@ std::optional<DistinctKeywords> distinctKeywords(const std::vector<Item>& items)
   for (const auto& item : items) {
     const auto* m = getIf<item::Mapping>(item);
     if (m == nullptr) continue;
+    if (found.count == kFewKeywords) return std::nullopt;
     auto name = keywordArgumentView(m->key);
     const auto taken = found.names.begin() + static_cast<std::ptrdiff_t>(found.count);
     if (!name || std::find(found.names.begin(), taken, *name) != taken) return std::nullopt;
@@ -119,6 +121,8 @@ void showArguments(std::string& out, const std::vector<Item>& items) {
         out += keywords->names[keyword++];
         out += litSpacedEquals;
         showExpr(out, kContextTop, m->value);
+      } else if (const auto* plain = getIf<item::Item>(item)) {
+        showExpr(out, kContextTop, plain->value);
       } else {
         showArgItem(out, item);
       }
