@@ -82,7 +82,13 @@ TEST(KeywordArguments, OnlyStringConstantsNamingIdentifiersAreKeywords) {
       {expr::Value{BasicType::Bytes, "b'a'"}, std::nullopt},
       {expr::Value{BasicType::Int, "1"}, std::nullopt},
   };
-  for (const auto& [key, name] : rows) EXPECT_EQ(keywordArgumentName(key), name) << show(key);
+  for (const auto& [key, name] : rows) {
+    EXPECT_EQ(keywordArgumentName(key), name) << show(key);
+    // The view names the same text, inside the key's constant.
+    auto view = keywordArgumentView(key);
+    EXPECT_EQ(view.has_value(), name.has_value()) << show(key);
+    if (view && name) EXPECT_EQ(std::string(*view), *name);
+  }
 }
 
 // Sequences the compiler made for calls.py (after LOAD_METHOD and CALL_METHOD are renamed).
