@@ -87,7 +87,9 @@ TEST(KeywordArguments, OnlyStringConstantsNamingIdentifiersAreKeywords) {
     // The view names the same text, inside the key's constant.
     auto view = keywordArgumentView(key);
     EXPECT_EQ(view.has_value(), name.has_value()) << show(key);
-    if (view && name) EXPECT_EQ(std::string(*view), *name);
+    if (view && name) {
+      EXPECT_EQ(std::string(*view), *name);
+    }
   }
 }
 
