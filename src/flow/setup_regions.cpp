@@ -8,6 +8,7 @@
 
 #include "common/failure.h"
 #include "loading/opcode_groups.h"
+#include "loading/operation.h"
 #include "flow/segments.h"
 
 namespace quorvex {
@@ -201,13 +202,27 @@ std::vector<char> reachedFromStart(const Blocks& blocks) {
   return reached;
 }
 
-// The jumps of a block list as (row jumped to, row of the jumping block), ascending.
-using JumpsByTarget = std::vector<std::pair<std::int64_t, std::int64_t>>;
+// The jumps of a block list, ascending by the row jumped to, then by the jumping block's row.
+struct JumpToRow {
+  std::int64_t target;
+  std::int64_t source;
+  bool clauseTest;  // the exception test of an except clause, jumping to the next clause
+  auto operator<=>(const JumpToRow&) const = default;
+};
+using JumpsByTarget = std::vector<JumpToRow>;
+
+bool isClauseTest(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const Instruction& test = basic->instructions[basic->instructions.size() - 2];
+  return test.opcode == OpCode::COMPARE_OP && toCompareOp(test.argument) == BinOp::ExceptionMatch &&
+         basic->instructions.back().opcode == OpCode::POP_JUMP_IF_FALSE;
+}
 
 JumpsByTarget jumpsByTarget(const Blocks& blocks) {
   JumpsByTarget jumps;
   for (const BlockP& b : blocks) {
-    if (const auto j = blockJumpRow(b)) jumps.emplace_back(*j, b.row());
+    if (const auto j = blockJumpRow(b)) jumps.push_back({*j, b.row(), isClauseTest(b)});
   }
   std::sort(jumps.begin(), jumps.end());
   return jumps;
@@ -395,14 +410,15 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
 }
 
 // The lowest row in (AFTER, LIMIT) that a block before row BEFORE jumps to: no clause of a
-// statement starting at BEFORE starts there (an if's else arm around the statement does).
+// statement starting at BEFORE starts there (an if's else arm around the statement does, or,
+// unless IFARMS, the next clause of an enclosing handler).
 std::optional<std::int64_t> earlierJumpTarget(ListFacts* facts, std::int64_t before, std::int64_t after,
-                                              std::int64_t limit) {
+                                              std::int64_t limit, bool ifArms = false) {
   if (facts == nullptr || after == INT64_MAX) return std::nullopt;
   const JumpsByTarget* jumps = &facts->jumps();
-  auto it = std::lower_bound(jumps->begin(), jumps->end(), std::pair<std::int64_t, std::int64_t>{after + 1, INT64_MIN});
-  for (; it != jumps->end() && it->first < limit; ++it) {
-    if (it->second < before) return it->first;
+  auto it = std::lower_bound(jumps->begin(), jumps->end(), JumpToRow{after + 1, INT64_MIN, false});
+  for (; it != jumps->end() && it->target < limit; ++it) {
+    if (it->source < before && !(ifArms && it->clauseTest)) return it->target;
   }
   return std::nullopt;
 }
@@ -427,13 +443,29 @@ RegionCut cutTry(TryKind kind, BlockSpan blocks, RecordMaker& maker, FlagsView u
       exit = arm;
       toArm = true;
     }
-    regionEnd = restAt;
-    while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
   }
-  const BlockSpan candidates = blocks.subspan(restAt, regionEnd - restAt);
-  const HandlerSpan span =
-      handlerSpan(candidates, exit.has_value() && !toArm,
-                  unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt) : FlagsView{});
+  auto spanUpTo = [&] {
+    if (exit) {
+      regionEnd = restAt;
+      while (regionEnd < blocks.size() && blocks[regionEnd].row() < *exit) ++regionEnd;
+    }
+    const BlockSpan within = blocks.subspan(restAt, regionEnd - restAt);
+    return std::pair{within, handlerSpan(within, exit.has_value() && !toArm,
+                                         unreached.size() >= regionEnd ? unreached.subspan(restAt, regionEnd - restAt)
+                                                                       : FlagsView{})};
+  };
+  auto [candidates, span] = spanUpTo();
+  // A try body that never leaves (it returns, or its finally code does) has no exit jump to
+  // bound the handler; where the handler so measured takes in the start of an enclosing if's
+  // else arm, that start still bounds it.
+  if (!exit && span.count > 0) {
+    const std::int64_t reach = span.count < candidates.size() ? candidates[span.count].row() : INT64_MAX;
+    if (const auto arm = earlierJumpTarget(jumps, s.row(), m, reach, true)) {
+      exit = arm;
+      toArm = true;
+      std::tie(candidates, span) = spanUpTo();
+    }
+  }
   // Up to an enclosing if's else arm, a last lone jump is that if's arm jumping past its else
   // arm, not the handler's: it follows the statement.
   std::size_t count = span.count;
@@ -542,6 +574,33 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
   return j;
 }
 
+// Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
+// position K (from the row its FOR_ITER leaves to, up to EXIT) made an explicit continue: the
+// arm that holds it then meets the others at the clause's end, and the code after the loop
+// (where break goes too) follows the whole statement instead of being taken into the other
+// arms. In place.
+void forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
+  const std::int64_t setup = lastInstructionRow(out[k]);
+  std::size_t at = k + 1;
+  while (at < out.size() && out[at].row() < exit && out[at].opcode() != OpCode::FOR_ITER) {
+    if (out[at].opcode() == OpCode::SETUP_LOOP || inGroup(out[at].opcode(), condJumpOps)) return;
+    ++at;
+  }
+  if (at == out.size() || out[at].row() >= exit) return;
+  const std::optional<std::int64_t> loopEnd = blockJumpRow(out[at]);
+  if (!loopEnd) return;
+  // A statement with a region of its own in the clause reads its continues itself (a try
+  // statement's else clause, say): the clause is left as it is.
+  std::size_t first = at + 1;
+  while (first < out.size() && out[first].row() <= *loopEnd) ++first;
+  std::size_t end = first;
+  for (; end < out.size() && out[end].row() < exit; ++end) {
+    const OpCode op = out[end].opcode();
+    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) return;
+  }
+  for (std::size_t i = first; i < end; ++i) continueAtElseEnd(out, i, setup);
+}
+
 // Every loop's else clause (the code between the loop's end and the exit row of its
 // SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place;
 // REACHED are the list's reachedFromStart flags. Whether a block was changed.
@@ -554,6 +613,7 @@ bool loopElseContinues(Blocks& out, const std::vector<char>& reached) {
     if (const auto before = blockBefore(out, k + 1, *exit)) {
       changed |= continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
     }
+    forElseContinues(out, k, *exit);
   }
   return changed;
 }
@@ -697,7 +757,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
     } else if (op == OpCode::SETUP_EXCEPT) {
       cut = cutTry(TryKind::Except, from, maker, unreached.subspan(k), &facts);
     } else if (op == OpCode::SETUP_FINALLY) {
-      cut = cutTry(TryKind::Finally, from, maker, unreached.subspan(k));
+      cut = cutTry(TryKind::Finally, from, maker, unreached.subspan(k), &facts);
     } else if (op == OpCode::SETUP_WITH) {
       cut = cutWith(from, maker);
     }
@@ -721,8 +781,18 @@ Blocks buildSetupBlocks(Blocks blocks) {
       // arm (the optimiser sent the arm's jump past the else arm straight to the loop head): it
       // stays a jump, so the arm does not run on into the else arm.
       const std::optional<std::size_t> last = blockBefore(blocks, k, *cut->elseEnd);
+      // A jump back that starts the range and is followed only by code nothing reaches (the
+      // statements after a continue) starts no if's else arm: that arm's start is reached.
+      auto onlyDeadAfter = [&](std::size_t i) {
+        std::size_t j = i + 1;
+        for (; j < blocks.size() && blocks[j].row() < *cut->elseEnd; ++j) {
+          if (j >= unreached.size() || unreached[j] == 0) return false;
+        }
+        return j > i + 1;
+      };
       for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
-        const bool taken = last && i == *last ? !cut->elseEndsAtArm : !(cut->bodyReturns && i == k);
+        const bool taken = last && i == *last ? !cut->elseEndsAtArm
+                                              : !(cut->bodyReturns && i == k) || onlyDeadAfter(i);
         if (taken) continueAtElseEnd(blocks, i, statement);
       }
     }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/failure.h"
 #include "loading/opcode_groups.h"
 #include "statements/block_builder.h"
 
@@ -299,9 +300,79 @@ bool endsAtReturn(const Blocks& blocks) {
 
 // `if a < b < c:` where a later operand of the chain holds a branch of its own (a conditional
 // expression, an and/or) comes here unfolded: the structuring could not fold the tests, so the
-// fall-through arm is the if statement of the second comparison, which takes the copy of b, and
-// the jump arm drops that copy (an expression statement of it), then goes where that if
-// statement's else arm goes. Read apart, b would be evaluated twice.
+// fall-through arm tests the rest of the chain, which takes the copy of b, and the jump arm
+// drops that copy (an expression statement of it), then goes where the chain's failure goes.
+// Read apart, b would be evaluated twice.
+//
+// The rest of the chain may be the first operand of a longer condition (`a < b < c or y`,
+// `not a < b < c and y`): where the first comparison fails, the whole chain is false, and the
+// jump arm goes on with what the condition then still tests.
+
+// A condition with its leftmost operand known false: always false, always true, or what is left
+// to test. Only and, or and not are seen through, as the compiler's jumps go.
+struct KnownPart {
+  std::optional<bool> always;
+  Expr rest;
+};
+
+const Expr* boolOperands(const Expr& e, BinOp& op, const Expr*& right) {
+  const auto* b = getIf<expr::Binary>(e);
+  if (!isBoolOp(b)) return nullptr;
+  op = b->op;
+  right = &b->right;
+  return &b->left;
+}
+
+// The leftmost operand of a condition, through and, or and not.
+const Expr& leftmostOperand(const Expr& e) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) return leftmostOperand(u->operand);
+  BinOp op{};
+  const Expr* right = nullptr;
+  if (const Expr* left = boolOperands(e, op, right)) return leftmostOperand(*left);
+  return e;
+}
+
+KnownPart withLeftmostFalse(const Expr& e) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) {
+    KnownPart inner = withLeftmostFalse(u->operand);
+    if (inner.always) return {!*inner.always, e};
+    return {std::nullopt, expr::Unary{UnOp::Not, inner.rest}};
+  }
+  BinOp op{};
+  const Expr* right = nullptr;
+  const Expr* left = boolOperands(e, op, right);
+  if (left == nullptr) return {false, e};
+  KnownPart l = withLeftmostFalse(*left);
+  if (!l.always) return {std::nullopt, expr::Binary{false, op, l.rest, *right}};
+  // `false or r` and `true and r` go on with r; `false and r` and `true or r` are decided.
+  if (*l.always == (op == BinOp::BoolAnd)) return {std::nullopt, *right};
+  return {*l.always, e};
+}
+
+// The condition with its leftmost operand replaced.
+Expr withLeftmost(const Expr& e, const Expr& operand) {
+  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) {
+    return expr::Unary{UnOp::Not, withLeftmost(u->operand, operand)};
+  }
+  BinOp op{};
+  const Expr* right = nullptr;
+  if (const Expr* left = boolOperands(e, op, right)) return expr::Binary{false, op, withLeftmost(*left, operand), *right};
+  return operand;
+}
+
+// The condition of the fall-through arm with the tested first comparison joined to the chain
+// its leftmost operand goes on with, and what the condition leaves when that comparison fails.
+struct LinkedCondition {
+  Expr condition;
+  KnownPart failed;
+};
+
+std::optional<LinkedCondition> linkedCondition(const Tested& t, const Expr& middle, const Expr& rest) {
+  auto chain = linkedChain(t.value, middle, leftmostOperand(rest));
+  if (!chain) return std::nullopt;
+  return LinkedCondition{withLeftmost(rest, *chain), withLeftmostFalse(rest)};
+}
+
 std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
@@ -323,27 +394,30 @@ std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& 
   const auto* otherwise = getIf<stmt::Else>(*inner[1]);
   const auto* drop = getIf<stmt::Expr>(*firstDropped);
   if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  auto linked = linkedCondition(t, middle, test->condition);
+  if (!linked) return std::nullopt;
   const Body dropped = withoutFiller(jump.statements);
   const Body afterDrop(dropped.begin() + 1, dropped.end());
-  if (afterDrop == withoutFiller(otherwise->body)) {
-    if (auto chain = linkedChain(t.value, middle, test->condition)) {
-      return Body{stmt::If{*chain, test->body}, stmt::Else{otherwise->body}};
-    }
+  const Body ifArm = withoutFiller(test->body);
+  const Body elseArm = withoutFiller(otherwise->body);
+  // Where the first comparison fails the jump arm does what the if statement then does: one
+  // of its arms, or the same if statement on what is left of the condition.
+  bool same = false;
+  if (linked->failed.always) {
+    same = afterDrop == (*linked->failed.always ? ifArm : elseArm);
+  } else if (afterDrop.size() == 2) {
+    const auto* restTest = getIf<stmt::If>(afterDrop[0]);
+    const auto* restElse = getIf<stmt::Else>(afterDrop[1]);
+    same = restTest != nullptr && restElse != nullptr && restTest->condition == linked->failed.rest &&
+           withoutFiller(restTest->body) == ifArm && withoutFiller(restElse->body) == elseArm;
   }
-  // `if not a < b < c:`: the second comparison's test is negated, and where the first fails
-  // the jump arm does what its if arm does.
-  const auto* negation = getIf<expr::Unary>(test->condition);
-  if (negation != nullptr && negation->op == UnOp::Not && afterDrop == withoutFiller(test->body)) {
-    if (auto chain = linkedChain(t.value, middle, negation->operand)) {
-      return Body{stmt::If{expr::Unary{UnOp::Not, *chain}, test->body}, stmt::Else{otherwise->body}};
-    }
-  }
-  return std::nullopt;
+  if (!same) return std::nullopt;
+  return Body{stmt::If{linked->condition, test->body}, stmt::Else{otherwise->body}};
 }
 
 // The same unfolded chain as the test of a conditional expression: the fall-through arm is
-// `x if <b's comparison> else y`, taking the copy of b; the jump arm drops the copy, then
-// gives y.
+// `x if <the rest of the chain …> else y`, taking the copy of b; the jump arm drops the copy,
+// then gives what that conditional expression gives where the first comparison fails.
 std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
@@ -359,26 +433,29 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   if (!jump.state.stack.empty() && jump.state.stack.rest().sameAs(below)) pushed = jump.state.stack.top();
   auto b = statementsValue(std::span<const Statement>(dropped).subspan(1), pushed);
   if (!b || b->returns != a->returns) return std::nullopt;
-  if (b->value == test->whenFalse) {
-    if (auto chain = linkedChain(t.value, middle, test->condition)) {
-      return ArmValue{a->returns, expr::Conditianal{*chain, test->whenTrue, test->whenFalse}};
-    }
-  }
-  // `x if not a < b < c else y`: the second comparison's test is negated, and where the first
-  // fails the jump arm gives x.
-  const auto* negation = getIf<expr::Unary>(test->condition);
-  if (negation != nullptr && negation->op == UnOp::Not && b->value == test->whenTrue) {
-    if (auto chain = linkedChain(t.value, middle, negation->operand)) {
-      return ArmValue{a->returns, expr::Conditianal{expr::Unary{UnOp::Not, *chain}, test->whenTrue, test->whenFalse}};
-    }
-  }
-  return std::nullopt;
+  auto linked = linkedCondition(t, middle, test->condition);
+  if (!linked) return std::nullopt;
+  const Expr expected = linked->failed.always
+                            ? (*linked->failed.always ? test->whenTrue : test->whenFalse)
+                            : Expr(expr::Conditianal{linked->failed.rest, test->whenTrue, test->whenFalse});
+  if (b->value != expected) return std::nullopt;
+  return ArmValue{a->returns, expr::Conditianal{linked->condition, test->whenTrue, test->whenFalse}};
 }
 
 Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) {
   if (auto chain = chainStatement(t, fall, jump)) {
     statements.insert(statements.end(), std::make_move_iterator(chain->begin()), std::make_move_iterator(chain->end()));
     return {std::move(statements), Build{t.below.stack.rest(), t.below.code}};
+  }
+  // The jump arm drops the copy a chained comparison keeps, but the chain was not rebuilt:
+  // read apart, the copied operand would be evaluated twice, or a value the rest of the chain
+  // computed would be lost.
+  if (!t.onTrue && !t.below.stack.empty()) {
+    const Body dropped = withoutFiller(jump.statements);
+    const auto* drop = dropped.empty() ? nullptr : getIf<stmt::Expr>(dropped.front());
+    if (drop != nullptr && drop->value.identity() == t.below.stack.top().identity()) {
+      failPlain("popBranch: A chained comparison could not be rebuilt.");
+    }
   }
   statements.push_back(stmt::If{t.holds, std::move(fall.statements)});
   statements.push_back(stmt::Else{std::move(jump.statements)});
@@ -424,7 +501,13 @@ Built<Body> keepBranch(const Build& state, const Cond& condition, const Blocks& 
   auto joined = [&](const Expr& v) { return compound ? combine(t.holds, v) : boolJoin(op, t.value, v); };
   auto v = armValue(fall, rest.stack);
   if (!v) {
-    // No value form: what the arm holds is not known to be an expression.
+    // No value form: what the arm holds is not known to be an expression. Its value is still
+    // taken; statements it makes besides would be lost, and the output would no longer do what
+    // the byte-code does.
+    const Body made = withoutFiller(fall.statements);
+    if (made.size() > 1 || (made.size() == 1 && !is<stmt::Return>(made.front()))) {
+      failPlain("keepBranch: An and/or operand makes statements.");
+    }
     if (const auto* r = finalReturn(fall.statements)) {
       statements.push_back(stmt::Return{joined(r->value)});
       return {std::move(statements), rest};

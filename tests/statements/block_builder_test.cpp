@@ -247,9 +247,6 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
        {store(V)}, {r}, {"Pass"}, {"Binary False BoolAnd (Name \"a\") (Name \"b\")", "Name \"r\""}},
       {"K1: return of a and r; the jump arm leaves no statement", true, cblock(A), {returnOf(R)}, {store(V), popTop()}, {},
        {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
-      {"K1: statements before the return are dropped", true, cblock(A),
-       {basic({{OpCode::LOAD_NAME, F}, {OpCode::POP_TOP, 0}}), returnOf(R)}, {}, {},
-       {"Pass", "Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}, {}},
       {"F2: b if a else c", false, cblock(A), {load(B)}, {load(C)}, {r}, {"Pass"},
        {"Conditianal (Name \"a\") (Name \"b\") (Name \"c\")", "Name \"r\""}},
       // A conditional expression's arms leave a value each; arms that leave none are an if
@@ -286,6 +283,29 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
     auto built = ifStatement(putStack(startBuild(tables()), row.stack), row.keep, row.condition, row.fall, row.jump);
     EXPECT_EQ(shown(built.value), row.statements);
     EXPECT_EQ(shownStack(built.state), row.after);
+  }
+}
+
+// An and/or operand is an expression: statements in its arm (besides its final return) would be
+// lost from the output, so such an arm is refused instead.
+TEST(IfStatement, AndOrOperandThatMakesStatementsIsRefused) {
+  struct FailRow {
+    std::string what;
+    Blocks fall;
+  };
+  const std::vector<FailRow> rows = {
+      {"a statement before the return", {basic({{OpCode::LOAD_NAME, F}, {OpCode::POP_TOP, 0}}), returnOf(R)}},
+      {"a statement before the value", {store(V), load(B)}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string message = "no failure";
+    try {
+      ifStatement(putStack(startBuild(tables()), {name("r")}), true, cblock(A), row.fall, {});
+    } catch (const Failure& failure) {
+      message = failure.message();
+    }
+    EXPECT_EQ(message, "keepBranch: An and/or operand makes statements.");
   }
 }
 

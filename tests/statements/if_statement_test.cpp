@@ -198,12 +198,16 @@ TEST(IfStatement, ChainedComparisonTheStructuringCouldNotFold) {
       {"the test of a conditional expression: d if a < b < c else a", false, testAt(0, POP_JUMP_IF_FALSE, link(A, B, 0)),
        {branchAt(8, false, testAt(8, POP_JUMP_IF_FALSE, {{LOAD_NAME, C}, {COMPARE_OP, 0}}), {loadAt(12, D)}, {loadAt(16, A)})},
        {basicAt(20, {{POP_TOP, 0}, {LOAD_NAME, A}})}, {}, {"Conditianal (" + chain + ") (" + d + ") (" + a + ")", r}},
-      {"a jump arm doing more than dropping the copy is no chain's", false, testAt(0, POP_JUMP_IF_FALSE, link(A, B, 0)),
-       {second}, {basicAt(16, {{POP_TOP, 0}, {LOAD_NAME, D}, {POP_TOP, 0}})},
-       {"If (" + bin("Less", a, b) + ") [Pass,Pass,If (" + bin("Less", b, c) + ") [Pass,Return (" + r + ")],Else []]",
-        "Else [Expr (" + b + "),Pass,Expr (" + d + ")]"},
-       {b, r}},
   });
+  // Read apart, b would be evaluated twice (once more in the jump arm's drop): refused.
+  std::string message = "no failure";
+  try {
+    ifStatement(putStack(startBuild(tables()), {name("r")}), false, testAt(0, POP_JUMP_IF_FALSE, link(A, B, 0)), {second},
+                {basicAt(16, {{POP_TOP, 0}, {LOAD_NAME, D}, {POP_TOP, 0}})});
+  } catch (const Failure& failure) {
+    message = failure.message();
+  }
+  EXPECT_EQ(message, "popBranch: A chained comparison could not be rebuilt.");
 }
 
 TEST(Conditions, ChainsAndNegations) {
