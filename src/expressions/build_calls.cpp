@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,12 @@ bool isAsciiIdentifier(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> keywordArgumentName(const Expr& key) {
+  auto name = keywordArgumentView(key);
+  if (!name) return std::nullopt;
+  return std::string(*name);
+}
+
+std::optional<std::string_view> keywordArgumentView(const Expr& key) {
   const auto* v = getIf<expr::Value>(key);
   if (v == nullptr || v->kind != BasicType::Str) return std::nullopt;
   // An ASCII identifier needs no escape, so its constant is printed as the name in quotes.
@@ -53,7 +60,7 @@ std::optional<std::string> keywordArgumentName(const Expr& key) {
   if (literal.size() < 3 || literal.front() != '\'' || literal.back() != '\'') return std::nullopt;
   const std::string_view name(literal.data() + 1, literal.size() - 2);
   if (!isAsciiIdentifier(name) || isKeyword(name)) return std::nullopt;
-  return std::string(name);
+  return name;
 }
 
 std::vector<Item> keywordItems(const Expr& value, std::set<std::string>& taken) {
@@ -80,24 +87,35 @@ void onCallFunction(Builder& b, std::int64_t count) {
 namespace {
 
 // CALL_FUNCTION_KW once its names are off the stack: n values, the last k of them in push order
-// the keyword arguments of the k names (nameOf(j) the j-th name, null for one that is not a
-// plain item), then the function.
-template <class NameOf>
-void callWithKeywords(Builder& b, std::int64_t count, std::size_t k, NameOf&& nameOf) {
-  std::vector<Expr> values = b.popN(count);
+// the keyword arguments of the k names (isName(j) whether the j-th name is a plain item,
+// nameOf(j) that name as an expression), then the function.
+template <class IsName, class NameOf>
+void callWithKeywords(Builder& b, std::int64_t count, std::size_t k, IsName&& isName, NameOf&& nameOf) {
+  // As many values as the count says (none for a count of 0 or less), popped one by one.
+  if (count > (std::int64_t{1} << 28)) throw std::bad_alloc();
+  const std::size_t values = count > 0 ? static_cast<std::size_t>(count) : 0;
 
   // Keyword items pair the last name with the topmost value; the values below the k
   // topmost are positional. The names are checked in pairing order, the last first.
-  const std::size_t n = std::min(k, values.size());
+  const std::size_t n = std::min(k, values);
   for (std::size_t i = 0; i < n; ++i) {
-    if (nameOf(k - 1 - i) == nullptr) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
+    if (!isName(k - 1 - i)) failPlain(modulePath(kBuildExpressionModule) + std::string(kKeywordPairingPattern));
   }
-  Expr f = b.pop();
 
+  // The i-th pop (the topmost first) is the keyword value of name k-1-i for i below n, a
+  // positional value after that: the arguments in pop order, turned round at the end.
   std::vector<Item> args;
-  args.reserve(values.size() > k ? values.size() - k + n : n);
-  for (std::size_t i = values.size(); i > k; --i) args.push_back(item::Item{std::move(values[i - 1])});
-  for (std::size_t i = n; i-- > 0;) args.push_back(item::Mapping{*nameOf(k - 1 - i), std::move(values[i])});
+  args.reserve(values);
+  for (std::size_t i = 0; i < values; ++i) {
+    Expr value = b.pop();
+    if (i < n) {
+      args.push_back(item::Mapping{nameOf(k - 1 - i), std::move(value)});
+    } else {
+      args.push_back(item::Item{std::move(value)});
+    }
+  }
+  std::reverse(args.begin(), args.end());
+  Expr f = b.pop();
   b.push(expr::Call{std::move(f), std::move(args)});
 }
 
@@ -109,20 +127,28 @@ void onCallFunctionKw(Builder& b, std::int64_t count) {
   if (tuple == nullptr || tuple->kind != Collection::Tuple) {
     fail("CALL_FUNCTION_KW: Found non-tuple " + show(names), kKeywordNamesSite);
   }
-  callWithKeywords(b, count, tuple->elements.size(), [&](std::size_t j) -> const Expr* {
-    const auto* name = getIf<item::Item>(tuple->elements[j]);
-    return name != nullptr ? &name->value : nullptr;
-  });
+  const auto& items = tuple->elements;
+  callWithKeywords(
+      b, count, items.size(), [&](std::size_t j) { return is<item::Item>(items[j]); },
+      [&](std::size_t j) { return getIf<item::Item>(items[j])->value; });
 }
 
 bool onLoadNamesCallKw(Builder& b, std::int64_t namesIndex, std::int64_t count) {
   const auto* tuple = getIf<value::VTuple>(constAt(b.code(), namesIndex));
   if (tuple == nullptr) return false;
-  // The names as LOAD_CONST would convert them, in order, each a plain item of the tuple.
+  // The names as LOAD_CONST would convert them, in order, each a plain item of the tuple and
+  // taken once by its keyword argument; a single name (the common call) needs no list.
+  const auto& elements = tuple->elements;
+  const auto always = [](std::size_t) { return true; };
+  if (elements.size() == 1) {
+    Expr name = valueToExpr(elements.front());
+    callWithKeywords(b, count, 1, always, [&](std::size_t) { return std::move(name); });
+    return true;
+  }
   std::vector<Expr> names;
-  names.reserve(tuple->elements.size());
-  for (const auto& e : tuple->elements) names.push_back(valueToExpr(e));
-  callWithKeywords(b, count, names.size(), [&](std::size_t j) -> const Expr* { return &names[j]; });
+  names.reserve(elements.size());
+  for (const auto& e : elements) names.push_back(valueToExpr(e));
+  callWithKeywords(b, count, names.size(), always, [&](std::size_t j) { return std::move(names[j]); });
   return true;
 }
 

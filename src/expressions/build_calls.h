@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "expressions/build_state.h"
@@ -18,6 +19,8 @@ namespace quorvex {
 // be passed through a dictionary display, `**{key: value}`. Identifiers beyond ASCII are left
 // out: the parser folds them to NFKC, so the text would not always name the same key.
 std::optional<std::string> keywordArgumentName(const Expr& key);
+// The same name as a view into the key's constant text, which lives as long as the key.
+std::optional<std::string_view> keywordArgumentView(const Expr& key);
 
 // The items a dictionary value contributes to the keyword side of a call: the display's own
 // items when each is a Mapping whose key is a keyword argument name that no earlier item of the

@@ -14,6 +14,8 @@ std::vector<Item> convertedItems(const std::vector<Value>& elements) {
 }  // namespace
 
 Expr valueToExpr(const Value& value) {
+  // Basic literals are most constants.
+  if (const auto* b = getIf<value::VBasic>(value)) return expr::Value{b->type(), b->text};
   return match(
       value,
       [](const value::VCode& c) -> Expr { return expr::TFunction{c.code, ParamData{}}; },

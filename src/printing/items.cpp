@@ -1,8 +1,11 @@
 #include "printing/items.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "expressions/build_calls.h"
@@ -77,26 +80,55 @@ std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vect
 
 namespace {
 
-// Whether every mapping item of a short argument list is a keyword argument of a name not
-// used before it, so that splitKeywordArgs would gather none (a long list is not looked at).
-bool onlyDistinctKeywords(const std::vector<Item>& items) {
-  constexpr std::size_t kFewItems = 32;
-  if (items.size() > kFewItems) return false;
-  std::vector<std::string> taken;
+constexpr std::size_t kFewItems = 32;
+constexpr std::size_t kFewKeywords = 8;
+
+// The keyword names of a short argument list's mapping items in order, when each is a keyword
+// argument of a name not used before it, so that splitKeywordArgs would gather none; a long
+// list, or one of many keywords, is not looked at. The names view the keys' constant texts.
+struct DistinctKeywords {
+  std::array<std::string_view, kFewKeywords> names;
+  std::size_t count = 0;
+};
+
+std::optional<DistinctKeywords> distinctKeywords(const std::vector<Item>& items) {
+  if (items.size() > kFewItems) return std::nullopt;
+  DistinctKeywords found;
   for (const auto& item : items) {
     const auto* m = getIf<item::Mapping>(item);
     if (m == nullptr) continue;
-    auto name = keywordArgumentName(m->key);
-    if (!name || std::find(taken.begin(), taken.end(), *name) != taken.end()) return false;
-    taken.push_back(std::move(*name));
+    if (found.count == kFewKeywords) return std::nullopt;
+    auto name = keywordArgumentView(m->key);
+    const auto taken = found.names.begin() + static_cast<std::ptrdiff_t>(found.count);
+    if (!name || std::find(found.names.begin(), taken, *name) != taken) return std::nullopt;
+    found.names[found.count++] = *name;
   }
-  return true;
+  return found;
 }
 
 }  // namespace
 
 void showArguments(std::string& out, const std::vector<Item>& items) {
-  if (onlyDistinctKeywords(items)) return intercalateMap(out, litCommaSpace, argItemInto, items);
+  if (auto keywords = distinctKeywords(items)) {
+    // A keyword argument's key prints as its name (what showArgItem writes for it); the name
+    // is an ASCII identifier, so it stands as it is.
+    std::size_t keyword = 0;
+    bool first = true;
+    for (const auto& item : items) {
+      if (!first) out += litCommaSpace;
+      first = false;
+      if (const auto* m = getIf<item::Mapping>(item)) {
+        out += keywords->names[keyword++];
+        out += litSpacedEquals;
+        showExpr(out, kContextTop, m->value);
+      } else if (const auto* plain = getIf<item::Item>(item)) {
+        showExpr(out, kContextTop, plain->value);
+      } else {
+        showArgItem(out, item);
+      }
+    }
+    return;
+  }
   auto [regular, gathered] = splitKeywordArgs(items);
   if (!gathered.empty())
     regular.push_back(item::MappingUnpack{expr::Collection{Collection::Dict, std::move(gathered)}});

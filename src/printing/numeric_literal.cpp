@@ -77,10 +77,6 @@ NumberText spellComplex(std::string_view repr) {
 
 }  // namespace
 
-int integerOwnLevel(std::string_view literal) {
-  return literal.starts_with('-') ? kOwnNegativeNumber : kOwnIntegerNumber;
-}
-
 NumberText spellNumber(BasicType kind, std::string_view literal) {
   switch (kind) {
     case BasicType::Int:

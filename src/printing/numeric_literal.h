@@ -36,7 +36,9 @@ inline constexpr int kOwnIntegerNumber = 16;
 NumberText spellNumber(BasicType kind, std::string_view literal);
 
 // The own level of an integer constant, whose text is its repr unchanged: that of a negation
-// for a negative one, else the integer level.
-int integerOwnLevel(std::string_view literal);
+// for a negative one, else the integer level. Inline: every integer printed asks for it.
+inline int integerOwnLevel(std::string_view literal) {
+  return literal.starts_with('-') ? kOwnNegativeNumber : kOwnIntegerNumber;
+}
 
 }  // namespace quorvex

@@ -82,7 +82,15 @@ TEST(KeywordArguments, OnlyStringConstantsNamingIdentifiersAreKeywords) {
       {expr::Value{BasicType::Bytes, "b'a'"}, std::nullopt},
       {expr::Value{BasicType::Int, "1"}, std::nullopt},
   };
-  for (const auto& [key, name] : rows) EXPECT_EQ(keywordArgumentName(key), name) << show(key);
+  for (const auto& [key, name] : rows) {
+    EXPECT_EQ(keywordArgumentName(key), name) << show(key);
+    // The view names the same text, inside the key's constant.
+    auto view = keywordArgumentView(key);
+    EXPECT_EQ(view.has_value(), name.has_value()) << show(key);
+    if (view && name) {
+      EXPECT_EQ(std::string(*view), *name);
+    }
+  }
 }
 
 // Sequences the compiler made for calls.py (after LOAD_METHOD and CALL_METHOD are renamed).
@@ -240,6 +248,42 @@ TEST(StackSimulation, KeywordNamesThatArePairedWithNoValueAreNotExamined) {
   Build s = runOps(makeCode({}), {{OpCode::CALL_FUNCTION_KW, 1}},
                    {collection(Collection::Tuple, {star(nm("a")), it(nm("b"))}), nm("v"), nm("f")});
   EXPECT_EQ(shownStack(s), std::vector<std::string>{R"(Call (Name "f") [Mapping (Name "b") (Name "v")])"});
+}
+
+TEST(StackSimulation, ConstantKeywordNamesAreConvertedInOrderAndPaired) {
+  const auto code = makeCode({.consts = {vTuple({vStr("'k1'"), vStr("'k2'"), vStr("'k3'")}),
+                                         vTuple({value::VBasic{"weird", "'x'"}, vStr("'k'")}), vInt("1"),
+                                         vTuple({vStr("'k'")})}});
+  const auto fresh = [&](const std::vector<Expr>& topFirst) { return Builder(putStack(startBuild(code), topFirst)); };
+  struct Row {
+    std::int64_t names;
+    std::int64_t count;
+    std::vector<Expr> before;
+    std::vector<std::string> after;
+  };
+  const std::vector<Row> rows = {
+      // Three names, two values: the last two names take them, the last name the topmost.
+      {0, 2, {nm("v2"), nm("v1"), nm("f")},
+       {R"(Call (Name "f") [Mapping (Value Str "'k2'") (Name "v1"),Mapping (Value Str "'k3'") (Name "v2")])"}},
+      // One name below positional values, which keep their order.
+      {3, 3, {nm("v3"), nm("v2"), nm("v1"), nm("f"), nm("x")},
+       {R"(Call (Name "f") [Item (Name "v1"),Item (Name "v2"),Mapping (Value Str "'k'") (Name "v3")])", R"(Name "x")"}},
+      // No values: the names pair with nothing and the function comes off the stack.
+      {3, 0, {nm("f")}, {R"(Call (Name "f") [])"}},
+  };
+  for (const auto& row : rows) {
+    Builder b = fresh(row.before);
+    ASSERT_TRUE(onLoadNamesCallKw(b, row.names, row.count));
+    EXPECT_EQ(shownStack(std::move(b).finish()), row.after) << row.names << " " << row.count;
+  }
+  // A constant that is no tuple is left to the two instructions, the stack untouched.
+  Builder untouched = fresh({nm("v"), nm("f")});
+  EXPECT_FALSE(onLoadNamesCallKw(untouched, 2, 1));
+  EXPECT_EQ(shownStack(std::move(untouched).finish()), (std::vector<std::string>{R"(Name "v")", R"(Name "f")"}));
+  // Every name is converted as LOAD_CONST would, an unpaired one too: one of an unknown kind fails.
+  Builder bad = fresh({nm("v"), nm("f")});
+  const Failure f = failureOf([&] { onLoadNamesCallKw(bad, 1, 1); });
+  EXPECT_EQ(f.message(), "parseValue: weird not implemented.");
 }
 
 }  // namespace

@@ -154,8 +154,9 @@ TEST(Arguments, MappingsThatAreNoKeywordsGatherIntoOneTrailingDict) {
       {{mapping(str("'k'"), x), it(y), star(a)}, "k = x, y, *a"},
       {{mapping(literal(BasicType::Bytes, "b'k'"), x), it(y)}, "y, **{b'k': x}"},
   };
-  // Long lists too: a name used again near the end is gathered, distinct names are not.
-  for (std::size_t n : {3u, 40u}) {
+  // Longer lists too (around eight keywords and beyond 32 items): a name used again near the
+  // end is gathered, distinct names are not.
+  for (std::size_t n : {3u, 8u, 9u, 40u}) {
     std::vector<Item> items;
     std::string distinct;
     for (std::size_t i = 0; i < n; ++i) {
