@@ -75,17 +75,13 @@ BlockRecord cleanedRecord(const BlockRecord& r) {
 }  // namespace
 
 std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& instructions) {
-  // A copy cleaned in place: the kept instructions move down over the dropped ones, written
-  // through a plain pointer.
-  std::vector<Instruction> out = instructions;
-  const auto& cleaned = cleanedOpCodes;
-  Instruction* kept = out.data();
-  for (const Instruction* i = out.data(), *end = out.data() + out.size(); i != end; ++i) {
-    const OpCleaning& c = cleaned[static_cast<std::size_t>(i->opcode)];
-    if (c.drop) continue;
-    *kept++ = Instruction{i->row, c.opcode, i->argument};
+  // One pass: the kept instructions added, renamed, to room reserved once.
+  std::vector<Instruction> out;
+  out.reserve(instructions.size());
+  for (const Instruction& i : instructions) {
+    const OpCleaning& c = cleanedOpCodes[static_cast<std::size_t>(i.opcode)];
+    if (!c.drop) out.push_back(Instruction{i.row, c.opcode, i.argument});
   }
-  out.erase(out.begin() + (kept - out.data()), out.end());
   return out;
 }
 
