@@ -22,8 +22,6 @@ const std::vector<Instruction>* instructionsOf(const BlockP& b) {
 
 bool isJump(OpCode op) { return op == OpCode::JUMP_FORWARD || op == OpCode::JUMP_ABSOLUTE; }
 
-}  // namespace
-
 // A block that only jumps: the graph after it is where it leads.
 bool onlyJumps(const BlockP& b) {
   const auto* is = instructionsOf(b);
@@ -35,6 +33,17 @@ bool dropsOne(const BlockP& b) {
   const auto* is = instructionsOf(b);
   return is != nullptr && !is->empty() && is->size() <= 2 && (*is)[0].opcode == OpCode::POP_TOP &&
          (is->size() == 1 || isJump((*is)[1].opcode));
+}
+
+}  // namespace
+
+bool passesOver(Passage& passage, const BlockP& b) {
+  if (passage.jump && onlyJumps(b)) return true;
+  if (passage.drop && dropsOne(b)) {
+    passage.drop = false;
+    return true;
+  }
+  return false;
 }
 
 namespace {
@@ -87,15 +96,8 @@ Graph pastPassage(Graph g, Passage passage) {
   for (;;) {
     const auto* c = getIf<graph::GCons>(g);
     const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
-    if (b == nullptr) return g;
-    if (passage.jump && onlyJumps(b->block)) {
-      g = c->rest;
-    } else if (passage.drop && dropsOne(b->block)) {
-      passage.drop = false;
-      g = c->rest;
-    } else {
-      return g;
-    }
+    if (b == nullptr || !passesOver(passage, b->block)) return g;
+    g = c->rest;
   }
 }
 

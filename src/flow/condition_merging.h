@@ -26,10 +26,9 @@ struct Passage {
   bool drop;
 };
 Passage passageOf(const Cond& c);
-// A block that only jumps: the graph after it is where it leads.
-bool onlyJumps(const BlockP& b);
-// A block that drops one value, then goes on.
-bool dropsOne(const BlockP& b);
+// Whether the passage lets a walk go past the leading block B: a block that only jumps, or
+// once a block that drops one value (the passage then allows no further drop).
+bool passesOver(Passage& passage, const BlockP& b);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);

@@ -254,15 +254,8 @@ class Run {
     for (;;) {
       const auto* c = getIf<ECons>(*g);
       const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
-      if (b == nullptr) return g;
-      if (passage.jump && onlyJumps(b->block)) {
-        g = c->rest;
-      } else if (passage.drop && dropsOne(b->block)) {
-        passage.drop = false;
-        g = c->rest;
-      } else {
-        return g;
-      }
+      if (b == nullptr || !passesOver(passage, b->block)) return g;
+      g = c->rest;
     }
   }
 
