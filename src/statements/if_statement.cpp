@@ -315,48 +315,42 @@ struct KnownPart {
   Expr rest;
 };
 
-const Expr* boolOperands(const Expr& e, BinOp& op, const Expr*& right) {
+// The operand of a `not`, and the two of an and/or; none for any other expression.
+const Expr* notOperand(const Expr& e) {
+  const auto* u = getIf<expr::Unary>(e);
+  return u != nullptr && u->op == UnOp::Not ? &u->operand : nullptr;
+}
+const expr::Binary* boolOpOf(const Expr& e) {
   const auto* b = getIf<expr::Binary>(e);
-  if (!isBoolOp(b)) return nullptr;
-  op = b->op;
-  right = &b->right;
-  return &b->left;
+  return isBoolOp(b) ? b : nullptr;
 }
 
 // The leftmost operand of a condition, through and, or and not.
 const Expr& leftmostOperand(const Expr& e) {
-  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) return leftmostOperand(u->operand);
-  BinOp op{};
-  const Expr* right = nullptr;
-  if (const Expr* left = boolOperands(e, op, right)) return leftmostOperand(*left);
+  if (const Expr* operand = notOperand(e)) return leftmostOperand(*operand);
+  if (const auto* b = boolOpOf(e)) return leftmostOperand(b->left);
   return e;
 }
 
 KnownPart withLeftmostFalse(const Expr& e) {
-  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) {
-    KnownPart inner = withLeftmostFalse(u->operand);
+  if (const Expr* operand = notOperand(e)) {
+    KnownPart inner = withLeftmostFalse(*operand);
     if (inner.always) return {!*inner.always, e};
     return {std::nullopt, expr::Unary{UnOp::Not, inner.rest}};
   }
-  BinOp op{};
-  const Expr* right = nullptr;
-  const Expr* left = boolOperands(e, op, right);
-  if (left == nullptr) return {false, e};
-  KnownPart l = withLeftmostFalse(*left);
-  if (!l.always) return {std::nullopt, expr::Binary{false, op, l.rest, *right}};
+  const auto* b = boolOpOf(e);
+  if (b == nullptr) return {false, e};
+  KnownPart l = withLeftmostFalse(b->left);
+  if (!l.always) return {std::nullopt, expr::Binary{false, b->op, l.rest, b->right}};
   // `false or r` and `true and r` go on with r; `false and r` and `true or r` are decided.
-  if (*l.always == (op == BinOp::BoolAnd)) return {std::nullopt, *right};
+  if (*l.always == (b->op == BinOp::BoolAnd)) return {std::nullopt, b->right};
   return {*l.always, e};
 }
 
 // The condition with its leftmost operand replaced.
 Expr withLeftmost(const Expr& e, const Expr& operand) {
-  if (const auto* u = getIf<expr::Unary>(e); u != nullptr && u->op == UnOp::Not) {
-    return expr::Unary{UnOp::Not, withLeftmost(u->operand, operand)};
-  }
-  BinOp op{};
-  const Expr* right = nullptr;
-  if (const Expr* left = boolOperands(e, op, right)) return expr::Binary{false, op, withLeftmost(*left, operand), *right};
+  if (const Expr* inner = notOperand(e)) return expr::Unary{UnOp::Not, withLeftmost(*inner, operand)};
+  if (const auto* b = boolOpOf(e)) return expr::Binary{false, b->op, withLeftmost(b->left, operand), b->right};
   return operand;
 }
 
@@ -373,6 +367,15 @@ std::optional<LinkedCondition> linkedCondition(const Tested& t, const Expr& midd
   return LinkedCondition{withLeftmost(rest, *chain), withLeftmostFalse(rest)};
 }
 
+// Whether the jump arm starts (filler aside) by dropping the very node MIDDLE: the copy a
+// chained comparison keeps.
+bool dropsCopy(const Body& jump, const Expr& middle) {
+  const auto first = std::find_if_not(jump.begin(), jump.end(), isFiller);
+  if (first == jump.end()) return false;
+  const auto* drop = getIf<stmt::Expr>(*first);
+  return drop != nullptr && drop->value.identity() == middle.identity();
+}
+
 std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& jump) {
   if (t.onTrue || t.below.stack.empty()) return std::nullopt;
   const Expr& middle = t.below.stack.top();
@@ -385,15 +388,10 @@ std::optional<Body> chainStatement(const Tested& t, const Arm& fall, const Arm& 
     if (innerSize < inner.size()) inner[innerSize] = &s;
     ++innerSize;
   }
-  const Statement* firstDropped = nullptr;
-  for (const auto& s : jump.statements) {
-    if (!isFiller(s) && firstDropped == nullptr) firstDropped = &s;
-  }
-  if (innerSize != 2 || firstDropped == nullptr) return std::nullopt;
+  if (innerSize != 2 || !dropsCopy(jump.statements, middle)) return std::nullopt;
   const auto* test = getIf<stmt::If>(*inner[0]);
   const auto* otherwise = getIf<stmt::Else>(*inner[1]);
-  const auto* drop = getIf<stmt::Expr>(*firstDropped);
-  if (test == nullptr || otherwise == nullptr || drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  if (test == nullptr || otherwise == nullptr) return std::nullopt;
   auto linked = linkedCondition(t, middle, test->condition);
   if (!linked) return std::nullopt;
   const Body dropped = withoutFiller(jump.statements);
@@ -425,10 +423,8 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   auto a = armValue(fall, below);
   const auto* test = a ? getIf<expr::Conditianal>(a->value) : nullptr;
   if (test == nullptr) return std::nullopt;
-  Body dropped = withoutFiller(jump.statements);
-  if (dropped.empty()) return std::nullopt;
-  const auto* drop = getIf<stmt::Expr>(dropped[0]);
-  if (drop == nullptr || drop->value.identity() != middle.identity()) return std::nullopt;
+  if (!dropsCopy(jump.statements, middle)) return std::nullopt;
+  const Body dropped = withoutFiller(jump.statements);
   std::optional<Expr> pushed;
   if (!jump.state.stack.empty() && jump.state.stack.rest().sameAs(below)) pushed = jump.state.stack.top();
   auto b = statementsValue(std::span<const Statement>(dropped).subspan(1), pushed);
@@ -450,12 +446,8 @@ Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) 
   // The jump arm drops the copy a chained comparison keeps, but the chain was not rebuilt:
   // read apart, the copied operand would be evaluated twice, or a value the rest of the chain
   // computed would be lost.
-  if (!t.onTrue && !t.below.stack.empty()) {
-    const Body dropped = withoutFiller(jump.statements);
-    const auto* drop = dropped.empty() ? nullptr : getIf<stmt::Expr>(dropped.front());
-    if (drop != nullptr && drop->value.identity() == t.below.stack.top().identity()) {
-      failPlain("popBranch: A chained comparison could not be rebuilt.");
-    }
+  if (!t.onTrue && !t.below.stack.empty() && dropsCopy(jump.statements, t.below.stack.top())) {
+    failPlain("popBranch: A chained comparison could not be rebuilt.");
   }
   statements.push_back(stmt::If{t.holds, std::move(fall.statements)});
   statements.push_back(stmt::Else{std::move(jump.statements)});
