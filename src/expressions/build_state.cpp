@@ -4,12 +4,12 @@
 
 namespace quorvex {
 
-void Stack::release(Cell* c) {
-  while (c != nullptr && --c->count == 0) {
+void Stack::freeChain(Cell* c) {
+  do {
     Cell* tail = c->tail;
     delete c;
     c = tail;
-  }
+  } while (c != nullptr && --c->count == 0);
 }
 
 Stack Stack::fromList(const std::vector<Expr>& topFirst) {
@@ -50,6 +50,13 @@ Build putStack(const Build& state, const std::vector<Expr>& topFirst) {
   return Build{Stack::fromList(topFirst), state.code};
 }
 
+Expr Builder::popBase() {
+  if (base_.empty()) return emptyStackExpr();
+  Expr e = base_.top();
+  base_ = base_.rest();
+  return e;
+}
+
 std::vector<Expr> Builder::popN(std::int64_t n) {
   std::vector<Expr> out;
   if (n <= 0) return out;
@@ -73,6 +80,12 @@ Build Builder::state() const {
   Stack s = base_;
   for (const auto& e : above_) s = s.pushed(e);
   return Build{std::move(s), code_};
+}
+
+Build Builder::settle() {
+  for (auto& e : above_) base_ = base_.pushed(std::move(e));
+  above_.clear();
+  return Build{base_, code_};
 }
 
 Build Builder::finish() && {

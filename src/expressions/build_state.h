@@ -75,7 +75,11 @@ class Stack {
     if (c != nullptr) ++c->count;
   }
   // Releases one count; a long chain is freed cell by cell rather than through nested calls.
-  static void release(Cell* c);
+  static void release(Cell* c) {
+    if (c != nullptr && --c->count == 0) freeChain(c);
+  }
+  // Frees a cell whose last count went, and the tail cells whose last count that was.
+  static void freeChain(Cell* c);
   Cell* cells_ = nullptr;
 };
 
@@ -101,15 +105,12 @@ class Builder {
   void push(Expr e) { above_.push_back(std::move(e)); }
   // The top expression, removed; TEmptyStack on an empty stack (which stays empty).
   Expr pop() {
-    if (!above_.empty()) {
+    if (!above_.empty()) [[likely]] {
       Expr e = std::move(above_.back());
       above_.pop_back();
       return e;
     }
-    if (base_.empty()) return emptyStackExpr();
-    Expr e = base_.top();
-    base_ = base_.rest();
-    return e;
+    return popBase();
   }
   // n pops, the old top first; a count of 0 or less pops nothing (as popN).
   std::vector<Expr> popN(std::int64_t n);
@@ -118,10 +119,20 @@ class Builder {
   // The state as a persistent value; finish hands it over without copying the pushed values.
   Build state() const;
   Build finish() &&;
+  // The state as a persistent value, the pushed values given their cells now; the builder goes
+  // on from it (a run of blocks hands its state to a compound statement between two of them).
+  Build settle();
+  // The builder goes on from another state of the same code object.
+  void restart(Stack stack) {
+    above_.clear();
+    base_ = std::move(stack);
+  }
 
  private:
-  // Room for the values of a usual statement, so the vector is allocated once per block.
+  // Room for the values of a usual statement, so the vector is allocated once per run of blocks.
   static constexpr std::size_t kAboveReserve = 8;
+  // pop below the values pushed in the run: from the persistent stack.
+  Expr popBase();
   Stack base_;
   std::vector<Expr> above_;  // bottom first
   Ref<Code> code_;

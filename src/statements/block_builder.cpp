@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "statements/if_statement.h"
@@ -21,7 +22,7 @@ bool onlyPass(const Body& body) {
 }
 
 // The body of the loop statement that a while or for record built (its last statement).
-const Body* loopBodyOf(const Body& statements) {
+const Body* loopBodyOf(std::span<const Statement> statements) {
   if (statements.empty()) return nullptr;
   if (const auto* w = getIf<stmt::While>(statements.back())) return &w->body;
   if (const auto* f = getIf<stmt::For>(statements.back())) return &f->body;
@@ -33,7 +34,8 @@ const Body* loopBodyOf(const Body& statements) {
 // loop's end and the exit row of its SETUP_LOOP block (LOOPEXIT), where break jumps; it stays a
 // clause whether the body breaks out or not (without a break it always runs, as the code
 // after the loop would, and compiles back to the same code only as a clause).
-std::optional<std::int64_t> elseEnd(const Block& b, const Body& built, std::optional<std::int64_t> loopExit) {
+std::optional<std::int64_t> elseEnd(const Block& b, std::span<const Statement> built,
+                                    std::optional<std::int64_t> loopExit) {
   if (const auto* t = getIf<block::BExcept>(b)) return t->elseEnd;
   if (!loopExit || loopBodyOf(built) == nullptr) return std::nullopt;
   return loopExit;
@@ -57,20 +59,39 @@ bool endsAtSurvivingBlock(const Blocks& body) {
 
 namespace {
 
-// buildBlocks, each block's statement list handed to `take` with the number of records after it
-// whose lists are empty (the else clause built into it).
-template <class Take>
-Build buildBlocksInto(const Build& state, const Blocks& blocks, Take&& take) {
-  Build current = state;
+// The statements of a list's block go to the end of the list given: a sink hands out the list
+// for the next block (open) and learns how many records after it were built into it (close).
+//
+// A run of basic blocks steps one working state; its pushed values get their stack cells only
+// where a compound statement takes the state, so the cells below a branch's arms, which an arm's
+// value is recognised by, are made as they are made block by block (the cells below the deepest
+// pop are the old ones, each value still pushed has a new cell).
+template <class Sink>
+Build buildBlocksInto(const Build& state, const Blocks& blocks, Sink&& sink) {
+  Builder run(state);
   std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const BlockP& b = blocks[k];
     const BlockRecord& record = b.record();
-    auto built = buildBlock(current, record.block);
-    current = std::move(built.state);
-    Body statements = std::move(built.value);
+    Body& statements = sink.open();
+    const std::size_t from = statements.size();
+    if (const auto* basic = getIf<block::BBasic>(record.block)) {
+      appendBasicBlock(run, basic->instructions, statements);
+    } else {
+      auto built = buildBlock(run.settle(), record.block);
+      run.restart(std::move(built.state.stack));
+      if (statements.empty()) {
+        statements = std::move(built.value);
+      } else {
+        statements.insert(statements.end(), std::make_move_iterator(built.value.begin()),
+                          std::make_move_iterator(built.value.end()));
+      }
+    }
     const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
-    const std::optional<std::int64_t> end = elseEnd(record.block, statements, loop ? loopExit : std::nullopt);
+    std::optional<std::int64_t> end;
+    if (loop || is<block::BExcept>(record.block)) {
+      end = elseEnd(record.block, std::span<const Statement>(statements).subspan(from), loop ? loopExit : std::nullopt);
+    }
     if (loop) loopExit.reset();
     if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
     // The records of the else clause follow, up to the first at its end row or later; they
@@ -78,43 +99,48 @@ Build buildBlocksInto(const Build& state, const Blocks& blocks, Take&& take) {
     std::size_t last = k;
     while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
     if (last > k) {
-      auto clause = buildBody(current, Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                              blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
-      current = std::move(clause.state);
+      auto clause = buildBody(run.settle(), Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                                   blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
+      run.restart(std::move(clause.state.stack));
       if (onlyPass(clause.value)) {
         statements.insert(statements.end(), clause.value.begin(), clause.value.end());
       } else {
         statements.push_back(stmt::Else{std::move(clause.value)});
       }
     }
-    take(std::move(statements), last - k);
+    sink.close(last - k);
     k = last;  // the clause's records, built above
   }
-  return current;
+  return std::move(run).finish();
 }
+
+// Each block's list of its own.
+struct ListPerBlock {
+  std::vector<Body>& lists;
+  Body& open() { return lists.emplace_back(); }
+  void close(std::size_t emptyAfter) { lists.resize(lists.size() + emptyAfter); }
+};
+
+// One list for all the blocks.
+struct OneList {
+  Body& body;
+  Body& open() { return body; }
+  void close(std::size_t) {}
+};
 
 }  // namespace
 
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
-  Built<std::vector<Body>> out{{}, state};
-  out.value.reserve(blocks.size());
-  out.state = buildBlocksInto(state, blocks, [&](Body statements, std::size_t emptyAfter) {
-    out.value.push_back(std::move(statements));
-    out.value.resize(out.value.size() + emptyAfter);
-  });
-  return out;
+  std::vector<Body> lists;
+  lists.reserve(blocks.size());
+  Build after = buildBlocksInto(state, blocks, ListPerBlock{lists});
+  return {std::move(lists), std::move(after)};
 }
 
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
   // The lists joined as they are made (concatStatements of buildBlocks).
   Body body;
-  Build after = buildBlocksInto(state, blocks, [&](Body statements, std::size_t) {
-    if (body.empty()) {
-      body = std::move(statements);
-    } else {
-      body.insert(body.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
-    }
-  });
+  Build after = buildBlocksInto(state, blocks, OneList{body});
   if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
   return {std::move(body), std::move(after)};
 }

@@ -10,6 +10,7 @@
 #include "common/failure.h"
 #include "loading/opcode_groups.h"
 #include "statements/block_builder.h"
+#include "statements/statement_builder.h"
 
 namespace quorvex {
 
@@ -148,9 +149,20 @@ struct Tested {
 };
 
 Tested runTest(const Build& state, const Cond& condition) {
+  const bool onTrue = trueJumpBlock(condition) != nullptr;
+  // A test of one basic block (most are) is run and its value popped on one working state,
+  // so the value gets no stack cell of its own.
+  const auto* test = getIf<cond::CBlock>(condition);
+  if (const auto* basic = test != nullptr ? getIf<block::BBasic>(test->block.block()) : nullptr) {
+    Builder b(state);
+    Body statements;
+    appendBasicBlock(b, basic->instructions, statements);
+    Expr x = b.pop();
+    Expr value = onTrue ? withoutCleanupNot(x) : x;
+    return {std::move(statements), std::move(b).finish(), std::move(x), std::move(value), onTrue};
+  }
   auto built = buildCondition(state, condition);
   auto x = pop(built.state);
-  const bool onTrue = trueJumpBlock(condition) != nullptr;
   Expr value = onTrue ? withoutCleanupNot(x.value) : x.value;
   return {std::move(built.value), std::move(x.state), x.value, std::move(value), onTrue};
 }

@@ -1,5 +1,6 @@
 #include "statements/statement_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -244,19 +245,27 @@ Statement unpackRotated(Builder& b, std::size_t width) {
 // constant of a keyword call's names.
 bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
 
-// The statements of a basic block as they are made. The Pass statements of a run of expression
-// steps go in together, one insertion rather than one append each.
+// The statements of a basic block as they are made, added to the end of a list. The Pass
+// statements of a run of expression steps go in together, one insertion rather than one append
+// each.
 class BlockStatements {
  public:
-  explicit BlockStatements(std::size_t size) { out_.reserve(size); }
+  BlockStatements(Body& out, std::size_t size) : out_(out) {
+    // Room for one statement per instruction, the list growing by doubling when blocks are
+    // added one after the other.
+    const std::size_t needed = out_.size() + size;
+    if (needed > out_.capacity()) out_.reserve(std::max(needed, 2 * out_.capacity()));
+  }
+  BlockStatements(const BlockStatements&) = delete;
+  BlockStatements& operator=(const BlockStatements&) = delete;
+  ~BlockStatements() = default;
   void pass() { ++passes_; }
   void add(Statement s) {
     if (passes_ != 0) flush();
     out_.push_back(std::move(s));
   }
-  Body take() && {
+  void close() {
     if (passes_ != 0) flush();
-    return std::move(out_);
   }
 
  private:
@@ -268,7 +277,7 @@ class BlockStatements {
     }
     passes_ = 0;
   }
-  Body out_;
+  Body& out_;
   std::size_t passes_ = 0;
 };
 
@@ -308,7 +317,14 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
 Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
   if (instructions.empty()) return {{}, state};
   Builder b(state);
-  BlockStatements out(instructions.size());
+  Body out;
+  appendBasicBlock(b, instructions, out);
+  return {std::move(out), std::move(b).finish()};
+}
+
+void appendBasicBlock(Builder& b, const std::vector<Instruction>& instructions, Body& statements) {
+  if (instructions.empty()) return;
+  BlockStatements out(statements, instructions.size());
   for (std::size_t i = 0; i < instructions.size(); ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {
@@ -325,7 +341,7 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
       out.pass();
     }
   }
-  return {std::move(out).take(), std::move(b).finish()};
+  out.close();
 }
 
 Body concatStatements(std::vector<Body> lists) {
