@@ -76,6 +76,23 @@ void onBuildConstKeyMap(Builder& b) {
   b.push(expr::Collection{Collection::Dict, std::move(entries)});
 }
 
+bool onLoadKeysBuildConstKeyMap(Builder& b, std::int64_t keysIndex) {
+  const auto* tuple = getIf<value::VTuple>(constAt(b.code(), keysIndex));
+  if (tuple == nullptr) return false;
+  // The keys converted as LOAD_CONST converts them, in order; then each paired with a popped
+  // value, the last key with the top.
+  const std::size_t n = tuple->elements.size();
+  std::vector<Expr> keys;
+  keys.reserve(n);
+  for (const auto& key : tuple->elements) keys.push_back(valueToExpr(key));
+  std::vector<Expr> values = b.popN(static_cast<std::int64_t>(n));  // the last key's first
+  std::vector<Item> entries;
+  entries.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) entries.push_back(item::Mapping{std::move(keys[i]), std::move(values[n - 1 - i])});
+  b.push(expr::Collection{Collection::Dict, std::move(entries)});
+  return true;
+}
+
 void onBuildSlice(Builder& b, std::int64_t count) { b.push(expr::Slice{popInPushOrder(b, count)}); }
 
 void onFormatValue(Builder& b, std::int64_t flags) {

@@ -27,6 +27,10 @@ std::vector<Item> popKeyValues(Builder& b, const std::vector<Item>& keys);
 // BUILD_CONST_KEY_MAP: the keys value on top must be a tuple display ("BUILD_CONST_KEY_MAP:
 // Found non-tuple " and its textual form otherwise); its argument is not used.
 void onBuildConstKeyMap(Builder& b);
+// LOAD_CONST of the keys tuple and the BUILD_CONST_KEY_MAP right after it as one step, without
+// making the tuple display the map drops at once: the same stack and failures as the two
+// instructions. False, with nothing done, where the constant is no tuple.
+bool onLoadKeysBuildConstKeyMap(Builder& b, std::int64_t keysIndex);
 
 // BUILD_SLICE: n parts in push order.
 void onBuildSlice(Builder& b, std::int64_t count);

@@ -13,5 +13,10 @@ namespace quorvex {
 // positional defaults (each a collection of any kind, else "MAKE_FUNCTION: expected
 // collection for " and the field's name). Pushes TFunction code (ParamData ...).
 void onMakeFunction(Builder& b, std::int64_t flags);
+// LOAD_CONST of a code object, LOAD_CONST of its qualified name and the MAKE_FUNCTION right
+// after them as one step, without making the two values the function takes in at once: the
+// same stack and failures as the three instructions. False, with nothing done, where the first
+// constant is no code object or the second no basic constant.
+bool onLoadConstsMakeFunction(Builder& b, std::int64_t codeIndex, std::int64_t nameIndex, std::int64_t flags);
 
 }  // namespace quorvex

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "expressions/build_calls.h"
+#include "expressions/build_collections.h"
 #include "expressions/build_expression.h"
+#include "expressions/build_functions.h"
 
 namespace quorvex {
 
@@ -242,7 +244,7 @@ Statement unpackRotated(Builder& b, std::size_t width) {
 }
 
 // The opcodes that may begin a step of more than one instruction: a rotation of a swap, the
-// constant of a keyword call's names.
+// constants a keyword call, a dictionary with constant keys or a function is made of.
 bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
 
 // The statements of a basic block as they are made, added to the end of a list. The Pass
@@ -286,12 +288,21 @@ class BlockStatements {
 std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, BlockStatements& out) {
   const Instruction& first = instructions[at];
   if (first.opcode == OpCode::LOAD_CONST) {
-    // The names of a keyword call are read from their constant (two Pass statements).
-    const bool call = at + 1 < instructions.size() && instructions[at + 1].opcode == OpCode::CALL_FUNCTION_KW;
-    if (!call || !onLoadNamesCallKw(b, first.argument, instructions[at + 1].argument)) return 0;
-    out.pass();
-    out.pass();
-    return 2;
+    // The constants a keyword call's names, a dictionary's keys or a function's code object
+    // and qualified name are read from (a Pass statement for each instruction).
+    if (at + 1 == instructions.size()) return 0;
+    const Instruction& second = instructions[at + 1];
+    std::size_t taken = 0;
+    if (second.opcode == OpCode::CALL_FUNCTION_KW) {
+      if (onLoadNamesCallKw(b, first.argument, second.argument)) taken = 2;
+    } else if (second.opcode == OpCode::BUILD_CONST_KEY_MAP) {
+      if (onLoadKeysBuildConstKeyMap(b, first.argument)) taken = 2;
+    } else if (second.opcode == OpCode::LOAD_CONST && at + 2 < instructions.size() &&
+               instructions[at + 2].opcode == OpCode::MAKE_FUNCTION) {
+      if (onLoadConstsMakeFunction(b, first.argument, second.argument, instructions[at + 2].argument)) taken = 3;
+    }
+    for (std::size_t i = 0; i < taken; ++i) out.pass();
+    return taken;
   }
   const std::size_t width = swapWidth(b, instructions, at);
   if (width == 0) return 0;

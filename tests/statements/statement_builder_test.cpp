@@ -235,6 +235,101 @@ TEST(StatementBuilder, KeywordCallNamesReadWithTheCallAsOneByOne) {
                                       "Mapping (Value Str \"'j'\") (Name \"x\")]"}));
 }
 
+// The constants of a dictionary's keys and of a function's code object and qualified name are
+// read together with the BUILD_CONST_KEY_MAP or MAKE_FUNCTION after them; the statements, the
+// stack (a function's qualified name included) and the failures are those of the instructions
+// one by one.
+TEST(StatementBuilder, MapKeysAndFunctionConstantsReadWithTheirMakerAsOneByOne) {
+  const Ref<Code> inner = Code{0, 0, 0, {}, {}, {}, {}, {}, InstructionList::ready({})};
+  const Ref<Code> code = Code{0,
+                              0,
+                              0,
+                              {"f"},
+                              {},
+                              {},
+                              {},
+                              {value::VCode{inner},                                                         // 0
+                               value::VBasic{"str", "'f.<locals>.g'"},                                      // 1
+                               value::VTuple{{value::VBasic{"str", "'k'"}, value::VBasic{"str", "'j'"}}},  // 2
+                               value::VBasic{"bogus", "'g'"},                                               // 3
+                               value::VTuple{{value::VBasic{"str", "'k'"}, value::VBasic{"bogus", "1"}}},  // 4
+                               value::VBasic{"str", "'a\\nb'"},                                            // 5
+                               value::VBasic{"int", "7"},                                                   // 6
+                               value::VNone{}},                                                             // 7
+                              InstructionList::ready({})};
+  auto shownState = [](const Build& state, std::vector<std::string> out) {
+    for (const auto& e : getStack(state)) {
+      const auto* function = getIf<expr::TFunction>(e);
+      out.push_back("stack " + show(e) + (function != nullptr ? " named " + function->qualifiedName : ""));
+    }
+    return out;
+  };
+  auto oneByOne = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+    Build state = putStack(startBuild(code), stack);
+    std::vector<std::string> out;
+    for (const auto& op : ops) {
+      auto step = statementForOpCode(state, op.opcode, op.argument);
+      out.push_back(show(step.value));
+      state = std::move(step.state);
+    }
+    return shownState(state, out);
+  };
+  auto together = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+    auto built = buildBasicBlock(putStack(startBuild(code), stack), instructionsOf(ops));
+    return shownState(built.state, shown(built.value));
+  };
+  auto outcome = [](auto&& run) -> std::vector<std::string> {
+    try {
+      return run();
+    } catch (const Failure& failure) {
+      return {"failure " + failure.message()};
+    }
+  };
+  const Expr x = name("x"), y = name("y"), r = name("r");
+  const Expr defaults = expr::Collection{Collection::Tuple, {item::Item{name("d")}}};
+  const Expr keywordDefaults = expr::Collection{Collection::Dict, {item::Mapping{name("k"), name("e")}}};
+  struct MakerRow {
+    std::string what;
+    std::vector<Op> ops;
+    std::vector<Expr> stack;  // top first
+  };
+  auto make = [](std::int64_t codeIndex, std::int64_t nameIndex, std::int64_t flags) {
+    return std::vector<Op>{{OpCode::LOAD_CONST, codeIndex}, {OpCode::LOAD_CONST, nameIndex}, {OpCode::MAKE_FUNCTION, flags}};
+  };
+  const std::vector<MakerRow> rows = {
+      {"two keys", {{OpCode::LOAD_CONST, 2}, {OpCode::BUILD_CONST_KEY_MAP, 2}}, {x, y, r}},
+      {"a short stack", {{OpCode::LOAD_CONST, 2}, {OpCode::BUILD_CONST_KEY_MAP, 2}}, {x}},
+      {"keys that are no tuple", {{OpCode::LOAD_CONST, 6}, {OpCode::BUILD_CONST_KEY_MAP, 1}}, {x}},
+      {"a key whose constant fails", {{OpCode::LOAD_CONST, 4}, {OpCode::BUILD_CONST_KEY_MAP, 2}}, {x, y}},
+      {"keys past the table", {{OpCode::LOAD_CONST, 9}, {OpCode::BUILD_CONST_KEY_MAP, 1}}, {x}},
+      {"a plain function", make(0, 1, 0), {r}},
+      {"defaults and keyword defaults", make(0, 1, 3), {keywordDefaults, defaults, r}},
+      {"a closure", make(0, 1, 8), {x, r}},
+      {"defaults that are no collection", make(0, 1, 1), {x}},
+      {"a name that needs an escape", make(0, 5, 0), {}},
+      {"a name that is no string", make(0, 6, 0), {}},
+      {"a name that is None", make(0, 7, 0), {}},
+      {"a name whose constant fails", make(0, 3, 0), {}},
+      {"a code constant that is no code", make(1, 1, 0), {}},
+      {"a name past the table", make(0, 9, 0), {}},
+      {"a code constant past the table", make(9, 1, 0), {}},
+      {"the function stored", {{OpCode::LOAD_CONST, 0}, {OpCode::LOAD_CONST, 1}, {OpCode::MAKE_FUNCTION, 0}, {OpCode::STORE_NAME, 0}},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(outcome([&] { return together(row.ops, row.stack); }), outcome([&] { return oneByOne(row.ops, row.stack); }));
+  }
+  EXPECT_EQ(together(rows[0].ops, rows[0].stack),
+            (std::vector<std::string>{"Pass", "Pass",
+                                      "stack Collection Dict [Mapping (Value Str \"'k'\") (Name \"y\"),"
+                                      "Mapping (Value Str \"'j'\") (Name \"x\")]",
+                                      "stack Name \"r\""}));
+  const auto named = together(rows[5].ops, rows[5].stack);
+  ASSERT_EQ(named.size(), 5u);
+  EXPECT_TRUE(named[3].ends_with(" named f.<locals>.g")) << named[3];
+}
+
 TEST(StatementBuilder, OwnChecksNameTheStatementBuilderModule) {
   try {
     buildBasicBlock(startBuild(tables()), instructionsOf({{OpCode::IMPORT_STAR}}));
