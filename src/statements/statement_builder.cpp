@@ -248,8 +248,7 @@ Statement unpackRotated(Builder& b, std::size_t width) {
 bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
 
 // The statements of a basic block as they are made, added to the end of a list. The Pass
-// statements of a run of expression steps go in together, one insertion rather than one append
-// each.
+// statements of a run of expression steps go in together when the next statement does.
 class BlockStatements {
  public:
   BlockStatements(Body& out, std::size_t size) : out_(out) {
@@ -272,12 +271,9 @@ class BlockStatements {
 
  private:
   void flush() {
-    if (passes_ == 1) {
-      out_.push_back(passStatement());
-    } else {
-      out_.insert(out_.end(), passes_, passStatement());
-    }
-    passes_ = 0;
+    // The room is there (one statement per instruction), so each is a plain append.
+    const Statement& pass = passStatement();
+    for (; passes_ != 0; --passes_) out_.push_back(pass);
   }
   Body& out_;
   std::size_t passes_ = 0;
