@@ -15,8 +15,6 @@ namespace quorvex {
 
 namespace {
 
-Build pushDummy(const Build& state) { return push(state, expr::TDummy{}); }
-
 bool onlyPass(const Body& body) {
   return std::all_of(body.begin(), body.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
 }
@@ -59,60 +57,13 @@ bool endsAtSurvivingBlock(const Blocks& body) {
 
 namespace {
 
-// The statements of a list's block go to the end of the list given: a sink hands out the list
-// for the next block (open) and learns how many records after it were built into it (close).
-//
-// A run of basic blocks steps one working state; its pushed values get their stack cells only
-// where a compound statement takes the state, so the cells below a branch's arms, which an arm's
-// value is recognised by, are made as they are made block by block (the cells below the deepest
-// pop are the old ones, each value still pushed has a new cell).
-template <class Sink>
-Build buildBlocksInto(const Build& state, const Blocks& blocks, Sink&& sink) {
-  Builder run(state);
-  std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
-  for (std::size_t k = 0; k < blocks.size(); ++k) {
-    const BlockP& b = blocks[k];
-    const BlockRecord& record = b.record();
-    Body& statements = sink.open();
-    const std::size_t from = statements.size();
-    if (const auto* basic = getIf<block::BBasic>(record.block)) {
-      appendBasicBlock(run, basic->instructions, statements);
-    } else {
-      auto built = buildBlock(run.settle(), record.block);
-      run.restart(std::move(built.state.stack));
-      if (statements.empty()) {
-        statements = std::move(built.value);
-      } else {
-        statements.insert(statements.end(), std::make_move_iterator(built.value.begin()),
-                          std::make_move_iterator(built.value.end()));
-      }
-    }
-    const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
-    std::optional<std::int64_t> end;
-    if (loop || is<block::BExcept>(record.block)) {
-      end = elseEnd(record.block, std::span<const Statement>(statements).subspan(from), loop ? loopExit : std::nullopt);
-    }
-    if (loop) loopExit.reset();
-    if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
-    // The records of the else clause follow, up to the first at its end row or later; they
-    // are built on the stack the statement left, as they would be after it.
-    std::size_t last = k;
-    while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
-    if (last > k) {
-      auto clause = buildBody(run.settle(), Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                                   blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1));
-      run.restart(std::move(clause.state.stack));
-      if (onlyPass(clause.value)) {
-        statements.insert(statements.end(), clause.value.begin(), clause.value.end());
-      } else {
-        statements.push_back(stmt::Else{std::move(clause.value)});
-      }
-    }
-    sink.close(last - k);
-    k = last;  // the clause's records, built above
-  }
-  return std::move(run).finish();
-}
+// The builders below step one working state through a block list and through the bodies of its
+// compound statements, in order; its pushed values get their stack cells only where a branch
+// takes the state (settle), so the cells below a branch's arms, which an arm's value is
+// recognised by, are made as they are made block by block: the cells below the deepest pop are
+// the old ones, each value still pushed has a new cell.
+
+void blockOn(Builder& run, const Block& block, Body& out);
 
 // Each block's list of its own.
 struct ListPerBlock {
@@ -128,34 +79,151 @@ struct OneList {
   void close(std::size_t) {}
 };
 
+// The statements of a list's block go to the end of the list given: a sink hands out the list
+// for the next block (open) and learns how many records after it were built into it (close).
+template <class Sink>
+void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
+  std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const BlockP& b = blocks[k];
+    const BlockRecord& record = b.record();
+    Body& statements = sink.open();
+    const std::size_t from = statements.size();
+    blockOn(run, record.block, statements);
+    const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
+    std::optional<std::int64_t> end;
+    if (loop || is<block::BExcept>(record.block)) {
+      end = elseEnd(record.block, std::span<const Statement>(statements).subspan(from), loop ? loopExit : std::nullopt);
+    }
+    if (loop) loopExit.reset();
+    if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
+    // The records of the else clause follow, up to the first at its end row or later; they
+    // are built on the stack the statement left, as they would be after it.
+    std::size_t last = k;
+    while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
+    if (last > k) {
+      Body clause;
+      // The same as buildBody of the clause's records.
+      const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                           blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+      blocksOn(run, records, OneList{clause});
+      if (endsAtSurvivingBlock(records)) clause = placeElseArmsEndingAtTarget(clause);
+      if (onlyPass(clause)) {
+        statements.insert(statements.end(), clause.begin(), clause.end());
+      } else {
+        statements.push_back(stmt::Else{std::move(clause)});
+      }
+    }
+    sink.close(last - k);
+    k = last;  // the clause's records, built above
+  }
+}
+
+// buildBody on the working state.
+Body bodyOn(Builder& run, const Blocks& blocks) {
+  // The lists joined as they are made (concatStatements of buildBlocks).
+  Body body;
+  blocksOn(run, blocks, OneList{body});
+  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
+  return body;
+}
+
+// The statements a built list adds.
+void append(Body& out, Body statements) {
+  if (out.empty()) {
+    out = std::move(statements);
+  } else {
+    out.insert(out.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+  }
+}
+
+// The compound statements on the working state (see the public builders of the same names).
+void withOn(Builder& run, const Blocks& body, Body& out) {
+  Expr context = run.pop();
+  run.push(expr::TDummy{});
+  Body inner = bodyOn(run, body);
+  out.push_back(stmt::With{std::move(context), std::nullopt, std::move(inner)});
+}
+
+void forOn(Builder& run, const Blocks& body, Body& out) {
+  Expr iterable = run.pop();
+  run.push(expr::TDummy{});
+  Body inner = bodyOn(run, body);
+  out.push_back(stmt::For{expr::TDummy{}, std::move(iterable), std::move(inner)});
+}
+
+void exceptOn(Builder& run, const Blocks& body, const Blocks& handler, Body& out) {
+  Body tried = bodyOn(run, body);
+  // On entry to a handler the interpreter holds the traceback, the value and the type.
+  for (int i = 0; i < 3; ++i) run.push(expr::TDummy{});
+  Body handled = bodyOn(run, handler);
+  out.push_back(stmt::Try{std::move(tried)});
+  out.push_back(stmt::Except{std::nullopt, std::move(handled)});
+}
+
+void finallyOn(Builder& run, const Blocks& body, const Blocks& handler, Body& out) {
+  Body tried = bodyOn(run, body);
+  Body final = bodyOn(run, handler);
+  out.push_back(stmt::Try{std::move(tried)});
+  out.push_back(stmt::Finally{std::move(final)});
+}
+
+void whileOn(Builder& run, const Cond& condition, const Blocks& body, Body& out) {
+  auto test = buildCondition(run.settle(), condition);
+  run.restart(std::move(test.state.stack));
+  Expr value = run.pop();
+  Body loop = bodyOn(run, body);
+  append(out, std::move(test.value));
+  out.push_back(stmt::While{std::move(value), std::move(loop)});
+}
+
+// A branch takes the state as a persistent value: its arms start from the same cells.
+void ifOn(Builder& run, const block::BIf& b, Body& out) {
+  auto built = ifStatement(run.settle(), b.valueFlag, b.condition, b.trueArm, b.falseArm);
+  run.restart(std::move(built.state.stack));
+  append(out, std::move(built.value));
+}
+
+void blockOn(Builder& run, const Block& block, Body& out) {
+  match(
+      block, [&](const block::BBasic& b) { appendBasicBlock(run, b.instructions, out); },
+      [&](const block::BWith& b) { withOn(run, b.body, out); },
+      [&](const block::BExcept& b) { exceptOn(run, b.body, b.handler, out); },
+      [&](const block::BFinally& b) { finallyOn(run, b.body, b.handler, out); },
+      [&](const block::BIf& b) { ifOn(run, b, out); }, [&](const block::BWhile& b) { whileOn(run, b.condition, b.body, out); },
+      [&](const block::BFor& b) { forOn(run, b.body, out); });
+}
+
+// Runs `build` on a working state started from `state`: the statements it adds and the state
+// after.
+template <class Build_>
+Built<Body> onState(const Build& state, Build_&& build) {
+  Builder run(state);
+  Body out;
+  build(run, out);
+  return {std::move(out), std::move(run).finish()};
+}
+
 }  // namespace
 
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
   std::vector<Body> lists;
   lists.reserve(blocks.size());
-  Build after = buildBlocksInto(state, blocks, ListPerBlock{lists});
-  return {std::move(lists), std::move(after)};
+  Builder run(state);
+  blocksOn(run, blocks, ListPerBlock{lists});
+  return {std::move(lists), std::move(run).finish()};
 }
 
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
-  // The lists joined as they are made (concatStatements of buildBlocks).
-  Body body;
-  Build after = buildBlocksInto(state, blocks, OneList{body});
-  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
-  return {std::move(body), std::move(after)};
+  Builder run(state);
+  Body body = bodyOn(run, blocks);
+  return {std::move(body), std::move(run).finish()};
 }
 
 Built<Body> buildBlockP(const Build& state, const BlockP& block) { return buildBlock(state, block.block()); }
 
 Built<Body> buildBlock(const Build& state, const Block& block) {
-  return match(
-      block, [&](const block::BBasic& b) { return buildBasicBlock(state, b.instructions); },
-      [&](const block::BWith& b) { return withStatement(state, b.body); },
-      [&](const block::BExcept& b) { return exceptStatement(state, b.body, b.handler); },
-      [&](const block::BFinally& b) { return finallyStatement(state, b.body, b.handler); },
-      [&](const block::BIf& b) { return ifStatement(state, b.valueFlag, b.condition, b.trueArm, b.falseArm); },
-      [&](const block::BWhile& b) { return whileStatement(state, b.condition, b.body); },
-      [&](const block::BFor& b) { return forStatement(state, b.body); });
+  return onState(state, [&](Builder& run, Body& out) { blockOn(run, block, out); });
 }
 
 Body buildStatements(const Ref<Code>& code, const Blocks& blocks) {
@@ -163,38 +231,23 @@ Body buildStatements(const Ref<Code>& code, const Blocks& blocks) {
 }
 
 Built<Body> withStatement(const Build& state, const Blocks& body) {
-  auto context = pop(state);
-  auto inner = buildBody(pushDummy(context.state), body);
-  return {{stmt::With{context.value, std::nullopt, std::move(inner.value)}}, std::move(inner.state)};
+  return onState(state, [&](Builder& run, Body& out) { withOn(run, body, out); });
 }
 
 Built<Body> forStatement(const Build& state, const Blocks& body) {
-  auto iterable = pop(state);
-  auto inner = buildBody(pushDummy(iterable.state), body);
-  return {{stmt::For{expr::TDummy{}, iterable.value, std::move(inner.value)}}, std::move(inner.state)};
+  return onState(state, [&](Builder& run, Body& out) { forOn(run, body, out); });
 }
 
 Built<Body> exceptStatement(const Build& state, const Blocks& body, const Blocks& handler) {
-  auto tried = buildBody(state, body);
-  // On entry to a handler the interpreter holds the traceback, the value and the type.
-  auto handled = buildBody(pushDummy(pushDummy(pushDummy(tried.state))), handler);
-  return {{stmt::Try{std::move(tried.value)}, stmt::Except{std::nullopt, std::move(handled.value)}},
-          std::move(handled.state)};
+  return onState(state, [&](Builder& run, Body& out) { exceptOn(run, body, handler, out); });
 }
 
 Built<Body> finallyStatement(const Build& state, const Blocks& body, const Blocks& handler) {
-  auto tried = buildBody(state, body);
-  auto final = buildBody(tried.state, handler);
-  return {{stmt::Try{std::move(tried.value)}, stmt::Finally{std::move(final.value)}}, std::move(final.state)};
+  return onState(state, [&](Builder& run, Body& out) { finallyOn(run, body, handler, out); });
 }
 
 Built<Body> whileStatement(const Build& state, const Cond& condition, const Blocks& body) {
-  auto test = buildCondition(state, condition);
-  auto value = pop(test.state);
-  auto loop = buildBody(value.state, body);
-  Body statements = std::move(test.value);
-  statements.push_back(stmt::While{value.value, std::move(loop.value)});
-  return {std::move(statements), std::move(loop.state)};
+  return onState(state, [&](Builder& run, Body& out) { whileOn(run, condition, body, out); });
 }
 
 }  // namespace quorvex
