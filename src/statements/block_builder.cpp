@@ -119,15 +119,6 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
   }
 }
 
-// buildBody on the working state.
-Body bodyOn(Builder& run, const Blocks& blocks) {
-  // The lists joined as they are made (concatStatements of buildBlocks).
-  Body body;
-  blocksOn(run, blocks, OneList{body});
-  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
-  return body;
-}
-
 // The statements a built list adds.
 void append(Body& out, Body statements) {
   if (out.empty()) {
@@ -141,29 +132,29 @@ void append(Body& out, Body statements) {
 void withOn(Builder& run, const Blocks& body, Body& out) {
   Expr context = run.pop();
   run.push(expr::TDummy{});
-  Body inner = bodyOn(run, body);
+  Body inner = buildBodyOn(run, body);
   out.push_back(stmt::With{std::move(context), std::nullopt, std::move(inner)});
 }
 
 void forOn(Builder& run, const Blocks& body, Body& out) {
   Expr iterable = run.pop();
   run.push(expr::TDummy{});
-  Body inner = bodyOn(run, body);
+  Body inner = buildBodyOn(run, body);
   out.push_back(stmt::For{expr::TDummy{}, std::move(iterable), std::move(inner)});
 }
 
 void exceptOn(Builder& run, const Blocks& body, const Blocks& handler, Body& out) {
-  Body tried = bodyOn(run, body);
+  Body tried = buildBodyOn(run, body);
   // On entry to a handler the interpreter holds the traceback, the value and the type.
   for (int i = 0; i < 3; ++i) run.push(expr::TDummy{});
-  Body handled = bodyOn(run, handler);
+  Body handled = buildBodyOn(run, handler);
   out.push_back(stmt::Try{std::move(tried)});
   out.push_back(stmt::Except{std::nullopt, std::move(handled)});
 }
 
 void finallyOn(Builder& run, const Blocks& body, const Blocks& handler, Body& out) {
-  Body tried = bodyOn(run, body);
-  Body final = bodyOn(run, handler);
+  Body tried = buildBodyOn(run, body);
+  Body final = buildBodyOn(run, handler);
   out.push_back(stmt::Try{std::move(tried)});
   out.push_back(stmt::Finally{std::move(final)});
 }
@@ -172,16 +163,14 @@ void whileOn(Builder& run, const Cond& condition, const Blocks& body, Body& out)
   auto test = buildCondition(run.settle(), condition);
   run.restart(std::move(test.state.stack));
   Expr value = run.pop();
-  Body loop = bodyOn(run, body);
+  Body loop = buildBodyOn(run, body);
   append(out, std::move(test.value));
   out.push_back(stmt::While{std::move(value), std::move(loop)});
 }
 
 // A branch takes the state as a persistent value: its arms start from the same cells.
 void ifOn(Builder& run, const block::BIf& b, Body& out) {
-  auto built = ifStatement(run.settle(), b.valueFlag, b.condition, b.trueArm, b.falseArm);
-  run.restart(std::move(built.state.stack));
-  append(out, std::move(built.value));
+  append(out, ifStatement(run, b.valueFlag, b.condition, b.trueArm, b.falseArm));
 }
 
 void blockOn(Builder& run, const Block& block, Body& out) {
@@ -214,9 +203,17 @@ Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
   return {std::move(lists), std::move(run).finish()};
 }
 
+Body buildBodyOn(Builder& run, const Blocks& blocks) {
+  // The lists joined as they are made (concatStatements of buildBlocks).
+  Body body;
+  blocksOn(run, blocks, OneList{body});
+  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
+  return body;
+}
+
 Built<Body> buildBody(const Build& state, const Blocks& blocks) {
   Builder run(state);
-  Body body = bodyOn(run, blocks);
+  Body body = buildBodyOn(run, blocks);
   return {std::move(body), std::move(run).finish()};
 }
 

@@ -26,6 +26,8 @@ Built<Body> buildBlockP(const Build& state, const BlockP& block);
 
 // buildBlocks with the lists joined: the statements of one body.
 Built<Body> buildBody(const Build& state, const Blocks& blocks);
+// The same on a working state, stepped through the blocks.
+Body buildBodyOn(Builder& run, const Blocks& blocks);
 
 // The statements of a block list built from an empty stack; the final stack is dropped.
 Body buildStatements(const Ref<Code>& code, const Blocks& blocks);

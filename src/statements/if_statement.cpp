@@ -148,18 +148,21 @@ struct Tested {
   bool onTrue;      // the branch jumps when `value` is true
 };
 
-Tested runTest(const Build& state, const Cond& condition) {
+// The branch builders below run tests and arms on one working state (RUN), each started afresh
+// from a persistent state and its end handed back as one.
+
+Tested runTest(Builder& run, const Build& state, const Cond& condition) {
   const bool onTrue = trueJumpBlock(condition) != nullptr;
-  // A test of one basic block (most are) is run and its value popped on one working state,
-  // so the value gets no stack cell of its own.
+  // A test of one basic block (most are) is run and its value popped on the working state, so
+  // the value gets no stack cell of its own.
   const auto* test = getIf<cond::CBlock>(condition);
   if (const auto* basic = test != nullptr ? getIf<block::BBasic>(test->block.block()) : nullptr) {
-    Builder b(state);
+    run.restart(state.stack);
     Body statements;
-    appendBasicBlock(b, basic->instructions, statements);
-    Expr x = b.pop();
+    appendBasicBlock(run, basic->instructions, statements);
+    Expr x = run.pop();
     Expr value = onTrue ? withoutCleanupNot(x) : x;
-    return {std::move(statements), std::move(b).finish(), std::move(x), std::move(value), onTrue};
+    return {std::move(statements), run.settle(), std::move(x), std::move(value), onTrue};
   }
   auto built = buildCondition(state, condition);
   auto x = pop(built.state);
@@ -229,9 +232,10 @@ struct Arm {
   Build state;
 };
 
-Arm buildArm(const Build& state, const Blocks& blocks) {
-  auto built = buildBody(state, blocks);
-  return {std::move(built.value), std::move(built.state)};
+Arm buildArm(Builder& run, const Build& state, const Blocks& blocks) {
+  run.restart(state.stack);
+  Body statements = buildBodyOn(run, blocks);
+  return {std::move(statements), run.settle()};
 }
 
 // The value an arm stands for, its pushed value expected on `below`.
@@ -266,8 +270,8 @@ struct Pending {
 bool sameStart(const Blocks& a, const Blocks& b) { return !a.empty() && !b.empty() && a.front().row() == b.front().row(); }
 
 // A test that leaves the stack it found and makes no statement.
-std::optional<Tested> plainTest(const Build& state, const Cond& condition) {
-  Tested t = runTest(state, condition);
+std::optional<Tested> plainTest(Builder& run, const Build& state, const Cond& condition) {
+  Tested t = runTest(run, state, condition);
   if (!emptyStatements(t.statements) || !t.below.stack.sameAs(state.stack)) return std::nullopt;
   return t;
 }
@@ -275,22 +279,22 @@ std::optional<Tested> plainTest(const Build& state, const Cond& condition) {
 // An arm that is one value-keeping test whose kept value ends the expression, or one
 // popping test whose failure continues where the pending arm after it continues:
 // `a and <b or …>` fails where `b or …` does, so `(a and b) or …` is pending too.
-std::optional<Pending> pendingArm(const Build& state, const Blocks& arm) {
+std::optional<Pending> pendingArm(Builder& run, const Build& state, const Blocks& arm) {
   if (arm.size() != 1) return std::nullopt;
   const auto* branch = getIf<block::BIf>(arm.front().block());
   if (branch == nullptr) return std::nullopt;
   if (branch->valueFlag) {
     if (!branch->falseArm.empty()) return std::nullopt;
-    auto t = plainTest(state, branch->condition);
+    auto t = plainTest(run, state, branch->condition);
     if (!t) return std::nullopt;
     return Pending{t->value, t->onTrue ? BinOp::BoolOr : BinOp::BoolAnd, branch->trueArm};
   }
-  auto t = plainTest(state, branch->condition);
+  auto t = plainTest(run, state, branch->condition);
   if (!t) return std::nullopt;
   // Jump on false: `(v and …) or`; jump on true: `(v or …) and`.
   const BinOp inner = t->onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
   const BinOp outer = t->onTrue ? BinOp::BoolAnd : BinOp::BoolOr;
-  auto p = pendingArm(state, branch->trueArm);
+  auto p = pendingArm(run, state, branch->trueArm);
   if (!p || p->op != outer || !sameStart(p->fall, branch->falseArm)) return std::nullopt;
   return Pending{boolJoin(inner, t->value, p->expr), outer, branch->falseArm};
 }
@@ -473,11 +477,12 @@ Built<Body> valueResult(Body statements, const Build& below, const Expr& value) 
 
 // A branch on a jump that keeps its value (JUMP_IF_FALSE_OR_POP, JUMP_IF_TRUE_OR_POP):
 // `x and <fall-through>` or `x or <fall-through>`, or the link of a chained comparison.
-Built<Body> keepBranch(const Build& state, const Cond& condition, const Blocks& fallThrough, const Blocks& jumpTarget) {
-  Tested t = runTest(state, condition);
+Built<Body> keepBranch(Builder& run, const Build& state, const Cond& condition, const Blocks& fallThrough,
+                       const Blocks& jumpTarget) {
+  Tested t = runTest(run, state, condition);
   const Build& rest = t.below;
-  Arm fall = buildArm(rest, fallThrough);
-  Arm jump = buildArm(push(rest, t.holds), jumpTarget);
+  Arm fall = buildArm(run, rest, fallThrough);
+  Arm jump = buildArm(run, push(rest, t.holds), jumpTarget);
   Body statements = std::move(t.statements);
   const bool compound = !is<cond::CBlock>(condition);
   const BinOp op = t.onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
@@ -528,18 +533,19 @@ Built<Body> keepBranch(const Build& state, const Cond& condition, const Blocks& 
 
 // A branch on a jump that pops its value: a conditional expression, an and/or whose operands
 // share their continuation, or an if statement.
-Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& fallThrough, const Blocks& jumpTarget) {
-  Tested t = runTest(state, condition);
+Built<Body> popBranch(Builder& run, const Build& state, const Cond& condition, const Blocks& fallThrough,
+                      const Blocks& jumpTarget) {
+  Tested t = runTest(run, state, condition);
   const Build& rest = t.below;
   Body statements = std::move(t.statements);
 
   // `(x and …) or <jump arm>` / `(x or …) and <jump arm>`: the fall-through arm is pending
   // and continues at the jump arm, so it is not built (it is a copy of the jump arm).
-  if (auto p = pendingArm(rest, fallThrough)) {
+  if (auto p = pendingArm(run, rest, fallThrough)) {
     const BinOp inner = t.onTrue ? BinOp::BoolOr : BinOp::BoolAnd;
     const BinOp outer = t.onTrue ? BinOp::BoolAnd : BinOp::BoolOr;
     if (p->op == outer && sameStart(p->fall, jumpTarget)) {
-      Arm jump = buildArm(rest, jumpTarget);
+      Arm jump = buildArm(run, rest, jumpTarget);
       if (auto v = armValue(jump, rest.stack)) {
         Expr value = boolJoin(outer, boolJoin(inner, t.value, p->expr), v->value);
         if (v->returns) {
@@ -551,8 +557,8 @@ Built<Body> popBranch(const Build& state, const Cond& condition, const Blocks& f
     }
   }
 
-  Arm fall = buildArm(rest, fallThrough);
-  Arm jump = buildArm(rest, jumpTarget);
+  Arm fall = buildArm(run, rest, fallThrough);
+  Arm jump = buildArm(run, rest, jumpTarget);
   auto a = armValue(fall, rest.stack);
   auto b = armValue(jump, rest.stack);
   // `a if c else b`: each arm leaves its value for the code after the branch or returns it.
@@ -637,8 +643,18 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
 
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                         const Blocks& jumpTarget) {
-  return keepValue ? keepBranch(state, condition, fallThrough, jumpTarget)
-                   : popBranch(state, condition, fallThrough, jumpTarget);
+  Builder run(state);
+  return keepValue ? keepBranch(run, state, condition, fallThrough, jumpTarget)
+                   : popBranch(run, state, condition, fallThrough, jumpTarget);
+}
+
+Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Blocks& fallThrough,
+                 const Blocks& jumpTarget) {
+  const Build state = run.settle();
+  auto built = keepValue ? keepBranch(run, state, condition, fallThrough, jumpTarget)
+                         : popBranch(run, state, condition, fallThrough, jumpTarget);
+  run.restart(std::move(built.state.stack));
+  return std::move(built.value);
 }
 
 std::optional<Expr> returnedValue(const Body& body) {

@@ -34,6 +34,10 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
 // after is the one below the condition value, with the expression pushed where it is one.
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                         const Blocks& jumpTarget);
+// The same on a working state: the branch starts from its state (made a persistent value, which
+// the arms start from) and leaves it as the branch ends; the statements are returned.
+Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Blocks& fallThrough,
+                 const Blocks& jumpTarget);
 
 // The one expression a statement list returns when it is made of nothing but returns and
 // if/else statements around them, every path ending in a return: [Return r] is r, and
