@@ -69,7 +69,9 @@ void blockOn(Builder& run, const Block& block, Body& out);
 struct ListPerBlock {
   std::vector<Body>& lists;
   Body& open() { return lists.emplace_back(); }
-  void close(std::size_t emptyAfter) { lists.resize(lists.size() + emptyAfter); }
+  void close(std::size_t emptyAfter) {
+    if (emptyAfter != 0) lists.resize(lists.size() + emptyAfter);
+  }
 };
 
 // One list for all the blocks.
@@ -88,6 +90,13 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
     const BlockP& b = blocks[k];
     const BlockRecord& record = b.record();
     Body& statements = sink.open();
+    if (const auto* basic = getIf<block::BBasic>(record.block)) {
+      // No else clause, no loop: the instructions' statements only.
+      appendBasicBlock(run, basic->instructions, statements);
+      if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
+      sink.close(0);
+      continue;
+    }
     const std::size_t from = statements.size();
     blockOn(run, record.block, statements);
     const bool loop = is<block::BWhile>(record.block) || is<block::BFor>(record.block);
