@@ -17,13 +17,6 @@ constexpr CheckSite kKeywordNamesSite{kBuildExpressionModule, 178, 12};
 // The keyword pairing admits plain name items only; any other item is a pattern failure.
 constexpr std::string_view kKeywordPairingPattern = ":191:29-60: Non-exhaustive patterns in lambda";
 
-// The items a value spreads into the positional arguments: a collection's own items, or the
-// one starred item that wraps anything else.
-std::vector<Item> positionalItems(const Expr& value) {
-  if (const auto* c = getIf<expr::Collection>(value)) return c->elements;
-  return {item::ItemUnpack{value}};
-}
-
 // The keywords of Python 3.7 (async and await among them).
 constexpr std::array<std::string_view, 35> kKeywords = {
     "False", "None",   "True",    "and",      "as",   "assert", "async",  "await", "break",
@@ -155,7 +148,16 @@ bool onLoadNamesCallKw(Builder& b, std::int64_t namesIndex, std::int64_t count) 
 void callFunctionEx(Builder& b, std::vector<Item> keywordItems) {
   Expr positional = b.pop();
   Expr f = b.pop();
-  std::vector<Item> args = positionalItems(positional);
+  // The items the positional value spreads into (a collection's own items, or the one starred
+  // item that wraps anything else), then the keyword items, in a list made once.
+  std::vector<Item> args;
+  const auto* c = getIf<expr::Collection>(positional);
+  args.reserve((c != nullptr ? c->elements.size() : 1) + keywordItems.size());
+  if (c != nullptr) {
+    args.insert(args.end(), c->elements.begin(), c->elements.end());
+  } else {
+    args.push_back(item::ItemUnpack{positional});
+  }
   args.insert(args.end(), std::make_move_iterator(keywordItems.begin()), std::make_move_iterator(keywordItems.end()));
   b.push(expr::Call{std::move(f), std::move(args)});
 }

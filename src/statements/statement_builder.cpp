@@ -331,8 +331,9 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
 
 void appendBasicBlock(Builder& b, const std::vector<Instruction>& instructions, Body& statements) {
   if (instructions.empty()) return;
-  BlockStatements out(statements, instructions.size());
-  for (std::size_t i = 0; i < instructions.size(); ++i) {
+  const std::size_t count = instructions.size();  // read once: the steps write other vectors
+  BlockStatements out(statements, count);
+  for (std::size_t i = 0; i < count; ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {
       if (std::size_t taken = pairStep(b, instructions, i, out); taken != 0) {
