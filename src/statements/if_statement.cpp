@@ -30,8 +30,9 @@ bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.e
 // A dropped placeholder (the copy a chained comparison kept, see keepBranch) stands for no
 // source text either.
 bool isFiller(const Statement& s) {
-  if (isPass(s)) return true;
-  const auto* e = getIf<stmt::Expr>(s);
+  const StatementNode& node = *s;  // read once
+  if (is<stmt::Pass>(node)) return true;
+  const auto* e = getIf<stmt::Expr>(node);
   return e != nullptr && is<expr::TDummy>(e->value);
 }
 
@@ -560,7 +561,7 @@ Built<Body> popBranch(Builder& run, const Build& state, const Cond& condition, c
   Arm fall = buildArm(run, rest, fallThrough);
   Arm jump = buildArm(run, rest, jumpTarget);
   auto a = armValue(fall, rest.stack);
-  auto b = armValue(jump, rest.stack);
+  auto b = a ? armValue(jump, rest.stack) : std::nullopt;  // needed only with a
   // `a if c else b`: each arm leaves its value for the code after the branch or returns it.
   // An arm returns inside an expression only where the compiler turned its jump to a
   // RETURN_VALUE into one, so where the other arm leaves a value, the code after the branch
