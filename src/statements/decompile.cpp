@@ -63,8 +63,7 @@ Body decompileAfresh(const Ref<Code>& code) {
   rememberFacts(code, instructions);
   Blocks basic = basicBlocks(instructions);
   Blocks regions = buildSetupBlocks(std::move(basic));
-  std::vector<Segment> segments = splitSegments(regions);
-  Blocks structured = structureSegments(segments);
+  Blocks structured = structureBlocks(regions);
   Blocks cleaned = cleanBlocks(structured);
   std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
   // The asserts and the nonlocal declaration need the code object's own instructions and
