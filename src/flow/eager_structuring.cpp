@@ -626,12 +626,12 @@ class OneBranch {
     // Nodes: the end, two a block and one for the branch (buildGraph), none (mergeConditions),
     // one a sequence leading to the branch, the arms' own sequences, the joined branch and its
     // sequence (joinBranches).
+    // Only a block before the branch leads to it (every step of a path goes forward).
     std::size_t leading = 0;
-    std::vector<bool> reaches(n_ + 1, false);
-    reaches[branch_] = true;
-    for (std::size_t i = n_; i-- > 0;) {
-      if (i == branch_) continue;
-      reaches[i] = reaches[next(i)];
+    std::vector<bool> reaches(branch_, false);
+    for (std::size_t i = branch_; i-- > 0;) {
+      const std::size_t to = next(i);
+      reaches[i] = to == branch_ || (to < branch_ && reaches[to]);
       if (reaches[i]) ++leading;
     }
     const std::size_t nodes = 1 + 2 * n_ - 1 + leading + fallOwn + jumpOwn + 2;
@@ -643,6 +643,7 @@ class OneBranch {
     Blocks trueArm = armRecords(fallStart, fallOwn, met ? n_ : fall);
     const BlockP& test = seg_[branch_];
     Blocks out;
+    out.reserve(n_ + 1 - fallOwn - jumpOwn);
     std::size_t at = 0;
     for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
     if (at == n_) return out;
@@ -692,6 +693,7 @@ class OneBranch {
   // The records of an arm: OWN blocks on from FIRST, then the path from TAIL (none at N_).
   Blocks armRecords(std::size_t first, std::size_t own, std::size_t tail) const {
     Blocks out;
+    out.reserve(own + (n_ - std::min(tail, n_)));
     for (std::size_t at = first; own > 0; at = next(at), --own) out.push_back(seg_[at]);
     for (std::size_t at = tail; at != n_; at = next(at)) out.push_back(seg_[at]);
     return out;

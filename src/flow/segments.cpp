@@ -238,6 +238,12 @@ Blocks structureSegments(const std::vector<Segment>& segments) {
 }
 
 Blocks structureBlocks(const Blocks& blocks) {
+  // Without a jump back the list is one segment, and its edges need not be collected.
+  const bool jumpsBack = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
+    const auto edge = jumpEdge(b);
+    return edge && edge->first > edge->second;
+  });
+  if (!jumpsBack) return structureGraph(std::span<const BlockP>(blocks));
   const JumpEdges edges = jumpEdges(blocks);
   const std::vector<std::size_t> ends = segmentEnds(edges.forward, edges.backward, blocks);
   const std::span<const BlockP> all(blocks);
