@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 
@@ -123,6 +124,46 @@ TEST(EagerStructuring, OneBranchShapes) {
     EXPECT_EQ(*fast.records, shown([&] { return structureGraphDeferred(row.segment); }));
     EXPECT_EQ(sketch(structureGraph(row.segment)), row.expected);
   }
+}
+
+// Segments of one branch drawn at random (a fixed seed): forward jumps that pass over blocks,
+// leave the segment backward or go past its end, arms that meet or never do.
+TEST(EagerStructuring, OneBranchAgreesWithTheRunOnNodesOnDrawnSegments) {
+  std::mt19937 draw(17);
+  auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  std::size_t made = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int n = 2 + pick(7);
+    const int branchAt = pick(n);
+    // Rows 10, 12, ...; a target is a row of the segment past the block, the row past its end,
+    // or row 0 before it.
+    auto target = [&](int at) -> std::int64_t {
+      const int k = pick(n - at + 1);
+      return k == n - at ? 0 : 10 + 2 * (at + 1 + k);
+    };
+    Blocks segment;
+    for (int at = 0; at < n; ++at) {
+      const std::int64_t row = 10 + 2 * at;
+      if (at == branchAt) {
+        segment.push_back(pick(2) == 0 ? ifFalse(row, row + 2, target(at))
+                                       : blk(row, O::JUMP_IF_TRUE_OR_POP, branch(row + 2, target(at))));
+      } else if (pick(3) == 0) {
+        segment.push_back(blk(row, O::JUMP_FORWARD, jump(target(at)), pick(2) == 0));
+      } else {
+        segment.push_back(pick(2) == 0 ? plain(row, row + 2) : ret(row));
+      }
+    }
+    SCOPED_TRACE(sketch(segment));
+    const Counted fast = counted(structureEagerly, segment);
+    const Counted nodes = counted(structureEagerlyOnNodes, segment);
+    ASSERT_EQ(fast.records, nodes.records);
+    ASSERT_EQ(fast.used, nodes.used);
+    if (fast.records) {
+      ++made;
+      ASSERT_EQ(*fast.records, shown([&] { return structureGraphDeferred(segment); }));
+    }
+  }
+  EXPECT_GT(made, 2000u);
 }
 
 TEST(EagerStructuring, LoopsAndTheirFailures) {
