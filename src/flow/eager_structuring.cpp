@@ -125,7 +125,12 @@ class Run {
     // gives a node back as it is where nothing below it changes, so each step goes over the
     // nodes made so far that the step before gave.
     const std::size_t built = count_;
-    eachNode(0, built, [&](NodeP n) { merge(n); });
+    // A fold absorbs a second branch: with one branch at most, merging gives every node back.
+    if (branches_ <= 1) {
+      eachNode(0, built, [](NodeP n) { n->merged = n; });
+    } else {
+      eachNode(0, built, [&](NodeP n) { merge(n); });
+    }
     const std::size_t merged = count_;
     eachNode(0, built, [&](NodeP n) {
       if (n->merged == n) join(n);
@@ -209,6 +214,7 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
+              ++branches_;
               return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
@@ -581,6 +587,7 @@ class Run {
   std::size_t recordsLeft_;
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
+  std::size_t branches_ = 0;  // the branches built
   NodeP none_ = nullptr;
   // The elements each arm passes in a split (kept to save allocations).
   std::vector<NodeP> fallOwn_;
