@@ -86,11 +86,11 @@ bool holdsChainedStores(const Body& body) {
 Body joinChainedStores(const Body& body) {
   // Most lists hold no run at all: then nothing in them changes.
   if (!holdsChainedStores(body)) return body;
-  static const BodyRule rule = [](const Body& b) -> std::optional<Body> {
+  auto rule = [](const Body& b) -> std::optional<Body> {
     return holdsChainedStores(b) ? std::optional<Body>(joinList(b)) : std::nullopt;
   };
   // Only a statement with such a run in a body inside it can change.
-  return rewriteStatements(identityExprRule, identityStatementRule, rule, body,
+  return rewriteStatements(unchanged, unchanged, rule, body,
                            Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsStoredAgain));
 }
 

@@ -159,16 +159,15 @@ Statement rebuildNestedStatement(const Statement& s) {
 }
 
 Body rebuildDefinitions(const Body& body) {
-  static const BodyRule dropPass = [](const Body& b) -> std::optional<Body> {
+  auto dropPass = [](const Body& b) -> std::optional<Body> {
     auto pass = std::find_if(b.begin(), b.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
     if (pass == b.end()) return std::nullopt;
-    Body out(b.begin(), pass);
+    Body out;
     out.reserve(b.size() - 1);
+    out.insert(out.end(), b.begin(), pass);
     std::copy_if(pass + 1, b.end(), std::back_inserter(out), [](const Statement& s) { return !is<stmt::Pass>(s); });
     return out;
   };
-  static const ExprRule exprRule = rebuildNestedExpr;
-  static const StatementRule stmtRule = rebuildNestedStatement;
   Body out;
   out.reserve(body.size());
   for (const auto& s : body) {
@@ -182,7 +181,7 @@ Body rebuildDefinitions(const Body& body) {
     // hold their code objects' finished decompilations, and the builders' lists hold none of
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
-    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
+    out.push_back(rewriteStatement(rebuildNestedExpr, rebuildNestedStatement, dropPass, s,
                                    Reach(DefinitionBodies::Keep, kHoldsFunction, kRebuildDefinitionsReach)));
   }
   return out;

@@ -67,18 +67,17 @@ Body cleanBranches(const Body& body) {
 Statement cleanStatement(const Statement& s) {
   // Only an else or finally clause of the list itself can change it (a failed statement is left
   // to the rule, which raises its failure).
-  static const BodyRule branches = [](const Body& b) -> std::optional<Body> {
+  auto branches = [](const Body& b) -> std::optional<Body> {
     const bool clauses = std::any_of(b.begin(), b.end(), [](const Statement& s) {
       return s.isFailed() || is<stmt::Else>(s) || is<stmt::Finally>(s);
     });
     return clauses ? std::optional<Body>(cleanBranches(b)) : std::nullopt;
   };
-  const StatementRule definitions = cleanDefinition;
   // The branches change only a list holding an else or finally clause; the definitions only
   // a def or class statement.
-  Statement cleaned = rewriteStatement(identityExprRule, identityStatementRule, branches, s,
+  Statement cleaned = rewriteStatement(unchanged, unchanged, branches, s,
                                        Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsElseOrFinally));
-  return rewriteStatement(identityExprRule, definitions, identityBodyRule, cleaned,
+  return rewriteStatement(unchanged, cleanDefinition, unchanged, cleaned,
                           Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsDefinition));
 }
 
