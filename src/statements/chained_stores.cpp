@@ -1,7 +1,9 @@
 #include "statements/chained_stores.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "tree/rewrite.h"
@@ -22,10 +24,16 @@ const stmt::Assign* storeOf(const Statement& s, const Expr& value) {
 }
 
 // Whether a store of the same value node follows the store at i, past Pass and element stores.
+// Each statement is read once: a scan runs over every store of a long list.
 bool storedAgain(const Body& body, std::size_t i, const Expr& value) {
   for (std::size_t j = i + 1; j < body.size(); ++j) {
-    if (storeOf(body[j], value) != nullptr) return true;
-    if (!is<stmt::Pass>(body[j]) && !elementStore(body[j])) return false;
+    const StatementNode& next = *body[j];
+    if (const auto* store = std::get_if<stmt::Assign>(&next.v)) {
+      if (store->value.identity() == value.identity()) return true;
+      if (!is<expr::TDummy>(store->value) && !is<expr::TStar>(store->value)) return false;
+    } else if (!std::holds_alternative<stmt::Pass>(next.v)) {
+      return false;
+    }
   }
   return false;
 }
@@ -72,8 +80,10 @@ Body joinList(const Body& body) {
 bool holdsChainedStores(const Body& body) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     const Statement& s = body[i];
-    if (s.isFailed() || (s->holds & kHoldsStoredAgain) != 0) return true;
-    const auto* first = getIf<stmt::Assign>(s);
+    if (s.isFailed()) return true;
+    const StatementNode& node = *s;
+    if ((node.holds & kHoldsStoredAgain) != 0) return true;
+    const auto* first = std::get_if<stmt::Assign>(&node.v);
     if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
         is<expr::TEmptyStack>(first->value)) {
       continue;
@@ -84,8 +94,13 @@ bool holdsChainedStores(const Body& body) {
 }
 
 Body joinChainedStores(const Body& body) {
+  auto joined = chainedStoresJoined(body);
+  return joined ? std::move(*joined) : body;
+}
+
+std::optional<Body> chainedStoresJoined(const Body& body) {
   // Most lists hold no run at all: then nothing in them changes.
-  if (!holdsChainedStores(body)) return body;
+  if (!holdsChainedStores(body)) return std::nullopt;
   auto rule = [](const Body& b) -> std::optional<Body> {
     return holdsChainedStores(b) ? std::optional<Body>(joinList(b)) : std::nullopt;
   };
