@@ -23,20 +23,27 @@ const stmt::Assign* storeOf(const Statement& s, const Expr& value) {
   return store != nullptr && store->value.identity() == value.identity() ? store : nullptr;
 }
 
-// Whether a store of the same value node follows the store at i, past Pass and element stores.
-// Each statement is read once: a scan runs over every store of a long list.
-bool storedAgain(const Body& body, std::size_t i, const Expr& value) {
+// The walk from the store at i past Pass and element stores: where it stops (the first other
+// statement, or the end of the list) and whether that is a store of the same value node.
+struct Walk {
+  std::size_t at;
+  bool storedAgain;
+};
+Walk walkOn(const Body& body, std::size_t i, const Expr& value) {
   for (std::size_t j = i + 1; j < body.size(); ++j) {
     const StatementNode& next = *body[j];
     if (const auto* store = std::get_if<stmt::Assign>(&next.v)) {
-      if (store->value.identity() == value.identity()) return true;
-      if (!is<expr::TDummy>(store->value) && !is<expr::TStar>(store->value)) return false;
+      if (store->value.identity() == value.identity()) return {j, true};
+      if (!is<expr::TDummy>(store->value) && !is<expr::TStar>(store->value)) return {j, false};
     } else if (!std::holds_alternative<stmt::Pass>(next.v)) {
-      return false;
+      return {j, false};
     }
   }
-  return false;
+  return {body.size(), false};
 }
+
+// Whether a store of the same value node follows the store at i, past Pass and element stores.
+bool storedAgain(const Body& body, std::size_t i, const Expr& value) { return walkOn(body, i, value).storedAgain; }
 
 Body joinList(const Body& body) {
   Body out;
@@ -78,7 +85,8 @@ Body joinList(const Body& body) {
 // Whether the list or a statement in it holds a run to join (a failed statement may: reading
 // it is left to the pass, which raises its failure).
 bool holdsChainedStores(const Body& body) {
-  for (std::size_t i = 0; i < body.size(); ++i) {
+  std::size_t i = 0;
+  while (i < body.size()) {
     const Statement& s = body[i];
     if (s.isFailed()) return true;
     const StatementNode& node = *s;
@@ -86,9 +94,13 @@ bool holdsChainedStores(const Body& body) {
     const auto* first = std::get_if<stmt::Assign>(&node.v);
     if (first == nullptr || is<expr::TDummy>(first->value) || is<expr::TStar>(first->value) ||
         is<expr::TEmptyStack>(first->value)) {
+      ++i;
       continue;
     }
-    if (storedAgain(body, i, first->value)) return true;
+    const Walk walk = walkOn(body, i, first->value);
+    if (walk.storedAgain) return true;
+    // What the walk passed over (Pass and element stores) starts no run and holds none.
+    i = walk.at;
   }
   return false;
 }
