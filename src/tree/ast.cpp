@@ -98,19 +98,28 @@ std::uint16_t valuesHold(const Part& part) {
   return valueHolds(partHolds(part));
 }
 
-bool placeholderValue(const Expr& e) { return is<expr::TDummy>(e) || is<expr::TStar>(e); }
+// A value of an element store of an unpacking (placeholders are never a value stored twice).
+bool placeholderValue(const ExprNode& e) {
+  return std::holds_alternative<expr::TDummy>(e.v) || std::holds_alternative<expr::TStar>(e.v);
+}
 
-// Whether a store of the very value node of the store at i follows it, past Pass and the
-// element stores of an unpacking (the statements the chained-store pass joins).
-bool storedAgainAfter(const Body& body, std::size_t i) {
-  const auto* first = getIf<stmt::Assign>(body[i]);
-  if (first == nullptr || placeholderValue(first->value) || is<expr::TEmptyStack>(first->value)) return false;
+// Whether a store of the very value node of `first`, the store at i, follows it, past Pass and
+// the element stores of an unpacking (the statements the chained-store pass joins). The store
+// has no failed part (it would hold everything).
+bool storedAgainAfter(const Body& body, std::size_t i, const stmt::Assign& first) {
+  const ExprNode& value = *first.value;
+  if (placeholderValue(value) || std::holds_alternative<expr::TEmptyStack>(value.v)) return false;
   for (std::size_t j = i + 1; j < body.size(); ++j) {
     // A statement with a failed part is left unread: the body holds everything then anyway.
-    if (body[j].isFailed() || body[j]->holds == kHoldsEveryStatement) return false;
-    const auto* next = getIf<stmt::Assign>(body[j]);
-    if (next != nullptr && next->value.identity() == first->value.identity()) return true;
-    if (!is<stmt::Pass>(body[j]) && (next == nullptr || !placeholderValue(next->value))) return false;
+    if (body[j].isFailed()) return false;
+    const StatementNode& node = *body[j];
+    if (node.holds == kHoldsEveryStatement) return false;
+    if (const auto* next = std::get_if<stmt::Assign>(&node.v)) {
+      if (next->value.identity() == first.value.identity()) return true;
+      if (!placeholderValue(*next->value)) return false;
+    } else if (!std::holds_alternative<stmt::Pass>(node.v)) {
+      return false;
+    }
   }
   return false;
 }
@@ -124,8 +133,8 @@ std::uint16_t bodyHolds(const Body& body) {
     out |= node.holds;
     // A run starts at a store of a value node that is no placeholder (failed parts were
     // counted above; a statement holding one holds everything).
-    if ((out & kHoldsStoredAgain) == 0 && out != kHoldsEveryStatement && std::holds_alternative<stmt::Assign>(node.v) &&
-        storedAgainAfter(body, i)) {
+    if ((out & kHoldsStoredAgain) != 0 || out == kHoldsEveryStatement) continue;
+    if (const auto* store = std::get_if<stmt::Assign>(&node.v); store != nullptr && storedAgainAfter(body, i, *store)) {
       out |= kHoldsStoredAgain;
     }
   }
