@@ -647,6 +647,14 @@ Body rewriteStatements(const ER& exprRule, const SR& stmtRule, const BR& bodyRul
   return changed ? std::move(*changed) : body;
 }
 
+// rewriteStatements, or nothing where the result holds the very same nodes as the list (which is
+// then not copied).
+template <class ER, class SR, class BR>
+std::optional<Body> rewrittenStatements(const ER& exprRule, const SR& stmtRule, const BR& bodyRule, const Body& body,
+                                        Reach reach = {}) {
+  return rewrite_detail::StatementRewriter<ER, SR, BR>(exprRule, stmtRule, bodyRule, reach).body(body);
+}
+
 // The same with the rules as std::function, compiled once.
 Expr rewriteExpr(const ExprRule& rule, const Expr& e, std::uint8_t reach = kHoldsEverything);
 Item rewriteItem(const ExprRule& rule, const Item& i);
