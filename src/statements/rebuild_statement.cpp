@@ -8,6 +8,9 @@
 namespace quorvex {
 
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
+  // A def or class statement whose body is kept has nothing the rules read: they rewrite
+  // bodies, except clauses and stores.
+  if (definitions == DefinitionBodies::Keep && !s.isFailed() && (is<stmt::Def>(s) || is<stmt::Class>(s))) return s;
   auto targets = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
   };
