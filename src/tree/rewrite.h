@@ -236,95 +236,103 @@ class ExprRewriter {
  private:
   // Rebuilds r, the rule's result, with its expression content rewritten.
   Expr descend(const Expr& r) const {
-    return match(
-        r, [&](const expr::Name&) { return r; }, [&](const expr::None&) { return r; },
-        [&](const expr::Ellipsis&) { return r; }, [&](const expr::Value&) { return r; },
-        [&](const expr::Collection& x) -> Expr {
-          auto el = items(x.elements);
-          return el ? Expr(expr::Collection{x.kind, std::move(*el)}) : r;
-        },
-        [&](const expr::Slice& x) -> Expr {
-          auto parts = exprs(x.parts);
-          return parts ? Expr(expr::Slice{std::move(*parts)}) : r;
-        },
-        [&](const expr::Lambda& x) -> Expr {
-          auto p = params(x.parameters);
-          Expr body = expr(x.body);
-          if (!p && same(body, x.body)) return r;
-          return expr::Lambda{x.code, p ? std::move(*p) : x.parameters, std::move(body)};
-        },
-        [&](const expr::Comprehension& x) -> Expr {
-          Item el = item(x.element);
-          auto clauses =
-              mapList(x.clauses, [&](const CompPart& c) { return deferred(c, [&](const CompPart& y) { return compPart(y); }); });
-          if (same(el, x.element) && !clauses) return r;
-          return expr::Comprehension{x.kind, std::move(el), clauses ? std::move(*clauses) : x.clauses};
-        },
-        [&](const expr::Conditianal& x) -> Expr {
-          Expr c = expr(x.condition);
-          Expr t = expr(x.whenTrue);
-          Expr f = expr(x.whenFalse);
-          if (same(c, x.condition) && same(t, x.whenTrue) && same(f, x.whenFalse)) return r;
-          return expr::Conditianal{std::move(c), std::move(t), std::move(f)};
-        },
-        [&](const expr::Unary& x) -> Expr {
-          Expr o = expr(x.operand);
-          return same(o, x.operand) ? r : Expr(expr::Unary{x.op, std::move(o)});
-        },
-        [&](const expr::Binary& x) -> Expr {
-          Expr l = expr(x.left);
-          Expr rt = expr(x.right);
-          if (same(l, x.left) && same(rt, x.right)) return r;
-          return expr::Binary{x.inPlace, x.op, std::move(l), std::move(rt)};
-        },
-        [&](const expr::CompareChain& x) -> Expr {
-          Expr first = expr(x.first);
-          auto operands = mapList(x.rest, [&](const std::pair<BinOp, Expr>& c) {
-            return std::pair<BinOp, Expr>{c.first, expr(c.second)};
-          });
-          if (same(first, x.first) && !operands) return r;
-          return expr::CompareChain{std::move(first), operands ? std::move(*operands) : x.rest};
-        },
-        [&](const expr::Call& x) -> Expr {
-          Expr f = expr(x.function);
-          auto args = items(x.arguments);
-          if (same(f, x.function) && !args) return r;
-          return expr::Call{std::move(f), args ? std::move(*args) : x.arguments};
-        },
-        [&](const expr::Attr& x) -> Expr {
-          Expr o = expr(x.object);
-          return same(o, x.object) ? r : Expr(expr::Attr{std::move(o), x.attribute});
-        },
-        [&](const expr::Index& x) -> Expr {
-          Expr o = expr(x.object);
-          Expr s = expr(x.subscript);
-          if (same(o, x.object) && same(s, x.subscript)) return r;
-          return expr::Index{std::move(o), std::move(s)};
-        },
-        [&](const expr::Yield& x) -> Expr {
-          Expr v = expr(x.value);
-          return same(v, x.value) ? r : Expr(expr::Yield{std::move(v)});
-        },
-        [&](const expr::YieldFrom& x) -> Expr {
-          Expr v = expr(x.value);
-          return same(v, x.value) ? r : Expr(expr::YieldFrom{std::move(v)});
-        },
-        [&](const expr::Format& x) -> Expr {
-          Expr v = expr(x.value);
-          std::optional<Expr> spec = optExpr(x.spec);
-          if (same(v, x.value) && (!spec || same(*spec, *x.spec))) return r;
-          return expr::Format{std::move(v), x.conversion, std::move(spec)};
-        },
-        [&](const expr::String& x) -> Expr {
-          auto parts = exprs(x.parts);
-          return parts ? Expr(expr::String{std::move(*parts)}) : r;
-        },
-        // A function object's parameter data is not visited; its code object is a tree of its own.
-        [&](const expr::TFunction&) { return r; }, [&](const expr::TBuildClass&) { return r; },
-        [&](const expr::TDummy&) { return r; }, [&](const expr::TStar&) { return r; },
-        [&](const expr::TTuple&) { return r; }, [&](const expr::TModule&) { return r; },
-        [&](const expr::TEmptyStack&) { return r; });
+    return std::visit([&](const auto& x) { return descendInto(r, x); }, r->v);
   }
+
+  // One per alternative (overload resolution keeps the match exhaustive): r, the rule's result,
+  // with the expressions inside x, its content, rewritten.
+  Expr descendInto(const Expr& r, const expr::Name&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::None&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::Ellipsis&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::Value&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::Collection& x) const {
+    auto el = items(x.elements);
+    return el ? Expr(expr::Collection{x.kind, std::move(*el)}) : r;
+  }
+  Expr descendInto(const Expr& r, const expr::Slice& x) const {
+    auto parts = exprs(x.parts);
+    return parts ? Expr(expr::Slice{std::move(*parts)}) : r;
+  }
+  Expr descendInto(const Expr& r, const expr::Lambda& x) const {
+    auto p = params(x.parameters);
+    Expr body = expr(x.body);
+    if (!p && same(body, x.body)) return r;
+    return expr::Lambda{x.code, p ? std::move(*p) : x.parameters, std::move(body)};
+  }
+  Expr descendInto(const Expr& r, const expr::Comprehension& x) const {
+    Item el = item(x.element);
+    auto clauses =
+        mapList(x.clauses, [&](const CompPart& c) { return deferred(c, [&](const CompPart& y) { return compPart(y); }); });
+    if (same(el, x.element) && !clauses) return r;
+    return expr::Comprehension{x.kind, std::move(el), clauses ? std::move(*clauses) : x.clauses};
+  }
+  Expr descendInto(const Expr& r, const expr::Conditianal& x) const {
+    Expr c = expr(x.condition);
+    Expr t = expr(x.whenTrue);
+    Expr f = expr(x.whenFalse);
+    if (same(c, x.condition) && same(t, x.whenTrue) && same(f, x.whenFalse)) return r;
+    return expr::Conditianal{std::move(c), std::move(t), std::move(f)};
+  }
+  Expr descendInto(const Expr& r, const expr::Unary& x) const {
+    Expr o = expr(x.operand);
+    return same(o, x.operand) ? r : Expr(expr::Unary{x.op, std::move(o)});
+  }
+  Expr descendInto(const Expr& r, const expr::Binary& x) const {
+    Expr l = expr(x.left);
+    Expr rt = expr(x.right);
+    if (same(l, x.left) && same(rt, x.right)) return r;
+    return expr::Binary{x.inPlace, x.op, std::move(l), std::move(rt)};
+  }
+  Expr descendInto(const Expr& r, const expr::CompareChain& x) const {
+    Expr first = expr(x.first);
+    auto operands = mapList(x.rest, [&](const std::pair<BinOp, Expr>& c) {
+      return std::pair<BinOp, Expr>{c.first, expr(c.second)};
+    });
+    if (same(first, x.first) && !operands) return r;
+    return expr::CompareChain{std::move(first), operands ? std::move(*operands) : x.rest};
+  }
+  Expr descendInto(const Expr& r, const expr::Call& x) const {
+    Expr f = expr(x.function);
+    auto args = items(x.arguments);
+    if (same(f, x.function) && !args) return r;
+    return expr::Call{std::move(f), args ? std::move(*args) : x.arguments};
+  }
+  Expr descendInto(const Expr& r, const expr::Attr& x) const {
+    Expr o = expr(x.object);
+    return same(o, x.object) ? r : Expr(expr::Attr{std::move(o), x.attribute});
+  }
+  Expr descendInto(const Expr& r, const expr::Index& x) const {
+    Expr o = expr(x.object);
+    Expr s = expr(x.subscript);
+    if (same(o, x.object) && same(s, x.subscript)) return r;
+    return expr::Index{std::move(o), std::move(s)};
+  }
+  Expr descendInto(const Expr& r, const expr::Yield& x) const {
+    Expr v = expr(x.value);
+    return same(v, x.value) ? r : Expr(expr::Yield{std::move(v)});
+  }
+  Expr descendInto(const Expr& r, const expr::YieldFrom& x) const {
+    Expr v = expr(x.value);
+    return same(v, x.value) ? r : Expr(expr::YieldFrom{std::move(v)});
+  }
+  Expr descendInto(const Expr& r, const expr::Format& x) const {
+    Expr v = expr(x.value);
+    std::optional<Expr> spec = optExpr(x.spec);
+    if (same(v, x.value) && (!spec || same(*spec, *x.spec))) return r;
+    return expr::Format{std::move(v), x.conversion, std::move(spec)};
+  }
+  Expr descendInto(const Expr& r, const expr::String& x) const {
+    auto parts = exprs(x.parts);
+    return parts ? Expr(expr::String{std::move(*parts)}) : r;
+  }
+  // A function object's parameter data is not visited; its code object is a tree of its own.
+  Expr descendInto(const Expr& r, const expr::TFunction&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TBuildClass&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TDummy&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TStar&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TTuple&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TModule&) const { return r; }
+  Expr descendInto(const Expr& r, const expr::TEmptyStack&) const { return r; }
 
   // Whether the rule can change something in e. A failed node is handed on (the rule raises
   // its failure when it reads it).
@@ -445,151 +453,156 @@ class StatementRewriter {
   }
 
   Statement descend(const Statement& r) const {
-    return match(
-        r, [&](const stmt::Pass&) { return r; }, [&](const stmt::Break&) { return r; },
-        [&](const stmt::Continue&) { return r; },
-        [&](const stmt::Expr& x) -> Statement {
-          Expr v = expr(x.value);
-          return same(v, x.value) ? r : Statement(stmt::Expr{std::move(v)});
-        },
-        [&](const stmt::Return& x) -> Statement {
-          Expr v = expr(x.value);
-          return same(v, x.value) ? r : Statement(stmt::Return{std::move(v)});
-        },
-        [&](const stmt::Raise& x) -> Statement {
-          auto e = optExpr(x.exception);
-          return sameOpt(e, x.exception) ? r : Statement(stmt::Raise{std::move(e)});
-        },
-        [&](const stmt::Del& x) -> Statement {
-          Expr t = expr(x.target);
-          return same(t, x.target) ? r : Statement(stmt::Del{std::move(t)});
-        },
-        [&](const stmt::Assign& x) -> Statement {
-          Expr t = expr(x.target);
-          Expr v = expr(x.value);
-          if (same(t, x.target) && same(v, x.value)) return r;
-          return stmt::Assign{x.globalStore, std::move(t), std::move(v)};
-        },
-        [&](const stmt::MultiAssign& x) -> Statement {
-          auto targets = mapList(x.targets, [&](const std::pair<bool, Expr>& t) {
-            return std::pair<bool, Expr>{t.first, expr(t.second)};
-          });
-          Expr v = expr(x.value);
-          if (!targets && same(v, x.value)) return r;
-          return stmt::MultiAssign{targets ? std::move(*targets) : x.targets, std::move(v)};
-        },
-        [&](const stmt::Global& x) -> Statement {
-          auto names = ex_.exprs(x.names);
-          return names ? Statement(stmt::Global{std::move(*names)}) : r;
-        },
-        [&](const stmt::Import&) { return r; }, [&](const stmt::ImportAs&) { return r; },
-        [&](const stmt::Def& x) -> Statement {
-          Expr n = expr(x.name);
-          auto p = ex_.params(x.parameters);
-          auto b = definitionBody(x.body);
-          if (same(n, x.name) && !p && !b) return r;
-          return stmt::Def{std::move(n), x.code, p ? std::move(*p) : x.parameters, b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::Decorator& x) -> Statement {
-          Expr d = expr(x.decorator);
-          Statement inner = statement(x.decorated);
-          if (same(d, x.decorator) && same(inner, x.decorated)) return r;
-          return stmt::Decorator{std::move(d), std::move(inner)};
-        },
-        [&](const stmt::Class& x) -> Statement {
-          Expr n = expr(x.name);
-          auto bases = ex_.items(x.bases);
-          auto b = definitionBody(x.body);
-          if (same(n, x.name) && !bases && !b) return r;
-          return stmt::Class{std::move(n), x.code, bases ? std::move(*bases) : x.bases, b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::If& x) -> Statement {
-          Expr c = expr(x.condition);
-          auto b = body(x.body);
-          if (same(c, x.condition) && !b) return r;
-          return stmt::If{std::move(c), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::Else& x) -> Statement {
-          auto b = body(x.body);
-          return b ? Statement(stmt::Else{std::move(*b)}) : r;
-        },
-        [&](const stmt::Elif& x) -> Statement {
-          Expr c = expr(x.condition);
-          auto b = body(x.body);
-          if (same(c, x.condition) && !b) return r;
-          return stmt::Elif{std::move(c), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::While& x) -> Statement {
-          Expr c = expr(x.condition);
-          auto b = body(x.body);
-          if (same(c, x.condition) && !b) return r;
-          return stmt::While{std::move(c), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::For& x) -> Statement {
-          Expr t = expr(x.target);
-          Expr it = expr(x.iterable);
-          auto b = body(x.body);
-          if (same(t, x.target) && same(it, x.iterable) && !b) return r;
-          return stmt::For{std::move(t), std::move(it), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::Try& x) -> Statement {
-          auto b = body(x.body);
-          return b ? Statement(stmt::Try{std::move(*b)}) : r;
-        },
-        [&](const stmt::Except& x) -> Statement {
-          auto clause = x.clause;
-          bool clauseSame = true;
-          if (x.clause && !ex_.identity()) {
-            // The clause is one optional content: a failure in either part is raised by both
-            // (a part that holds a failure already raises it when the rule reads it).
-            const auto& [oldType, oldAs] = *x.clause;
-            std::optional<Expr> type;
-            std::optional<Expr> as;
-            try {
-              type = expr(oldType);
-              as = oldAs ? std::optional<Expr>(expr(*oldAs)) : std::nullopt;
-            } catch (const Failure& failure) {
-              type = Expr::failed(failure);
-              as = oldAs ? std::optional<Expr>(Expr::failed(failure)) : std::nullopt;
-            }
-            clauseSame = same(*type, oldType) && sameOpt(as, oldAs);
-            clause.emplace(std::move(*type), std::move(as));
-          }
-          auto b = body(x.body);
-          if (clauseSame && !b) return r;
-          return stmt::Except{std::move(clause), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::Finally& x) -> Statement {
-          auto b = body(x.body);
-          return b ? Statement(stmt::Finally{std::move(*b)}) : r;
-        },
-        [&](const stmt::With& x) -> Statement {
-          Expr c = expr(x.context);
-          auto t = optExpr(x.target);
-          auto b = body(x.body);
-          if (same(c, x.context) && sameOpt(t, x.target) && !b) return r;
-          return stmt::With{std::move(c), std::move(t), b ? std::move(*b) : x.body};
-        },
-        [&](const stmt::TAppend& x) -> Statement {
-          Item el = ex_.item(x.element);
-          return same(el, x.element) ? r : Statement(stmt::TAppend{x.kind, std::move(el)});
-        },
-        [&](const stmt::Nonlocal& x) -> Statement {
-          auto names = ex_.exprs(x.names);
-          return names ? Statement(stmt::Nonlocal{std::move(*names)}) : r;
-        },
-        [&](const stmt::RaiseFrom& x) -> Statement {
-          Expr e = expr(x.exception);
-          Expr c = expr(x.cause);
-          if (same(e, x.exception) && same(c, x.cause)) return r;
-          return stmt::RaiseFrom{std::move(e), std::move(c)};
-        },
-        [&](const stmt::Assert& x) -> Statement {
-          Expr t = expr(x.test);
-          auto m = optExpr(x.message);
-          if (same(t, x.test) && sameOpt(m, x.message)) return r;
-          return stmt::Assert{std::move(t), std::move(m)};
-        });
+    return std::visit([&](const auto& x) { return descendInto(r, x); }, r->v);
+  }
+
+  // One per alternative (overload resolution keeps the match exhaustive): r, the rules' result,
+  // with what x, its content, holds rewritten.
+  Statement descendInto(const Statement& r, const stmt::Pass&) const { return r; }
+  Statement descendInto(const Statement& r, const stmt::Break&) const { return r; }
+  Statement descendInto(const Statement& r, const stmt::Continue&) const { return r; }
+  Statement descendInto(const Statement& r, const stmt::Expr& x) const {
+    Expr v = expr(x.value);
+    return same(v, x.value) ? r : Statement(stmt::Expr{std::move(v)});
+  }
+  Statement descendInto(const Statement& r, const stmt::Return& x) const {
+    Expr v = expr(x.value);
+    return same(v, x.value) ? r : Statement(stmt::Return{std::move(v)});
+  }
+  Statement descendInto(const Statement& r, const stmt::Raise& x) const {
+    auto e = optExpr(x.exception);
+    return sameOpt(e, x.exception) ? r : Statement(stmt::Raise{std::move(e)});
+  }
+  Statement descendInto(const Statement& r, const stmt::Del& x) const {
+    Expr t = expr(x.target);
+    return same(t, x.target) ? r : Statement(stmt::Del{std::move(t)});
+  }
+  Statement descendInto(const Statement& r, const stmt::Assign& x) const {
+    Expr t = expr(x.target);
+    Expr v = expr(x.value);
+    if (same(t, x.target) && same(v, x.value)) return r;
+    return stmt::Assign{x.globalStore, std::move(t), std::move(v)};
+  }
+  Statement descendInto(const Statement& r, const stmt::MultiAssign& x) const {
+    auto targets = mapList(x.targets, [&](const std::pair<bool, Expr>& t) {
+      return std::pair<bool, Expr>{t.first, expr(t.second)};
+    });
+    Expr v = expr(x.value);
+    if (!targets && same(v, x.value)) return r;
+    return stmt::MultiAssign{targets ? std::move(*targets) : x.targets, std::move(v)};
+  }
+  Statement descendInto(const Statement& r, const stmt::Global& x) const {
+    auto names = ex_.exprs(x.names);
+    return names ? Statement(stmt::Global{std::move(*names)}) : r;
+  }
+  Statement descendInto(const Statement& r, const stmt::Import&) const { return r; }
+  Statement descendInto(const Statement& r, const stmt::ImportAs&) const { return r; }
+  Statement descendInto(const Statement& r, const stmt::Def& x) const {
+    Expr n = expr(x.name);
+    auto p = ex_.params(x.parameters);
+    auto b = definitionBody(x.body);
+    if (same(n, x.name) && !p && !b) return r;
+    return stmt::Def{std::move(n), x.code, p ? std::move(*p) : x.parameters, b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::Decorator& x) const {
+    Expr d = expr(x.decorator);
+    Statement inner = statement(x.decorated);
+    if (same(d, x.decorator) && same(inner, x.decorated)) return r;
+    return stmt::Decorator{std::move(d), std::move(inner)};
+  }
+  Statement descendInto(const Statement& r, const stmt::Class& x) const {
+    Expr n = expr(x.name);
+    auto bases = ex_.items(x.bases);
+    auto b = definitionBody(x.body);
+    if (same(n, x.name) && !bases && !b) return r;
+    return stmt::Class{std::move(n), x.code, bases ? std::move(*bases) : x.bases, b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::If& x) const {
+    Expr c = expr(x.condition);
+    auto b = body(x.body);
+    if (same(c, x.condition) && !b) return r;
+    return stmt::If{std::move(c), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::Else& x) const {
+    auto b = body(x.body);
+    return b ? Statement(stmt::Else{std::move(*b)}) : r;
+  }
+  Statement descendInto(const Statement& r, const stmt::Elif& x) const {
+    Expr c = expr(x.condition);
+    auto b = body(x.body);
+    if (same(c, x.condition) && !b) return r;
+    return stmt::Elif{std::move(c), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::While& x) const {
+    Expr c = expr(x.condition);
+    auto b = body(x.body);
+    if (same(c, x.condition) && !b) return r;
+    return stmt::While{std::move(c), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::For& x) const {
+    Expr t = expr(x.target);
+    Expr it = expr(x.iterable);
+    auto b = body(x.body);
+    if (same(t, x.target) && same(it, x.iterable) && !b) return r;
+    return stmt::For{std::move(t), std::move(it), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::Try& x) const {
+    auto b = body(x.body);
+    return b ? Statement(stmt::Try{std::move(*b)}) : r;
+  }
+  Statement descendInto(const Statement& r, const stmt::Except& x) const {
+    auto clause = x.clause;
+    bool clauseSame = true;
+    if (x.clause && !ex_.identity()) {
+      // The clause is one optional content: a failure in either part is raised by both
+      // (a part that holds a failure already raises it when the rule reads it).
+      const auto& [oldType, oldAs] = *x.clause;
+      std::optional<Expr> type;
+      std::optional<Expr> as;
+      try {
+        type = expr(oldType);
+        as = oldAs ? std::optional<Expr>(expr(*oldAs)) : std::nullopt;
+      } catch (const Failure& failure) {
+        type = Expr::failed(failure);
+        as = oldAs ? std::optional<Expr>(Expr::failed(failure)) : std::nullopt;
+      }
+      clauseSame = same(*type, oldType) && sameOpt(as, oldAs);
+      clause.emplace(std::move(*type), std::move(as));
+    }
+    auto b = body(x.body);
+    if (clauseSame && !b) return r;
+    return stmt::Except{std::move(clause), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::Finally& x) const {
+    auto b = body(x.body);
+    return b ? Statement(stmt::Finally{std::move(*b)}) : r;
+  }
+  Statement descendInto(const Statement& r, const stmt::With& x) const {
+    Expr c = expr(x.context);
+    auto t = optExpr(x.target);
+    auto b = body(x.body);
+    if (same(c, x.context) && sameOpt(t, x.target) && !b) return r;
+    return stmt::With{std::move(c), std::move(t), b ? std::move(*b) : x.body};
+  }
+  Statement descendInto(const Statement& r, const stmt::TAppend& x) const {
+    Item el = ex_.item(x.element);
+    return same(el, x.element) ? r : Statement(stmt::TAppend{x.kind, std::move(el)});
+  }
+  Statement descendInto(const Statement& r, const stmt::Nonlocal& x) const {
+    auto names = ex_.exprs(x.names);
+    return names ? Statement(stmt::Nonlocal{std::move(*names)}) : r;
+  }
+  Statement descendInto(const Statement& r, const stmt::RaiseFrom& x) const {
+    Expr e = expr(x.exception);
+    Expr c = expr(x.cause);
+    if (same(e, x.exception) && same(c, x.cause)) return r;
+    return stmt::RaiseFrom{std::move(e), std::move(c)};
+  }
+  Statement descendInto(const Statement& r, const stmt::Assert& x) const {
+    Expr t = expr(x.test);
+    auto m = optExpr(x.message);
+    if (same(t, x.test) && sameOpt(m, x.message)) return r;
+    return stmt::Assert{std::move(t), std::move(m)};
   }
 
   ExprRewriter<ER> ex_;
