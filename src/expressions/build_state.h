@@ -92,8 +92,8 @@ struct Build {
 // The marker a pop of an empty stack yields.
 const Expr& emptyStackExpr();
 
-// The working state of a run of instructions (a basic block): the same stack, mutated in
-// place. The values pushed during the run lie in a vector above the persistent stack the run
+// The working state of a run of instructions (the basic blocks of a list and the bodies of its
+// compound statements, in order): the same stack, mutated in place. The values pushed during the run lie in a vector above the persistent stack the run
 // began on, so a step allocates no stack cell of its own; the cells are made when the run hands
 // its state back, and they are the very cells the step-by-step pushes and pops would have left
 // (the cells below the deepest pop are the old ones, each value still pushed has a new cell).
