@@ -1,5 +1,8 @@
 #include "loading/dump_lines.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -52,7 +55,8 @@ std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
 
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
-  std::string_view all = storage->pieces.emplace_back(std::move(text));
+  storage->whole = std::move(text);
+  std::string_view all = storage->whole;
   const std::size_t start = storage->cut(all, 0);
   if (start != all.size()) storage->lines.push_back(Line{all.data() + start, all.size() - start});
   std::size_t count = storage->lines.size();
@@ -65,21 +69,38 @@ DumpLines DumpLines::stream(Source source) {
   return DumpLines(std::move(storage), 0, kOpen);
 }
 
+namespace {
+// The size of a piece of a stream's text, and the least room a read is given.
+constexpr std::size_t kPieceSize = std::size_t{1} << 16;
+constexpr std::size_t kLeastRoom = std::size_t{1} << 12;
+}  // namespace
+
 bool DumpLines::Storage::more() {
   if (!source) return false;
-  // The line carried over begins the new piece, so every line lies within one piece.
-  std::string piece = std::move(carried);
-  carried.clear();
-  const std::size_t carriedLength = piece.size();
-  if (!source(piece)) {
+  if (room - filled < kLeastRoom) {
+    // A new piece, begun with the line not yet ended (room for twice as much, so a long line
+    // is copied a bounded number of times).
+    const std::size_t carried = filled - started;
+    const std::size_t size = std::max(kPieceSize, 2 * carried + kLeastRoom);
+    auto next = std::make_unique_for_overwrite<char[]>(size);
+    if (carried != 0) std::memcpy(next.get(), piece + started, carried);
+    piece = pieces.emplace_back(std::move(next)).get();
+    room = size;
+    filled = carried;
+    started = 0;
+  }
+  const std::size_t got = source(std::span<char>(piece + filled, room - filled));
+  if (got == 0) {
     source = nullptr;
-    if (piece.empty()) return false;
-    std::string_view last = pieces.emplace_back(std::move(piece));
-    lines.push_back(Line{last.data(), last.size()});
+    if (filled == started) return false;
+    lines.push_back(Line{piece + started, filled - started});
+    started = filled;
     return true;
   }
-  std::string_view all = pieces.emplace_back(std::move(piece));
-  carried.assign(all.substr(cut(all, carriedLength)));
+  // The text from the line not yet ended on; the part of it read before holds no line feed.
+  const std::string_view text(piece + started, filled + got - started);
+  started += cut(text, filled - started);
+  filled += got;
   return true;
 }
 

@@ -278,5 +278,24 @@ TEST(DumpLines, SplitAtLineFeeds) {
   }
 }
 
+TEST(DumpLines, StreamedTextFillsPiecesAndCarriesTheUnendedLine) {
+  // A stream is read into pieces of fixed size: lines that run over the end of a piece, a line
+  // longer than a piece, lines ending at a piece's very end, and many pieces, whatever the reads.
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40000; ++i) {
+    std::string line = i % 9000 == 4321 ? std::string(200000 + static_cast<std::size_t>(i), 'L') : std::to_string(i);
+    text += line + "\n";
+    expected.push_back(std::move(line));
+  }
+  text += "last";
+  expected.emplace_back("last");
+  for (std::size_t piece : {std::size_t{1} << 20, std::size_t{65536}, std::size_t{4093}, std::size_t{100001}}) {
+    DumpLines lines = streamed(text, piece);
+    ASSERT_EQ(lines.size(), expected.size()) << piece;
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << piece << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace quorvex
