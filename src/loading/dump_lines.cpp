@@ -1,6 +1,8 @@
 #include "loading/dump_lines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -32,17 +34,21 @@ std::size_t DumpLines::Storage::cut(std::string_view text, std::size_t from) {
   const char* at = text.data() + from;
   const char* const end = text.data() + text.size();
   // A dump's lines are a few characters long, so a search call per line costs more than
-  // looking at every byte; on x86-64 sixteen bytes are looked at at once.
+  // looking at every byte; on x86-64 sixty-four bytes are looked at at once.
 #if defined(__SSE2__)
   const __m128i feeds = _mm_set1_epi8('\n');
-  for (; end - at >= 16; at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds)));
-    // Room for sixteen lines is asked for once, not once a line.
-    if (outEnd - out >= 16) {
-      for (; mask != 0; mask &= mask - 1) put(at + __builtin_ctz(mask));
+  // Sixty-four bytes at a time: four sixteen-byte looks make one mask of line feeds.
+  auto feedsAt = [&](const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feeds))));
+  };
+  for (; end - at >= 64; at += 64) {
+    std::uint64_t mask = feedsAt(at) | feedsAt(at + 16) << 16 | feedsAt(at + 32) << 32 | feedsAt(at + 48) << 48;
+    // Room for sixty-four lines is asked for once, not once a line.
+    if (outEnd - out >= 64) {
+      for (; mask != 0; mask &= mask - 1) put(at + static_cast<unsigned>(std::countr_zero(mask)));
     } else {
-      for (; mask != 0; mask &= mask - 1) add(at + __builtin_ctz(mask));
+      for (; mask != 0; mask &= mask - 1) add(at + static_cast<unsigned>(std::countr_zero(mask)));
     }
   }
 #endif

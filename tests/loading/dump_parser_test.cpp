@@ -254,11 +254,15 @@ TEST(DumpLines, SplitAtLineFeeds) {
       {"a\n\nb\n", {"a", "", "b"}},
       {"\n\n", {"", ""}},
       {"a\r\nb", {"a\r", "b"}},
-      // Line feeds on both sides of the sixteen-byte blocks the search looks at together.
+      // Line feeds on both sides of the sixteen-byte blocks the search looks at together ...
       {std::string(15, 'x') + "\n" + std::string(16, 'y') + "\n", {std::string(15, 'x'), std::string(16, 'y')}},
       {"\n" + std::string(15, 'a') + "\nb", {"", std::string(15, 'a'), "b"}},
       {std::string(40, 'z'), {std::string(40, 'z')}},
       {std::string(33, '\n'), std::vector<std::string>(33, "")},
+      // ... and of the sixty-four-byte runs they are gathered in.
+      {std::string(63, 'x') + "\n" + std::string(64, 'y') + "\n" + std::string(63, 'z') + "\n\n",
+       {std::string(63, 'x'), std::string(64, 'y'), std::string(63, 'z'), ""}},
+      {std::string(130, '\n'), std::vector<std::string>(130, "")},
       // More lines than one block of the line list holds.
       {std::string(2500, '\n') + "end", [] {
          std::vector<std::string> many(2500, "");
