@@ -32,12 +32,13 @@ std::string markedForm(std::string text);
 void markForm(std::string& out);
 
 // A printed text without its marker signs, their number and the line (counted from 1) of the
-// first one, 0 when there is none.
+// first one, 0 when there is none. The text is taken over: a text without signs is handed back
+// as it is, and the signs of one that has some are removed in place.
 struct UnmarkedText {
   std::string text;
   std::int64_t markers = 0;
   std::int64_t firstLine = 0;
 };
-UnmarkedText takeMarkers(std::string_view printed);
+UnmarkedText takeMarkers(std::string printed);
 
 }  // namespace quorvex

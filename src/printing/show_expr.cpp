@@ -164,6 +164,11 @@ void constructorForm(std::string& out, const Expr& e) {
 }  // namespace
 
 void showExpr(std::string& out, int level, const Expr& e) {
+  // Names and constants, the most of every tree's leaves, are written without the general
+  // match; they are never counted as repeated text.
+  const ExprNode::Variant& v = e->v;
+  if (const auto* n = std::get_if<expr::Name>(&v)) return appendPacked(out, n->name);
+  if (const auto* c = std::get_if<expr::Value>(&v)) return showLiteral(out, level, *c);
   const std::size_t start = out.size();
   showExprOnce(out, level, e);
   // A node that one Ref holds is printed again only inside a shared one, which counts its
