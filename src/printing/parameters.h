@@ -40,6 +40,8 @@ std::string annotateParameter(std::string_view separator, const std::vector<Item
 
 // The value (at context 0) of the first `Mapping` whose key text is "return", if any.
 std::optional<std::string> returnAnnotation(const std::vector<Item>& items);
+// Appends " -> " and returnAnnotation's text to OUT when there is one.
+void writeReturnAnnotation(std::string& out, const std::vector<Item>& items);
 
 // The parameter text, " = " and the default at context 0 for an `Item`; any other item fails
 // through addDefualtError.

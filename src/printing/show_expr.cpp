@@ -87,9 +87,7 @@ void showBinary(std::string& out, int level, const expr::Binary& b) {
     // symbols but no Python syntax.
     if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) markForm(text);
     showExpr(text, p.left, b.left);
-    text += litSpace;
-    text += showBinOp(b.op);
-    text += litSpace;
+    text += showSpacedBinOp(b.op);
     text += right;
   });
 }
@@ -103,9 +101,7 @@ void showCompareChain(std::string& out, int level, const expr::CompareChain& c) 
   parenthesized(out, level, binOpPrecedence(c.rest.back().first).own, [&](std::string& text) {
     showExpr(text, binOpPrecedence(c.rest.front().first).left, c.first);
     for (const auto& [op, operand] : c.rest) {
-      text += litSpace;
-      text += showBinOp(op);
-      text += litSpace;
+      text += showSpacedBinOp(op);
       showExpr(text, binOpPrecedence(op).right, operand);
     }
   });

@@ -86,18 +86,22 @@ void loopCompound(std::string& out, std::int64_t level, const Body& body) {
 // operand and put in front of it.
 bool augmentedAssign(std::string& out, const Expr& target, const Expr& value) {
   const auto* binary = getIf<expr::Binary>(value);
-  if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return false;
-  auto writeHead = [&](std::string& text) {
-    top(text, target);
-    text += litSpace;
-    text += showBinOp(binary->op);
-    text += litEqualsSpace;
-  };
-  if (is<expr::Name>(target)) {
-    writeHead(out);
+  if (binary == nullptr || !binary->inPlace) return false;
+  const auto* name = target.isFailed() ? nullptr : getIf<expr::Name>(target);
+  if (name != nullptr) {
+    // A name is the same target exactly when the left operand is that name.
+    const auto* left = getIf<expr::Name>(binary->left);
+    if (left == nullptr || left->name != name->name) return false;
+    appendPacked(out, name->name);
+    out += showAssignedBinOp(binary->op);
     showStatementValue(out, binary->right);
     return true;
   }
+  if (!eqExpr(target, binary->left)) return false;
+  auto writeHead = [&](std::string& text) {
+    top(text, target);
+    text += showAssignedBinOp(binary->op);
+  };
   const std::size_t operandStart = out.size();
   showStatementValue(out, binary->right);
   std::string head;
@@ -158,36 +162,43 @@ void constructorSyntax(std::string& out, const Statement& s) {
 // "\n" in front of a definition form unless a decorator line stands directly above it.
 std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText : litNewline; }
 
-// The body comes first, then the parameter list, the name and the return annotation, so a
-// failure in an earlier piece is the one reported. The body is written where it stands in the
-// text and the header line, printed behind it, is put in front of it. A name prints without
-// failing and is never counted as repeated text, so it goes in its place before the parameters.
-void showDef(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
-  const std::size_t bodyStart = out.size();
-  bodyAt(out, LoopPlace{}, level, d.body);
-  std::string header(definitionPrefix(decorated));
-  writeIndent(header, level);
+// The header line: "\n" unless decorated, the indentation, "def", the name, the parameter list
+// and the return annotation. The parameter list comes before the name and the annotation, so a
+// failure in an earlier piece is the one reported. A name prints without failing and is never
+// counted as repeated text, so it goes in its place before the parameters.
+void writeDefHeader(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
+  out += definitionPrefix(decorated);
+  writeIndent(out, level);
   // A coroutine or asynchronous generator says so only in its flags when it holds no await.
-  header += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
+  out += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
   if (is<expr::Name>(d.name)) {
-    top(header, d.name);
-    header += litLParen;
-    showParameters(header, *d.code, d.parameters);
+    top(out, d.name);
+    out += litLParen;
+    showParameters(out, *d.code, d.parameters);
   } else {
     std::string parameters = showParameters(*d.code, d.parameters);
-    top(header, d.name);
-    header += litLParen;
-    header += parameters;
+    top(out, d.name);
+    out += litLParen;
+    out += parameters;
   }
-  header += litRParen;
-  if (d.parameters.annotations) {
-    if (auto annotation = returnAnnotation(*d.parameters.annotations)) {
-      header += litSpacedArrow;
-      header += *annotation;
-    }
+  out += litRParen;
+  if (d.parameters.annotations) writeReturnAnnotation(out, *d.parameters.annotations);
+  out += litColonNewline;
+}
+
+// The header line, then the body. A failure in the body is the one reported, as if the body
+// were printed first: when the header fails, the body is printed in its place, and the
+// header's failure stands only when the body prints.
+void showDef(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
+  const std::size_t start = out.size();
+  try {
+    writeDefHeader(out, level, decorated, d);
+  } catch (...) {
+    out.resize(start);
+    bodyAt(out, LoopPlace{}, level, d.body);
+    throw;
   }
-  header += litColonNewline;
-  out.insert(bodyStart, header);
+  bodyAt(out, LoopPlace{}, level, d.body);
 }
 
 void showDecorator(std::string& out, std::int64_t level, bool decorated, const stmt::Decorator& d) {
@@ -342,11 +353,12 @@ std::string showStatement(std::int64_t level, const Statement& statement) {
 }
 
 void showStatementAt(std::string& out, std::int64_t level, bool decorated, const Statement& statement) {
-  if (const auto* d = getIf<stmt::Def>(statement)) return showDef(out, level, decorated, *d);
-  if (const auto* d = getIf<stmt::Decorator>(statement)) return showDecorator(out, level, decorated, *d);
-  if (const auto* c = getIf<stmt::Class>(statement)) return showClass(out, level, decorated, *c);
+  const auto& v = statement->v;
+  if (const auto* d = std::get_if<stmt::Def>(&v)) return showDef(out, level, decorated, *d);
+  if (const auto* d = std::get_if<stmt::Decorator>(&v)) return showDecorator(out, level, decorated, *d);
+  if (const auto* c = std::get_if<stmt::Class>(&v)) return showClass(out, level, decorated, *c);
   writeIndent(out, level);
-  showStatement(out, level, statement);
+  std::visit(StatementPrinter{out, level, statement}, v);
 }
 
 std::string showStatementAt(std::int64_t level, bool decorated, const Statement& statement) {

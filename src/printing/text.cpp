@@ -70,15 +70,7 @@ std::string indent(std::int64_t level, std::string_view text) {
   return out;
 }
 
-void writeIndent(std::string& out, std::int64_t level) {
-  // The usual depths take their spaces from one fixed run.
-  static constexpr std::string_view kSpaces = "                                                                ";
-  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
-  if (level <= 0) return;
-  if (level <= static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) {
-    out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
-    return;
-  }
+void writeDeepIndent(std::string& out, std::int64_t level) {
   std::int64_t prefix = 0;
   if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
   if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");

@@ -99,8 +99,17 @@ inline constexpr std::string_view spaceText = " ";
 std::string indent(std::int64_t level, std::string_view text);
 
 // Appends `level` copies of indentUnit to OUT (nothing for a level of 0 or less); fails as
-// indent does on a level whose indentation cannot be held.
-void writeIndent(std::string& out, std::int64_t level);
+// indent does on a level whose indentation cannot be held. Inline for the usual depths, which
+// take their spaces from one fixed run: every statement line starts with it. writeDeepIndent
+// writes the deeper ones.
+void writeDeepIndent(std::string& out, std::int64_t level);
+inline void writeIndent(std::string& out, std::int64_t level) {
+  static constexpr std::string_view kSpaces = "                                                                ";
+  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
+  if (level <= 0) return;
+  if (level > static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) return writeDeepIndent(out, level);
+  out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
+}
 
 // The text filled with spaces behind it (padRight) or in front of it (padLeft) up to `width`
 // code points; a text already that wide is returned unchanged.
