@@ -17,19 +17,21 @@
 namespace quorvex {
 namespace {
 
-void prefixed(std::string& out, std::string_view prefix, const Expr& e) {
+void prefixed(TextBuffer& out, std::string_view prefix, const Expr& e) {
   out += prefix;
   showExpr(out, kContextStarred, e);
 }
 
-void argItemInto(std::string& out, const Item& item) { showArgItem(out, item); }
+void argItemInto(TextBuffer& out, const Item& item) { showArgItem(out, item); }
 
 }  // namespace
 
-void showNameValue(std::string& out, bool keyAsName, std::string_view separator, const Item& item) {
+void showNameValue(TextBuffer& out, bool keyAsName, std::string_view separator, const Item& item) {
+  // A plain item, the most of them, is its value.
+  if (const auto* plain = std::get_if<item::Item>(&item->v)) return showExpr(out, kContextTop, plain->value);
   // One member per kind of item.
   struct ItemPrinter {
-    std::string& out;
+    TextBuffer& out;
     bool keyAsName;
     std::string_view separator;
 
@@ -50,16 +52,16 @@ void showNameValue(std::string& out, bool keyAsName, std::string_view separator,
 }
 
 std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {
-  std::string out;
+  TextBuffer out;
   showNameValue(out, keyAsName, separator, item);
-  return out;
+  return out.str();
 }
 
-void showDictItem(std::string& out, const Item& item) { showNameValue(out, false, litColonSpace, item); }
+void showDictItem(TextBuffer& out, const Item& item) { showNameValue(out, false, litColonSpace, item); }
 
 std::string showDictItem(const Item& item) { return showNameValue(false, litColonSpace, item); }
 
-void showArgItem(std::string& out, const Item& item) { showNameValue(out, true, litSpacedEquals, item); }
+void showArgItem(TextBuffer& out, const Item& item) { showNameValue(out, true, litSpacedEquals, item); }
 
 std::string showArgItem(const Item& item) { return showNameValue(true, litSpacedEquals, item); }
 
@@ -127,7 +129,7 @@ class DistinctKeywords {
 
 }  // namespace
 
-void showArguments(std::string& out, const std::vector<Item>& items) {
+void showArguments(TextBuffer& out, const std::vector<Item>& items) {
   const DistinctKeywords keywords(items);
   if (keywords.distinct()) {
     // A keyword argument's key prints as its name (what showArgItem writes for it); the name
@@ -157,17 +159,17 @@ void showArguments(std::string& out, const std::vector<Item>& items) {
 }
 
 std::string showArguments(const std::vector<Item>& items) {
-  std::string out;
+  TextBuffer out;
   showArguments(out, items);
-  return out;
+  return out.str();
 }
 
 const std::string& emptyTupleText() {
   static const std::string text = [] {
-    std::string out;
-    auto dictItem = [](std::string& text, const Item& item) { showDictItem(text, item); };
+    TextBuffer out;
+    auto dictItem = [](TextBuffer& text, const Item& item) { showDictItem(text, item); };
     showCollection(out, Collection::Tuple, dictItem, std::vector<Item>{});
-    return out;
+    return out.str();
   }();
   return text;
 }

@@ -18,13 +18,12 @@ MarkerScope::~MarkerScope() { markersOpen = outer_; }
 
 std::string markedForm(std::string text) {
   if (!markersOpen) return text;
-  std::string out;
-  markForm(out);
+  std::string out(kMarkerSign);
   out += text;
   return out;
 }
 
-void markForm(std::string& out) {
+void markForm(TextBuffer& out) {
   if (markersOpen) out += kMarkerSign;
 }
 

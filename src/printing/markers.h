@@ -10,6 +10,7 @@
 // one. takeMarkers counts the signs and removes them.
 #include <cstdint>
 #include <string>
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -29,7 +30,7 @@ std::string markedForm(std::string text);
 
 // Appends the marker sign to OUT while a MarkerScope is open, in front of the form's text that
 // the caller writes next.
-void markForm(std::string& out);
+void markForm(TextBuffer& out);
 
 // A printed text without its marker signs, their number and the line (counted from 1) of the
 // first one, 0 when there is none. The text is taken over: a text without signs is handed back

@@ -29,9 +29,9 @@ bool keyTextIs(const Expr& key, std::string_view keyText) {
         packsUnchanged(literal))
       return literal.substr(1, literal.size() - 2) == keyText;
   }
-  std::string text;
+  TextBuffer text;
   showAsName(text, key);
-  return text == keyText;
+  return text.view() == keyText;
 }
 
 // The value of the first `Mapping` whose key text equals `keyText`; keys are read in order
@@ -55,7 +55,7 @@ std::string_view packedName(const std::string& name, std::string& store) {
 
 // " = " and the default at context 0 behind a parameter; any item other than an `Item` fails
 // through addDefualtError.
-void writeDefault(std::string& out, const Item& defaultValue) {
+void writeDefault(TextBuffer& out, const Item& defaultValue) {
   const auto* plain = getIf<item::Item>(defaultValue);
   if (!plain) addDefualtError(defaultValue);
   out += litSpacedEquals;
@@ -64,7 +64,7 @@ void writeDefault(std::string& out, const Item& defaultValue) {
 
 // The separator and the value of the first `Mapping` whose key text is NAME, if any, behind
 // the name.
-void writeAnnotation(std::string& out, std::string_view separator, const std::vector<Item>& items,
+void writeAnnotation(TextBuffer& out, std::string_view separator, const std::vector<Item>& items,
                      std::string_view name) {
   if (auto value = lookupMapping(items, name)) {
     out += separator;
@@ -89,12 +89,13 @@ std::size_t clampCount(std::int64_t count, std::size_t available) {
 }  // namespace
 
 std::string annotateParameter(std::string_view separator, const std::vector<Item>& items, std::string_view name) {
-  std::string out(name);
+  TextBuffer out;
+  out += name;
   writeAnnotation(out, separator, items, name);
-  return out;
+  return out.str();
 }
 
-void writeReturnAnnotation(std::string& out, const std::vector<Item>& items) {
+void writeReturnAnnotation(TextBuffer& out, const std::vector<Item>& items) {
   writeAnnotation(out, litSpacedArrow, items, litReturn);
 }
 
@@ -108,9 +109,10 @@ void addDefualtError(const Item& item) {
 }
 
 std::string addDefualt(std::string_view parameter, const Item& defaultValue) {
-  std::string out(parameter);
+  TextBuffer out;
+  out += parameter;
   writeDefault(out, defaultValue);
-  return out;
+  return out.str();
 }
 
 std::vector<std::string> zipDefaults(const std::vector<std::string>& names, const std::vector<Item>& defaults) {
@@ -131,7 +133,7 @@ std::vector<std::string> doubleStarNames(const std::vector<std::string>& names, 
   return prefixNames(litDoubleStar, names, n);
 }
 
-void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+void showParameters(TextBuffer& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
                     const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
                     const std::optional<std::vector<Item>>& defaultKW,
                     const std::optional<std::vector<Item>>& annotations) {
@@ -194,12 +196,12 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
                            const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
                            const std::optional<std::vector<Item>>& defaultKW,
                            const std::optional<std::vector<Item>>& annotations) {
-  std::string out(litEmpty);
+  TextBuffer out;
   showParameters(out, flags, argCount, kwCount, vars, defaultPos, defaultKW, annotations);
-  return out;
+  return out.str();
 }
 
-void showParameters(std::string& out, const Code& code, const ParamData& parameters) {
+void showParameters(TextBuffer& out, const Code& code, const ParamData& parameters) {
   showParameters(out, code.flags, code.argCount, code.kwCount, code.vars, parameters.defaultPos, parameters.defaultKW,
                  parameters.annotations);
 }

@@ -7,6 +7,7 @@
 
 #include "printing/parenthesize.h"
 #include "tree/ast.h"
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -17,7 +18,7 @@ std::string showExpr(int level, const Expr& e);
 
 // Appends showExpr(level, e) to OUT, sub-expressions in the same order. Every printer of the
 // statement tree writes through this form into one text; the one above wraps it.
-void showExpr(std::string& out, int level, const Expr& e);
+void showExpr(TextBuffer& out, int level, const Expr& e);
 
 // showExpr at context level 0.
 std::string showExprTop(const Expr& e);
@@ -25,6 +26,6 @@ std::string showExprTop(const Expr& e);
 // The whole value of an expression statement or an assignment: like showExprTop, except that
 // a yield there needs no parentheses and gets none.
 std::string showStatementValue(const Expr& e);
-void showStatementValue(std::string& out, const Expr& e);
+void showStatementValue(TextBuffer& out, const Expr& e);
 
 }  // namespace quorvex

@@ -1,5 +1,6 @@
 #include "printing/text.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -41,15 +42,8 @@ std::string withRoom(std::int64_t extra, std::size_t base) {
   return out;
 }
 
-}  // namespace
-
-std::string packText(std::string_view s) {
-  std::string out;
-  appendPacked(out, s);
-  return out;
-}
-
-void appendReplacingSurrogates(std::string& out, std::string_view s) {
+template <class Out>
+void replaceSurrogatesInto(Out& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (surrogateAt(s, i)) {
       out += kReplacementCharacter;
@@ -59,6 +53,38 @@ void appendReplacingSurrogates(std::string& out, std::string_view s) {
     }
   }
 }
+
+}  // namespace
+
+void TextBuffer::grow(std::size_t n) {
+  constexpr std::size_t kFirstRoom = 256;
+  const std::size_t limit = max_size();
+  if (n > limit - size_) throw std::length_error("TextBuffer::grow");
+  std::size_t room = std::max({kFirstRoom, size_ + n, room_ <= limit / 2 ? room_ * 2 : limit});
+  std::unique_ptr<char[]> data(new char[room]);
+  if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  room_ = room;
+}
+
+void TextBuffer::insert(std::size_t at, std::string_view s) {
+  const std::size_t n = s.size();
+  if (n == 0) return;
+  if (n > room_ - size_) grow(n);
+  char* base = data_.get();
+  std::memmove(base + at + n, base + at, size_ - at);
+  std::memcpy(base + at, s.data(), n);
+  size_ += n;
+}
+
+std::string packText(std::string_view s) {
+  TextBuffer out;
+  appendPacked(out, s);
+  return out.str();
+}
+
+void appendReplacingSurrogates(std::string& out, std::string_view s) { replaceSurrogatesInto(out, s); }
+void appendReplacingSurrogates(TextBuffer& out, std::string_view s) { replaceSurrogatesInto(out, s); }
 
 std::string indent(std::int64_t level, std::string_view text) {
   if (level <= 0) return std::string(text);
@@ -70,7 +96,7 @@ std::string indent(std::int64_t level, std::string_view text) {
   return out;
 }
 
-void writeDeepIndent(std::string& out, std::int64_t level) {
+void writeDeepIndent(TextBuffer& out, std::int64_t level) {
   std::int64_t prefix = 0;
   if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
   if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");

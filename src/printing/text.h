@@ -8,7 +8,9 @@
 // the only way a character string becomes text, and it replaces exactly those forms by U+FFFD,
 // so no text ever holds a surrogate.
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,16 +20,74 @@
 
 namespace quorvex {
 
+// The one text that every printer writes into: bytes appended at its end, read back as a view,
+// cut back to an earlier size. It keeps no terminating zero and makes its room by doubling;
+// `str` hands the bytes over as a string once the print is done.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  std::size_t size() const { return size_; }
+  // The most bytes it can hold: as many as a string.
+  static std::size_t max_size() { return std::string().max_size(); }
+  std::string_view view() const { return {data_.get(), size_}; }
+  // The bytes as a string, with room kept for SPARE more.
+  std::string str(std::size_t spare = 0) const {
+    std::string out;
+    out.reserve(size_ + spare);
+    out.append(data_.get(), size_);
+    return out;
+  }
+
+  void append(const char* s, std::size_t n) {
+    if (n > room_ - size_) grow(n);
+    if (n != 0) std::memcpy(data_.get() + size_, s, n);
+    size_ += n;
+  }
+  // N copies of the byte C.
+  void append(std::size_t n, char c) {
+    if (n > room_ - size_) grow(n);
+    if (n != 0) std::memset(data_.get() + size_, c, n);
+    size_ += n;
+  }
+  TextBuffer& operator+=(std::string_view s) {
+    append(s.data(), s.size());
+    return *this;
+  }
+  TextBuffer& operator+=(char c) {
+    if (size_ == room_) grow(1);
+    data_[size_++] = c;
+    return *this;
+  }
+  // Cuts the text back to its first N bytes; N is at most the size.
+  void truncate(std::size_t n) { size_ = n; }
+  // Puts S in front of the bytes from AT (at most the size) on; S views no part of this text.
+  void insert(std::size_t at, std::string_view s);
+
+ private:
+  // Makes room for N more bytes; a size that cannot be held fails as a string's would.
+  void grow(std::size_t n);
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
 // The string's code points in order, each surrogate (U+D800..U+DFFF) replaced by U+FFFD.
 // Every other byte, malformed UTF-8 included, passes unchanged. Never fails.
 std::string packText(std::string_view s);
 
 // The string appended to OUT with each surrogate's form replaced, as packText does it.
 void appendReplacingSurrogates(std::string& out, std::string_view s);
+void appendReplacingSurrogates(TextBuffer& out, std::string_view s);
 
-// Appends packText of the string to OUT. Inline, since names and constants pass through it by
-// the thousand and nearly none holds the lead byte ED that every surrogate's form starts with.
-inline void appendPacked(std::string& out, std::string_view s) {
+// Appends packText of the string to OUT (a string or a TextBuffer). Inline, since names and
+// constants pass through it by the thousand and nearly none holds the lead byte ED that every
+// surrogate's form starts with.
+template <class Out>
+inline void appendPacked(Out& out, std::string_view s) {
   for (char c : s) {
     if (c == '\xED') return appendReplacingSurrogates(out, s);
   }
@@ -64,7 +124,7 @@ std::string intercalateMap(std::string_view separator, Print&& print, const Elem
 
 // The same join written into OUT: `print(out, element)` appends one element's text.
 template <class Elements, class Print>
-void intercalateMap(std::string& out, std::string_view separator, Print&& print, const Elements& elements) {
+void intercalateMap(TextBuffer& out, std::string_view separator, Print&& print, const Elements& elements) {
   bool first = true;
   for (const auto& element : elements) {
     if (!first) out += separator;
@@ -102,8 +162,8 @@ std::string indent(std::int64_t level, std::string_view text);
 // indent does on a level whose indentation cannot be held. Inline for the usual depths, which
 // take their spaces from one fixed run: every statement line starts with it. writeDeepIndent
 // writes the deeper ones.
-void writeDeepIndent(std::string& out, std::int64_t level);
-inline void writeIndent(std::string& out, std::int64_t level) {
+void writeDeepIndent(TextBuffer& out, std::int64_t level);
+inline void writeIndent(TextBuffer& out, std::int64_t level) {
   static constexpr std::string_view kSpaces = "                                                                ";
   static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
   if (level <= 0) return;
