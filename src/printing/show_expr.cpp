@@ -1,7 +1,6 @@
 #include "printing/show_expr.h"
 
 #include <algorithm>
-#include <deque>
 
 #include <optional>
 #include <string>
@@ -79,34 +78,10 @@ void showComprehensionDisplay(TextBuffer& out, const expr::Comprehension& c) {
   out += brackets.close;
 }
 
-// A text printed aside before it is put in its place. There is one per nesting depth, kept for
-// the thread's later prints, so that printing aside makes no room once a depth has been reached.
-class AsideText {
- public:
-  AsideText() : depth_(openAsides) {
-    if (asides.size() == depth_) asides.emplace_back();
-    asides[depth_].truncate(0);
-    ++openAsides;
-  }
-  ~AsideText() { --openAsides; }
-  AsideText(const AsideText&) = delete;
-  AsideText& operator=(const AsideText&) = delete;
-
-  TextBuffer& text() { return asides[depth_]; }
-
- private:
-  // A deque keeps its elements in place while deeper ones are added.
-  static thread_local std::deque<TextBuffer> asides;
-  static thread_local std::size_t openAsides;
-  std::size_t depth_;
-};
-thread_local std::deque<TextBuffer> AsideText::asides;
-thread_local std::size_t AsideText::openAsides = 0;
-
 void showBinary(TextBuffer& out, int level, const expr::Binary& b) {
   BinOpPrecedence p = binOpPrecedence(b.op);
   // The right operand first: when both operands fail, the right one's failure is reported.
-  AsideText right;
+  AsideText right(out);
   showExpr(right.text(), p.right, b.right);
   parenthesized(out, level, p.own, [&](TextBuffer& text) {
     // The exception test of an except clause and a compare operation of no known kind have

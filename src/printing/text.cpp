@@ -56,31 +56,107 @@ void replaceSurrogatesInto(Out& out, std::string_view s) {
 
 }  // namespace
 
-void TextBuffer::grow(std::size_t n) {
-  constexpr std::size_t kFirstRoom = 256;
+void TextBuffer::startPiece(std::size_t n) {
+  constexpr std::size_t kFirstRoom = 64;
   const std::size_t limit = max_size();
-  if (n > limit - size_) throw std::length_error("TextBuffer::grow");
-  std::size_t room = std::max({kFirstRoom, size_ + n, room_ <= limit / 2 ? room_ * 2 : limit});
+  if (n > limit - size()) throw std::length_error("TextBuffer::startPiece");
+  const std::size_t room = std::max({kFirstRoom, n, room_ <= limit / 2 ? room_ * 2 : limit});
   std::unique_ptr<char[]> data(new char[room]);
-  if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+  if (data_ != nullptr) {
+    if (used_ == 0) {
+      data_.reset();
+    } else {
+      earlier_.push_back(Piece{std::move(data_), used_, room_});
+      before_ += used_;
+    }
+  }
   data_ = std::move(data);
+  used_ = 0;
   room_ = room;
+}
+
+void TextBuffer::spill(const char* s, std::size_t n) {
+  const std::size_t fits = room_ - used_;
+  if (fits != 0) {
+    std::memcpy(data_.get() + used_, s, fits);
+    used_ += fits;
+  }
+  startPiece(n - fits);
+  std::memcpy(data_.get(), s + fits, n - fits);
+  used_ = n - fits;
+}
+
+void TextBuffer::append(std::size_t n, char c) {
+  while (n > room_ - used_) {
+    const std::size_t fits = room_ - used_;
+    if (fits != 0) std::memset(data_.get() + used_, c, fits);
+    used_ += fits;
+    n -= fits;
+    startPiece(n);
+  }
+  if (n != 0) std::memset(data_.get() + used_, c, n);
+  used_ += n;
+}
+
+void TextBuffer::dropPieces(std::size_t n) {
+  while (n < before_) {
+    Piece& last = earlier_.back();
+    data_ = std::move(last.data);
+    used_ = last.used;
+    room_ = last.room;
+    before_ -= used_;
+    earlier_.pop_back();
+  }
+}
+
+void TextBuffer::gather() {
+  const std::size_t total = size();
+  std::unique_ptr<char[]> data(new char[total]);
+  std::size_t at = 0;
+  for (const Piece& piece : earlier_) {
+    std::memcpy(data.get() + at, piece.data.get(), piece.used);
+    at += piece.used;
+  }
+  if (used_ != 0) std::memcpy(data.get() + at, data_.get(), used_);
+  earlier_.clear();
+  before_ = 0;
+  data_ = std::move(data);
+  used_ = total;
+  room_ = total;
+}
+
+std::string TextBuffer::str(std::size_t spare) const {
+  std::string out;
+  out.reserve(size() + spare);
+  for (const Piece& piece : earlier_) out.append(piece.data.get(), piece.used);
+  out.append(data_.get(), used_);
+  return out;
 }
 
 void TextBuffer::insert(std::size_t at, std::string_view s) {
   const std::size_t n = s.size();
   if (n == 0) return;
-  if (n > room_ - size_) grow(n);
-  char* base = data_.get();
-  std::memmove(base + at + n, base + at, size_ - at);
-  std::memcpy(base + at, s.data(), n);
-  size_ += n;
+  view();
+  const std::size_t tail = used_ - at;
+  if (n > room_ - used_) startPiece(used_ + n);
+  // A new piece is empty: the text is gathered back into it around the inserted bytes.
+  if (used_ == 0 && !earlier_.empty()) {
+    Piece old = std::move(earlier_.back());
+    earlier_.pop_back();
+    before_ -= old.used;
+    std::memcpy(data_.get(), old.data.get(), at);
+    std::memcpy(data_.get() + at + n, old.data.get() + at, tail);
+  } else {
+    std::memmove(data_.get() + at + n, data_.get() + at, tail);
+  }
+  std::memcpy(data_.get() + at, s.data(), n);
+  used_ = at + n + tail;
 }
 
 std::string packText(std::string_view s) {
-  TextBuffer out;
+  std::string out;
   appendPacked(out, s);
-  return out.str();
+  return out;
 }
 
 void appendReplacingSurrogates(std::string& out, std::string_view s) { replaceSurrogatesInto(out, s); }

@@ -20,59 +20,103 @@
 
 namespace quorvex {
 
-// The one text that every printer writes into: bytes appended at its end, read back as a view,
-// cut back to an earlier size. It keeps no terminating zero and makes its room by doubling;
-// `str` hands the bytes over as a string once the print is done.
+// The one text that every printer writes into: bytes appended at its end, read back, cut back
+// to an earlier size. It keeps no terminating zero. Its room comes in pieces, each twice the
+// last, so that no byte is moved as the text grows; `str` hands the bytes over as one string
+// once the print is done.
 class TextBuffer {
  public:
   TextBuffer() = default;
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
 
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return before_ + used_; }
   // The most bytes it can hold: as many as a string.
   static std::size_t max_size() { return std::string().max_size(); }
-  std::string_view view() const { return {data_.get(), size_}; }
-  // The bytes as a string, with room kept for SPARE more.
-  std::string str(std::size_t spare = 0) const {
-    std::string out;
-    out.reserve(size_ + spare);
-    out.append(data_.get(), size_);
-    return out;
+  // The text, gathered into one piece first when it spans several.
+  std::string_view view() {
+    if (!earlier_.empty()) gather();
+    return {data_.get(), used_};
   }
+  // The bytes as a string, with room kept for SPARE more.
+  std::string str(std::size_t spare = 0) const;
 
   void append(const char* s, std::size_t n) {
-    if (n > room_ - size_) grow(n);
-    if (n != 0) std::memcpy(data_.get() + size_, s, n);
-    size_ += n;
+    if (n > room_ - used_) return spill(s, n);
+    if (n != 0) std::memcpy(data_.get() + used_, s, n);
+    used_ += n;
   }
   // N copies of the byte C.
-  void append(std::size_t n, char c) {
-    if (n > room_ - size_) grow(n);
-    if (n != 0) std::memset(data_.get() + size_, c, n);
-    size_ += n;
-  }
+  void append(std::size_t n, char c);
   TextBuffer& operator+=(std::string_view s) {
     append(s.data(), s.size());
     return *this;
   }
   TextBuffer& operator+=(char c) {
-    if (size_ == room_) grow(1);
-    data_[size_++] = c;
+    if (used_ == room_) startPiece(1);
+    data_[used_++] = c;
     return *this;
   }
   // Cuts the text back to its first N bytes; N is at most the size.
-  void truncate(std::size_t n) { size_ = n; }
+  void truncate(std::size_t n) {
+    if (n < before_) dropPieces(n);
+    used_ = n - before_;
+  }
   // Puts S in front of the bytes from AT (at most the size) on; S views no part of this text.
   void insert(std::size_t at, std::string_view s);
 
  private:
-  // Makes room for N more bytes; a size that cannot be held fails as a string's would.
-  void grow(std::size_t n);
+  friend class AsideText;
 
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    std::size_t used;
+    std::size_t room;
+  };
+
+  // Appends what does not fit the current piece: its rest, then a new piece.
+  void spill(const char* s, std::size_t n);
+  // Closes the current piece and opens one with room for at least N bytes; a size that
+  // cannot be held fails as a string's would.
+  void startPiece(std::size_t n);
+  // Moves every byte into one piece.
+  void gather();
+  // Makes the piece that holds byte N (below the bytes of the earlier pieces) the current one.
+  void dropPieces(std::size_t n);
+
+  std::vector<Piece> earlier_;  // the full pieces in order
+  std::size_t before_ = 0;      // the bytes they hold
   std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
+  std::size_t used_ = 0;
   std::size_t room_ = 0;
+  // The buffers of this text's AsideTexts, the first `openAsides_` of them in use.
+  std::vector<std::unique_ptr<TextBuffer>> asides_;
+  std::size_t openAsides_ = 0;
+};
+
+// A text printed aside, before it is put into the text it belongs to (its owner). While one is
+// open, the owner's next one is another buffer; the buffers stay with the owner and are used
+// again, so printing aside makes no room once a depth of asides has been reached.
+class AsideText {
+ public:
+  explicit AsideText(TextBuffer& owner) : owner_(owner), text_(open(owner)) {}
+  ~AsideText() { --owner_.openAsides_; }
+  AsideText(const AsideText&) = delete;
+  AsideText& operator=(const AsideText&) = delete;
+
+  TextBuffer& text() { return text_; }
+
+ private:
+  static TextBuffer& open(TextBuffer& owner) {
+    if (owner.asides_.size() == owner.openAsides_) owner.asides_.push_back(std::make_unique<TextBuffer>());
+    TextBuffer& text = *owner.asides_[owner.openAsides_];
+    text.truncate(0);
+    ++owner.openAsides_;
+    return text;
+  }
+
+  TextBuffer& owner_;
+  TextBuffer& text_;
 };
 
 // The string's code points in order, each surrogate (U+D800..U+DFFF) replaced by U+FFFD.
