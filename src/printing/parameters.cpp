@@ -13,7 +13,12 @@ namespace {
 
 // Whether the text of a string's bytes is the bytes themselves: no lead byte of a surrogate's
 // form, which packText would replace.
-bool packsUnchanged(std::string_view s) { return s.find('\xED') == std::string_view::npos; }
+bool packsUnchanged(std::string_view s) {
+  for (char c : s) {
+    if (c == '\xED') return false;
+  }
+  return true;
+}
 
 // Whether showAsName of the key is `keyText`, read and failing as showAsName does. A name, or a
 // string constant whose quotes are single bytes, is compared where it stands; any other key is

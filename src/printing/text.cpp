@@ -61,7 +61,9 @@ void TextBuffer::startPiece(std::size_t n) {
   const std::size_t limit = max_size();
   if (n > limit - size()) throw std::length_error("TextBuffer::startPiece");
   const std::size_t room = std::max({kFirstRoom, n, room_ <= limit / 2 ? room_ * 2 : limit});
+  // Everything that can fail comes before the current piece is handed on.
   std::unique_ptr<char[]> data(new char[room]);
+  if (used_ != 0 && earlier_.size() == earlier_.capacity()) earlier_.reserve(2 * earlier_.size() + 4);
   if (data_ != nullptr) {
     if (used_ == 0) {
       data_.reset();
