@@ -160,7 +160,7 @@ void constructorForm(TextBuffer& out, const Expr& e) {
 
 }  // namespace
 
-void showExpr(TextBuffer& out, int level, const Expr& e) {
+void showExprNode(TextBuffer& out, int level, const Expr& e) {
   // Names and constants, the most of every tree's leaves, are written without the general
   // match; they are never counted as repeated text.
   const ExprNode::Variant& v = e->v;

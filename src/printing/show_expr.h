@@ -17,8 +17,13 @@ namespace quorvex {
 std::string showExpr(int level, const Expr& e);
 
 // Appends showExpr(level, e) to OUT, sub-expressions in the same order. Every printer of the
-// statement tree writes through this form into one text; the one above wraps it.
-void showExpr(TextBuffer& out, int level, const Expr& e);
+// statement tree writes through this form into one text; the one above wraps it. A name, the
+// most common node, is written in place; every other node goes through showExprNode.
+void showExprNode(TextBuffer& out, int level, const Expr& e);
+inline void showExpr(TextBuffer& out, int level, const Expr& e) {
+  if (const auto* n = std::get_if<expr::Name>(&e->v)) return appendPacked(out, n->name);
+  showExprNode(out, level, e);
+}
 
 // showExpr at context level 0.
 std::string showExprTop(const Expr& e);
