@@ -121,10 +121,25 @@ void prefixed(TextBuffer& out, std::string_view prefix, const Expr& e) {
   showExpr(out, kContextTop, e);
 }
 
+// "(", the prefix and the value at context 0, ")".
+void inParentheses(TextBuffer& out, std::string_view prefix, const Expr& e) {
+  out += litLParen;
+  prefixed(out, prefix, e);
+  out += litRParen;
+}
+
+// Builder markers have no Python syntax.
+void constructorForm(TextBuffer& out, const Expr& e) {
+  markForm(out);
+  appendPacked(out, showsPrecExpr(0, e));
+}
+
+}  // namespace
+
 // Numbers print as a text of the same value (numeric_literal.h) with the parentheses their
 // own level asks for; every other literal keeps its text and has no own level. An integer is
 // its text as it stands, written directly.
-void showLiteral(TextBuffer& out, int level, const expr::Value& v) {
+void showConstant(TextBuffer& out, int level, const expr::Value& v) {
   switch (v.kind) {
     case BasicType::Int:
       return parenthesized(out, level, integerOwnLevel(v.literal),
@@ -145,27 +160,7 @@ void showLiteral(TextBuffer& out, int level, const expr::Value& v) {
   parenthesized(out, level, *number.own, [&](TextBuffer& text) { text += number.text; });
 }
 
-// "(", the prefix and the value at context 0, ")".
-void inParentheses(TextBuffer& out, std::string_view prefix, const Expr& e) {
-  out += litLParen;
-  prefixed(out, prefix, e);
-  out += litRParen;
-}
-
-// Builder markers have no Python syntax.
-void constructorForm(TextBuffer& out, const Expr& e) {
-  markForm(out);
-  appendPacked(out, showsPrecExpr(0, e));
-}
-
-}  // namespace
-
 void showExprNode(TextBuffer& out, int level, const Expr& e) {
-  // Names and constants, the most of every tree's leaves, are written without the general
-  // match; they are never counted as repeated text.
-  const ExprNode::Variant& v = e->v;
-  if (const auto* n = std::get_if<expr::Name>(&v)) return appendPacked(out, n->name);
-  if (const auto* c = std::get_if<expr::Value>(&v)) return showLiteral(out, level, *c);
   const std::size_t start = out.size();
   showExprOnce(out, level, e);
   // A node that one Ref holds is printed again only inside a shared one, which counts its
@@ -192,7 +187,7 @@ struct ExprPrinter {
   void operator()(const expr::Name& n) const { appendPacked(out, n.name); }
   void operator()(const expr::None&) const { out += litNone; }
   void operator()(const expr::Ellipsis&) const { out += litEllipsis; }
-  void operator()(const expr::Value& v) const { showLiteral(out, level, v); }
+  void operator()(const expr::Value& v) const { showConstant(out, level, v); }
   void operator()(const expr::Collection& c) const { showCollectionDisplay(out, c); }
   void operator()(const expr::Slice& s) const { intercalateMap(out, litColon, slicePartInto, s.parts); }
   void operator()(const expr::Lambda& l) const {

@@ -18,10 +18,15 @@ std::string showExpr(int level, const Expr& e);
 
 // Appends showExpr(level, e) to OUT, sub-expressions in the same order. Every printer of the
 // statement tree writes through this form into one text; the one above wraps it. A name, the
-// most common node, is written in place; every other node goes through showExprNode.
+// most common node, is written in place and a constant goes straight to showConstant; every
+// other node goes through showExprNode.
 void showExprNode(TextBuffer& out, int level, const Expr& e);
+// A constant at context level `level`.
+void showConstant(TextBuffer& out, int level, const expr::Value& v);
 inline void showExpr(TextBuffer& out, int level, const Expr& e) {
-  if (const auto* n = std::get_if<expr::Name>(&e->v)) return appendPacked(out, n->name);
+  const auto& v = e->v;
+  if (const auto* n = std::get_if<expr::Name>(&v)) return appendPacked(out, n->name);
+  if (const auto* c = std::get_if<expr::Value>(&v)) return showConstant(out, level, *c);
   showExprNode(out, level, e);
 }
 
