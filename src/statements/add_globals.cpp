@@ -34,7 +34,7 @@ bool isFutureImport(const Statement& s) {
 
 }  // namespace
 
-std::vector<Expr> globalTargets(const Code& code) { return globalTargets(code, cleanInstructions(code.insts.get())); }
+std::vector<Expr> globalTargets(const Code& code) { return globalTargets(code, code.insts.cleaned()); }
 
 std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>& cleaned) {
   std::vector<Expr> targets;

@@ -62,7 +62,7 @@ constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies), std
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
 Body decompileAfresh(const Ref<Code>& code) {
-  std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
+  const std::vector<Instruction>& instructions = code->insts.cleaned();
   rememberFacts(code, instructions);
   Blocks basic = basicBlocks(instructions);
   Blocks regions = buildSetupBlocks(std::move(basic));
@@ -158,7 +158,7 @@ void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instru
 }  // namespace
 
 std::shared_ptr<const CodeFacts> codeFacts(const Ref<Code>& code) {
-  auto made = [&] { return std::make_shared<const CodeFacts>(factsOf(*code, cleanInstructions(code->insts.get()))); };
+  auto made = [&] { return std::make_shared<const CodeFacts>(factsOf(*code, code->insts.cleaned())); };
   if (openFacts == nullptr) return made();
   auto& memo = *openFacts;
   if (auto found = memo.find(code.identity()); found != memo.end()) return found->second.second;
