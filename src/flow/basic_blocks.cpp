@@ -76,17 +76,16 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 
 namespace {
 
-// The record of a non-empty chunk that falls through to row FALL.
-BlockRecord basicRecord(std::vector<Instruction>&& chunk, std::int64_t fall) {
-  const std::int64_t row = chunk.front().row;
-  const Instruction last = chunk.back();
+// The record of a non-empty run that falls through to row FALL.
+BlockRecord basicRecord(InstructionRun run, std::int64_t fall) {
+  const std::int64_t row = run.front().row;
+  const Instruction last = run.back();
   Target target = branchMask.contains(last.opcode) ? Target{target::TBranch{fall, last.argument}}
                   : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
                       ? Target{target::TJump{last.argument}}
                       : Target{target::TNext{fall}};
-  bool hasStmt = std::any_of(chunk.begin(), chunk.end(),
-                             [](const Instruction& i) { return statementMask.contains(i.opcode); });
-  return BlockRecord{row, block::BBasic{std::move(chunk)}, last.opcode, std::move(target), hasStmt};
+  bool hasStmt = std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
+  return BlockRecord{row, block::BBasic{std::move(run)}, last.opcode, std::move(target), hasStmt};
 }
 
 // The basic blocks of instructions each of whose jump targets is an instruction's row or lies
@@ -107,7 +106,8 @@ constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
   return t;
 }();
 
-std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions) {
+std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
+  const std::vector<Instruction>& instructions = *list;
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
   std::vector<std::size_t> ends;  // the position after each block end
@@ -131,18 +131,36 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions)
       return std::nullopt;
     }
   }
-  Blocks blocks;
-  blocks.reserve(ends.size() + found + 1);
-  std::size_t begin = 0;
+  // The position where each block ends, ascending.
+  std::vector<std::size_t> cuts;
+  cuts.reserve(ends.size() + found + 1);
   std::size_t e = 0;
   std::size_t j = 0;
-  while (begin < n) {
+  for (std::size_t begin = 0; begin < n; begin = cuts.back()) {
     while (e < ends.size() && ends[e] <= begin) ++e;
     while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
+    cuts.push_back(end);
+  }
+  // Every block is a run of one store: the list, and its cleaned form made block by block.
+  std::vector<Instruction> cleaned;
+  cleaned.reserve(n);
+  std::vector<CleanedPlace> places;
+  places.reserve(cuts.size());
+  std::size_t begin = 0;
+  for (const std::size_t end : cuts) {
+    places.push_back(addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned));
+    begin = end;
+  }
+  const Ref<InstructionStore> store = InstructionStore{list, std::move(cleaned)};
+  Blocks blocks;
+  blocks.reserve(cuts.size());
+  begin = 0;
+  for (std::size_t k = 0; k < cuts.size(); ++k) {
+    const std::size_t end = cuts[k];
     const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
-    blocks.emplace_back(basicRecord(std::vector<Instruction>(instructions.data() + begin, instructions.data() + end), fall));
+    blocks.emplace_back(basicRecord(InstructionRun(store, begin, end, places[k]), fall));
     begin = end;
   }
   return blocks;
@@ -157,14 +175,18 @@ std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std:
 std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
   const std::int64_t fall = following.value_or(chunk.back().row + 2);
-  return BlockP(basicRecord(std::move(chunk), fall));
+  return BlockP(basicRecord(InstructionRun(std::move(chunk)), fall));
 }
 
-Blocks basicBlocks(const std::vector<Instruction>& instructions) {
+Blocks basicBlocks(const Ref<std::vector<Instruction>>& instructions) {
   if (auto blocks = blocksOnRows(instructions)) return std::move(*blocks);
   // A target names a folded prefix: with every jump moved onto its instruction's row, each
   // target is a row.
-  return blocksOnRows(onInstructionRows(instructions)).value();
+  return blocksOnRows(onInstructionRows(*instructions)).value();
+}
+
+Blocks basicBlocks(const std::vector<Instruction>& instructions) {
+  return basicBlocks(Ref<std::vector<Instruction>>(instructions));
 }
 
 }  // namespace quorvex

@@ -540,7 +540,7 @@ bool continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
   if (basic == nullptr || basic->instructions.empty() || basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE) {
     return false;
   }
-  std::vector<Instruction> instructions = basic->instructions;
+  std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
   instructions.back().opcode = OpCode::CONTINUE_LOOP;
   blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
                           Target{target::TNext{blocks[k + 1].row()}}, true};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "statements/if_statement.h"
@@ -49,8 +50,9 @@ bool endsAtSurvivingBlock(const Blocks& body) {
   const auto* basic = getIf<block::BBasic>(body.back().block());
   // A try/finally body's POP_BLOCK comes with the LOAD_CONST of the None that enters the
   // finally code.
-  return basic != nullptr && (basic->instructions.empty() ||
-                              (basic->instructions.size() == 1 && basic->instructions[0].opcode == OpCode::LOAD_CONST));
+  if (basic == nullptr) return false;
+  const std::span<const Instruction> instructions = basic->instructions.cleanedView();
+  return instructions.empty() || (instructions.size() == 1 && instructions[0].opcode == OpCode::LOAD_CONST);
 }
 
 }  // namespace
@@ -123,7 +125,7 @@ Built<Body> buildBlockP(const Build& state, const BlockP& block) { return buildB
 
 Built<Body> buildBlock(const Build& state, const Block& block) {
   return match(
-      block, [&](const block::BBasic& b) { return buildBasicBlock(state, b.instructions); },
+      block, [&](const block::BBasic& b) { return buildBasicBlock(state, b.instructions.cleanedView()); },
       [&](const block::BWith& b) { return withStatement(state, b.body); },
       [&](const block::BExcept& b) { return exceptStatement(state, b.body, b.handler); },
       [&](const block::BFinally& b) { return finallyStatement(state, b.body, b.handler); },

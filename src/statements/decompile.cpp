@@ -59,14 +59,17 @@ constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies), std
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
 Body decompileAfresh(const Ref<Code>& code) {
-  std::vector<Instruction> instructions = cleanInstructions(code->insts.get());
+  // Shared with the basic blocks, which hold runs of it.
+  const Ref<std::vector<Instruction>> list = cleanInstructions(code->insts.get());
+  const std::vector<Instruction>& instructions = *list;
   rememberFacts(code, instructions);
-  Blocks basic = basicBlocks(instructions);
+  Blocks basic = basicBlocks(list);
   Blocks regions = buildSetupBlocks(std::move(basic));
   std::vector<Segment> segments = splitSegments(regions);
+  // Every basic block carries its cleaned instructions (see flow/instruction_run.h), which the
+  // statement builder reads: the structured blocks need no clean-up pass.
   Blocks structured = structureSegments(segments);
-  Blocks cleaned = cleanBlocks(structured);
-  std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
+  std::vector<Body> lists = buildBlocks(startBuild(code), structured).value;
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.

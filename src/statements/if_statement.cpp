@@ -289,7 +289,10 @@ bool endsAtReturn(const Blocks& blocks) {
   if (blocks.empty()) return false;
   return match(
       blocks.back().block(),
-      [](const block::BBasic& b) { return !b.instructions.empty() && b.instructions.back().opcode == OpCode::RETURN_VALUE; },
+      [](const block::BBasic& b) {
+        const std::span<const Instruction> instructions = b.instructions.cleanedView();
+        return !instructions.empty() && instructions.back().opcode == OpCode::RETURN_VALUE;
+      },
       [](const block::BIf& b) { return endsAtReturn(b.trueArm) && endsAtReturn(b.falseArm); },
       [](const block::BWith&) { return false; }, [](const block::BExcept&) { return false; },
       [](const block::BFinally&) { return false; }, [](const block::BWhile&) { return false; },

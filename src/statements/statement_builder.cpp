@@ -184,7 +184,7 @@ Statement statementStep(Builder& b, OpCode opcode, std::int64_t argument) {
 // `values` (identical expressions) in order, with nothing but expression steps and the element
 // stores of an unpacked target between them. Any other statement, a failure or the end of the
 // block first means no.
-bool storesTakeInOrder(Builder state, const std::vector<Instruction>& instructions, std::size_t from,
+bool storesTakeInOrder(Builder state, std::span<const Instruction> instructions, std::size_t from,
                        const std::vector<Expr>& values) {
   std::size_t taken = 0;
   try {
@@ -208,7 +208,7 @@ bool storesTakeInOrder(Builder state, const std::vector<Instruction>& instructio
 }
 
 // The number of values the rotation at `at` swaps (2 or 3), or 0 where it is no swap.
-std::size_t swapWidth(const Builder& state, const std::vector<Instruction>& instructions, std::size_t at) {
+std::size_t swapWidth(const Builder& state, std::span<const Instruction> instructions, std::size_t at) {
   std::size_t width = 0;
   // The ROT_TWO of a ROT_THREE, ROT_TWO pair belongs to the three-value form.
   bool afterRotThree = at > 0 && instructions[at - 1].opcode == OpCode::ROT_THREE;
@@ -274,7 +274,7 @@ class BlockStatements {
 
 // The step of the instructions from `at` on that are read together, their statements added to
 // `out`; the number of instructions taken, 0 where they are read one by one.
-std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, BlockStatements& out) {
+std::size_t pairStep(Builder& b, std::span<const Instruction> instructions, std::size_t at, BlockStatements& out) {
   const Instruction& first = instructions[at];
   if (first.opcode == OpCode::LOAD_CONST) {
     // The names of a keyword call are read from their constant (two Pass statements).
@@ -305,7 +305,7 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
   return statementForOpCode(state, instruction.opcode, instruction.argument);
 }
 
-Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
+Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> instructions) {
   if (instructions.empty()) return {{}, state};
   Builder b(state);
   BlockStatements out(instructions.size());

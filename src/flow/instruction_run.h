@@ -1,0 +1,91 @@
+#pragma once
+// The instructions of a basic block: a run of one shared instruction list. Every block cut from
+// a code object's list views that one list, and the list carries its cleaned form (see
+// block_clean.h), made once, so that neither cutting nor cleaning a block copies instructions.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/node.h"
+#include "loading/code.h"
+#include "loading/opcode.h"
+
+namespace quorvex {
+
+// What the clean-up does to one opcode: drops it, or keeps it under a name (maybe its own).
+struct OpCleaning {
+  bool drop;
+  OpCode opcode;
+};
+// The clean-up of one opcode.
+const OpCleaning& opCleaning(OpCode op);
+
+// An instruction list with its cleaned form (the kept instructions, renamed, in order), shared
+// by the runs of it. Immutable.
+struct InstructionStore {
+  Ref<std::vector<Instruction>> raw;
+  std::vector<Instruction> cleaned;
+};
+
+// Where a run of a store's list lies in the cleaned form, and whether the clean-up drops or
+// renames any of its instructions.
+struct CleanedPlace {
+  std::uint32_t begin;
+  std::uint32_t end;
+  bool changes;
+};
+
+class InstructionRun {
+ public:
+  // No instructions.
+  InstructionRun();
+  // A list of its own (blocks made one at a time).
+  InstructionRun(std::vector<Instruction> instructions);  // NOLINT: implicit, like the list it stands for
+  InstructionRun(std::initializer_list<Instruction> instructions);
+  // Positions [BEGIN, END) of the store's list, whose cleaned form lies at PLACE.
+  InstructionRun(const Ref<InstructionStore>& store, std::size_t begin, std::size_t end, CleanedPlace place)
+      : store_(store),
+        first_(store->raw->data() + begin),
+        last_(store->raw->data() + end),
+        place_(place),
+        clean_(false) {}
+
+  const Instruction* begin() const { return first_; }
+  const Instruction* end() const { return last_; }
+  std::size_t size() const { return static_cast<std::size_t>(last_ - first_); }
+  bool empty() const { return first_ == last_; }
+  const Instruction& front() const { return *first_; }
+  const Instruction& back() const { return last_[-1]; }
+  const Instruction& operator[](std::size_t k) const { return first_[k]; }
+  operator std::span<const Instruction>() const { return {first_, last_}; }  // NOLINT: implicit view
+
+  // Whether the clean-up drops or renames an instruction of the run.
+  bool cleaningChanges() const { return !clean_ && place_.changes; }
+  // The run of the cleaned form that the clean-up makes of this run (itself when already clean).
+  InstructionRun cleaned() const;
+  // The cleaned instructions of the run, seen in the store: what the statement builder reads.
+  std::span<const Instruction> cleanedView() const {
+    if (clean_) return {first_, last_};
+    return {store_->cleaned.data() + place_.begin, store_->cleaned.data() + place_.end};
+  }
+
+  friend bool operator==(const InstructionRun& a, const InstructionRun& b);
+
+ private:
+  Ref<InstructionStore> store_;
+  const Instruction* first_;
+  const Instruction* last_;
+  CleanedPlace place_;
+  bool clean_;  // a run of the cleaned form
+};
+
+// The cleaned form of the instructions, added to OUT; where it lies there.
+CleanedPlace addCleaned(std::span<const Instruction> instructions, std::vector<Instruction>& out);
+
+// The textual form of a run is that of its instruction list.
+void showsPrec(std::string& out, int d, const InstructionRun& run);
+
+}  // namespace quorvex
