@@ -77,15 +77,16 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 namespace {
 
 // The record of a non-empty run that falls through to row FALL.
-BlockRecord basicRecord(InstructionRun run, std::int64_t fall) {
+BlockP basicRecord(InstructionRun&& run, std::int64_t fall) {
   const std::int64_t row = run.front().row;
-  const Instruction last = run.back();
-  Target target = branchMask.contains(last.opcode) ? Target{target::TBranch{fall, last.argument}}
-                  : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
-                      ? Target{target::TJump{last.argument}}
-                      : Target{target::TNext{fall}};
-  bool hasStmt = std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
-  return BlockRecord{row, block::BBasic{std::move(run)}, last.opcode, std::move(target), hasStmt};
+  const Instruction& last = run.back();
+  const OpCode op = last.opcode;
+  Target target = branchMask.contains(op)                                  ? Target{target::TBranch{fall, last.argument}}
+                  : op == OpCode::JUMP_ABSOLUTE || op == OpCode::JUMP_FORWARD ? Target{target::TJump{last.argument}}
+                                                                             : Target{target::TNext{fall}};
+  const bool hasStmt =
+      std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
+  return BlockRecord{row, block::BBasic{std::move(run)}, op, std::move(target), hasStmt};
 }
 
 // The basic blocks of instructions each of whose jump targets is an instruction's row or lies
@@ -131,37 +132,34 @@ std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
       return std::nullopt;
     }
   }
-  // The position where each block ends, ascending.
-  std::vector<std::size_t> cuts;
+  // Where each block ends, ascending, and where its cleaned instructions lie: every block is a
+  // run of one store, the list and its cleaned form made block by block.
+  struct Cut {
+    std::size_t end;
+    CleanedPlace place;
+  };
+  std::vector<Cut> cuts;
   cuts.reserve(ends.size() + found + 1);
+  std::vector<Instruction> cleaned;
+  cleaned.reserve(n);
   std::size_t e = 0;
   std::size_t j = 0;
-  for (std::size_t begin = 0; begin < n; begin = cuts.back()) {
+  for (std::size_t begin = 0; begin < n;) {
     while (e < ends.size() && ends[e] <= begin) ++e;
     while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
-    cuts.push_back(end);
-  }
-  // Every block is a run of one store: the list, and its cleaned form made block by block.
-  std::vector<Instruction> cleaned;
-  cleaned.reserve(n);
-  std::vector<CleanedPlace> places;
-  places.reserve(cuts.size());
-  std::size_t begin = 0;
-  for (const std::size_t end : cuts) {
-    places.push_back(addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned));
+    cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned)});
     begin = end;
   }
   const Ref<InstructionStore> store = InstructionStore{list, std::move(cleaned)};
   Blocks blocks;
   blocks.reserve(cuts.size());
-  begin = 0;
-  for (std::size_t k = 0; k < cuts.size(); ++k) {
-    const std::size_t end = cuts[k];
-    const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
-    blocks.emplace_back(basicRecord(InstructionRun(store, begin, end, places[k]), fall));
-    begin = end;
+  std::size_t begin = 0;
+  for (const Cut& cut : cuts) {
+    const std::int64_t fall = cut.end < n ? instructions[cut.end].row : instructions[cut.end - 1].row + 2;
+    blocks.push_back(basicRecord(InstructionRun(store, begin, cut.end, cut.place), fall));
+    begin = cut.end;
   }
   return blocks;
 }
@@ -175,7 +173,7 @@ std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std:
 std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
   const std::int64_t fall = following.value_or(chunk.back().row + 2);
-  return BlockP(basicRecord(InstructionRun(std::move(chunk)), fall));
+  return basicRecord(InstructionRun(std::move(chunk)), fall);
 }
 
 Blocks basicBlocks(const Ref<std::vector<Instruction>>& instructions) {
