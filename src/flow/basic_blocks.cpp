@@ -140,8 +140,8 @@ std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
   };
   std::vector<Cut> cuts;
   cuts.reserve(ends.size() + found + 1);
-  std::vector<Instruction> cleaned;
-  cleaned.reserve(n);
+  auto cleaned = std::make_unique_for_overwrite<Instruction[]>(n);
+  Instruction* out = cleaned.get();
   std::size_t e = 0;
   std::size_t j = 0;
   for (std::size_t begin = 0; begin < n;) {
@@ -149,7 +149,7 @@ std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
     while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
-    cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned)});
+    cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned.get(), out)});
     begin = end;
   }
   const Ref<InstructionStore> store = InstructionStore{list, std::move(cleaned)};

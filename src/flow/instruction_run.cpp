@@ -28,7 +28,9 @@ constexpr std::array<std::pair<OpCode, OpCode>, 7> opCodeRenames = {{
     {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT},
 }};
 
-constexpr std::array<OpCleaning, kOpCodeCount> cleanedOpCodes = [] {
+}  // namespace
+
+constexpr std::array<OpCleaning, kOpCodeCount> kOpCleanings = [] {
   std::array<OpCleaning, kOpCodeCount> t{};
   for (std::size_t k = 0; k < t.size(); ++k) {
     const auto op = static_cast<OpCode>(k);
@@ -40,27 +42,12 @@ constexpr std::array<OpCleaning, kOpCodeCount> cleanedOpCodes = [] {
   return t;
 }();
 
-}  // namespace
-
-const OpCleaning& opCleaning(OpCode op) { return cleanedOpCodes[static_cast<std::size_t>(op)]; }
-
-CleanedPlace addCleaned(std::span<const Instruction> instructions, std::vector<Instruction>& out) {
-  const auto begin = static_cast<std::uint32_t>(out.size());
-  bool changes = false;
-  for (const Instruction& i : instructions) {
-    const OpCleaning& c = opCleaning(i.opcode);
-    if (!c.drop) out.push_back(Instruction{i.row, c.opcode, i.argument});
-    changes |= c.drop || c.opcode != i.opcode;
-  }
-  return {begin, static_cast<std::uint32_t>(out.size()), changes};
-}
-
 namespace {
 
 InstructionRun wholeList(std::vector<Instruction> instructions) {
-  std::vector<Instruction> cleaned;
-  cleaned.reserve(instructions.size());
-  const CleanedPlace place = addCleaned(instructions, cleaned);
+  auto cleaned = std::make_unique_for_overwrite<Instruction[]>(instructions.size());
+  Instruction* out = cleaned.get();
+  const CleanedPlace place = addCleaned(instructions, cleaned.get(), out);
   const std::size_t size = instructions.size();
   const Ref<InstructionStore> store =
       InstructionStore{Ref<std::vector<Instruction>>(std::move(instructions)), std::move(cleaned)};
@@ -79,8 +66,8 @@ InstructionRun::InstructionRun(std::initializer_list<Instruction> instructions)
 InstructionRun InstructionRun::cleaned() const {
   if (clean_) return *this;
   InstructionRun run = *this;
-  run.first_ = store_->cleaned.data() + place_.begin;
-  run.last_ = store_->cleaned.data() + place_.end;
+  run.first_ = store_->cleaned.get() + place_.begin;
+  run.last_ = store_->cleaned.get() + place_.end;
   run.place_ = {place_.begin, place_.end, false};
   run.clean_ = true;
   return run;

@@ -2,9 +2,11 @@
 // The instructions of a basic block: a run of one shared instruction list. Every block cut from
 // a code object's list views that one list, and the list carries its cleaned form (see
 // block_clean.h), made once, so that neither cutting nor cleaning a block copies instructions.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,14 +22,15 @@ struct OpCleaning {
   bool drop;
   OpCode opcode;
 };
-// The clean-up of one opcode.
-const OpCleaning& opCleaning(OpCode op);
+// The clean-up of each opcode, indexed by opcode.
+extern const std::array<OpCleaning, kOpCodeCount> kOpCleanings;
+inline const OpCleaning& opCleaning(OpCode op) { return kOpCleanings[static_cast<std::size_t>(op)]; }
 
 // An instruction list with its cleaned form (the kept instructions, renamed, in order), shared
 // by the runs of it. Immutable.
 struct InstructionStore {
   Ref<std::vector<Instruction>> raw;
-  std::vector<Instruction> cleaned;
+  std::unique_ptr<Instruction[]> cleaned;  // room for as many as the list holds
 };
 
 // Where a run of a store's list lies in the cleaned form, and whether the clean-up drops or
@@ -69,7 +72,7 @@ class InstructionRun {
   // The cleaned instructions of the run, seen in the store: what the statement builder reads.
   std::span<const Instruction> cleanedView() const {
     if (clean_) return {first_, last_};
-    return {store_->cleaned.data() + place_.begin, store_->cleaned.data() + place_.end};
+    return {store_->cleaned.get() + place_.begin, store_->cleaned.get() + place_.end};
   }
 
   friend bool operator==(const InstructionRun& a, const InstructionRun& b);
@@ -82,8 +85,18 @@ class InstructionRun {
   bool clean_;  // a run of the cleaned form
 };
 
-// The cleaned form of the instructions, added to OUT; where it lies there.
-CleanedPlace addCleaned(std::span<const Instruction> instructions, std::vector<Instruction>& out);
+// The cleaned form of the instructions, written at OUT, which moves past it; where it lies in
+// the cleaned form that starts at BASE.
+inline CleanedPlace addCleaned(std::span<const Instruction> instructions, const Instruction* base, Instruction*& out) {
+  const auto begin = static_cast<std::uint32_t>(out - base);
+  bool changes = false;
+  for (const Instruction& i : instructions) {
+    const OpCleaning& c = opCleaning(i.opcode);
+    if (!c.drop) *out++ = Instruction{i.row, c.opcode, i.argument};
+    changes |= c.drop || c.opcode != i.opcode;
+  }
+  return {begin, static_cast<std::uint32_t>(out - base), changes};
+}
 
 // The textual form of a run is that of its instruction list.
 void showsPrec(std::string& out, int d, const InstructionRun& run);
