@@ -107,8 +107,7 @@ constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
   return t;
 }();
 
-std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
-  const std::vector<Instruction>& instructions = *list;
+std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
   std::vector<std::size_t> ends;  // the position after each block end
@@ -152,7 +151,7 @@ std::optional<Blocks> blocksOnRows(const Ref<std::vector<Instruction>>& list) {
     cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned.get(), out)});
     begin = end;
   }
-  const Ref<InstructionStore> store = InstructionStore{list, std::move(cleaned)};
+  const Ref<InstructionStore> store = InstructionStore{owner, &instructions, std::move(cleaned)};
   Blocks blocks;
   blocks.reserve(cuts.size());
   std::size_t begin = 0;
@@ -176,15 +175,24 @@ std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::opti
   return basicRecord(InstructionRun(std::move(chunk)), fall);
 }
 
-Blocks basicBlocks(const Ref<std::vector<Instruction>>& instructions) {
-  if (auto blocks = blocksOnRows(instructions)) return std::move(*blocks);
+namespace {
+
+// The blocks of a list that OWNER keeps.
+Blocks blocksOf(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
+  if (auto blocks = blocksOnRows(instructions, owner)) return std::move(*blocks);
   // A target names a folded prefix: with every jump moved onto its instruction's row, each
   // target is a row.
-  return blocksOnRows(onInstructionRows(*instructions)).value();
+  Ref<std::vector<Instruction>> onRows = onInstructionRows(instructions);
+  return blocksOnRows(*onRows, onRows).value();
 }
 
+}  // namespace
+
+Blocks basicBlocks(const InstructionList& instructions) { return blocksOf(instructions.cleaned(), instructions); }
+
 Blocks basicBlocks(const std::vector<Instruction>& instructions) {
-  return basicBlocks(Ref<std::vector<Instruction>>(instructions));
+  Ref<std::vector<Instruction>> list = instructions;
+  return blocksOf(*list, list);
 }
 
 }  // namespace quorvex

@@ -66,6 +66,9 @@ struct Start {
 };
 
 struct Node {
+  template <class A>
+  Node(A&& alternative, Start s) : v(std::forward<A>(alternative)), start(s) {}
+
   std::variant<ENone, ERevisit, EBlock, ECons, EBranch, ELoop> v;
   Start start = {};
   // What each step made of the node: each is a function of the node alone, so it is kept on
@@ -109,7 +112,7 @@ struct Parts {
 
 class Run {
  public:
-  Run(const Blocks& segment, const SegmentShape& shape)
+  Run(std::span<const BlockP> segment, const SegmentShape& shape)
       : seg_(segment), shape_(shape), recordsLeft_(kNodesPerSegment + kNodesPerBlock * segment.size()) {
     chunks_.reserve(8);
     none_ = make(ENone{});
@@ -122,7 +125,12 @@ class Run {
     // gives a node back as it is where nothing below it changes, so each step goes over the
     // nodes made so far that the step before gave.
     const std::size_t built = count_;
-    eachNode(0, built, [&](NodeP n) { merge(n); });
+    // A fold absorbs a second branch: with one branch at most, merging gives every node back.
+    if (branches_ <= 1) {
+      eachNode(0, built, [](NodeP n) { n->merged = n; });
+    } else {
+      eachNode(0, built, [&](NodeP n) { merge(n); });
+    }
     const std::size_t merged = count_;
     eachNode(0, built, [&](NodeP n) {
       if (n->merged == n) join(n);
@@ -149,12 +157,13 @@ class Run {
     if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
       // Chunks that never grow past what they reserved, so that nodes stay where they are;
       // each twice the one before, so a segment's nodes take a few allocations.
-      const std::size_t size = chunks_.empty() ? 8 * seg_.size() + 32 : 2 * chunks_.back().capacity();
+      // The first holds what a segment without branches takes (two nodes a block).
+      const std::size_t size = chunks_.empty() ? 4 * seg_.size() + 8 : 2 * chunks_.back().capacity();
       chunks_.emplace_back().reserve(size);
     }
     const Start start = startOf(alternative);
     ++count_;
-    return &chunks_.back().emplace_back(Node{std::forward<A>(alternative), start});
+    return &chunks_.back().emplace_back(std::forward<A>(alternative), start);
   }
   // F(node) for the nodes made at positions BEGIN to END (not past), in the order made; F may
   // make nodes.
@@ -205,6 +214,7 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
+              ++branches_;
               return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
@@ -572,20 +582,138 @@ class Run {
                g->v);
   }
 
-  const Blocks& seg_;
+  std::span<const BlockP> seg_;
   const SegmentShape& shape_;
   std::size_t recordsLeft_;
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
+  std::size_t branches_ = 0;  // the branches built
   NodeP none_ = nullptr;
   // The elements each arm passes in a split (kept to save allocations).
   std::vector<NodeP> fallOwn_;
   std::vector<NodeP> jumpOwn_;
 };
 
+// ---- One two-way branch: a segment without a jump back and without a loop set-up whose one
+// conditional jump makes its one branch. No fold of condition merging applies (a fold absorbs a
+// second branch), so merging gives every node back as it is; branch joining splits the
+// branch's arms where they meet and makes a new node for every sequence that leads to the
+// branch; no loop is formed. The records follow from the blocks' positions at once, and the
+// nodes the run would make are counted all the same, so the budget stands as the run leaves
+// it (and where the run would stop on the budget, the run is left to do so).
+class OneBranch {
+ public:
+  explicit OneBranch(std::span<const BlockP> segment) : seg_(segment), n_(segment.size()) {}
+
+  std::optional<Blocks> structure() {
+    if (!find()) return std::nullopt;
+    // The arms walked in step, in row order, until both reach the same block or the end
+    // (splitAtJoin); the blocks passed are each arm's own.
+    std::size_t fall = branch_ + 1;
+    std::size_t jump = jumpTo(branch_, targetJumpRow(seg_[branch_].target()).value_or(0));
+    std::size_t fallOwn = 0;
+    std::size_t jumpOwn = 0;
+    const std::size_t fallStart = fall;
+    const std::size_t jumpStart = jump;
+    bool met = false;
+    for (;;) {
+      if (fall == jump) {
+        met = true;
+        break;
+      }
+      if (fall == n_ || jump == n_) break;
+      if (seg_[fall].row() < seg_[jump].row()) {
+        fall = next(fall);
+        ++fallOwn;
+      } else {
+        jump = next(jump);
+        ++jumpOwn;
+      }
+    }
+    // Nodes: the end, two a block and one for the branch (buildGraph), none (mergeConditions),
+    // one a sequence leading to the branch, the arms' own sequences, the joined branch and its
+    // sequence (joinBranches).
+    // Only a block before the branch leads to it (every step of a path goes forward).
+    std::size_t leading = 0;
+    std::vector<bool> reaches(branch_, false);
+    for (std::size_t i = branch_; i-- > 0;) {
+      const std::size_t to = next(i);
+      reaches[i] = to == branch_ || (to < branch_ && reaches[to]);
+      if (reaches[i]) ++leading;
+    }
+    const std::size_t nodes = 1 + 2 * n_ - 1 + leading + fallOwn + jumpOwn + 2;
+    if (graph_budget::made + nodes > graph_budget::allowed) return std::nullopt;
+    graph_budget::made += nodes;
+
+    // The jump arm first, as the run converts it.
+    Blocks falseArm = armRecords(jumpStart, jumpOwn, met ? n_ : jump);
+    Blocks trueArm = armRecords(fallStart, fallOwn, met ? n_ : fall);
+    const BlockP& test = seg_[branch_];
+    Blocks out;
+    out.reserve(n_ + 1 - fallOwn - jumpOwn);
+    std::size_t at = 0;
+    for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
+    if (at == n_) return out;
+    out.push_back(BlockRecord{test.row(),
+                              block::BIf{inGroup(test.opcode(), valueJumpOps), cond::CBlock{test}, std::move(trueArm),
+                                         std::move(falseArm)},
+                              OpCode::NOP, Target{target::TNone{}}, true});
+    if (met) {
+      for (at = fall; at != n_; at = next(at)) out.push_back(seg_[at]);
+    }
+    return out;
+  }
+
+ private:
+  // Whether the segment has the shape, and where its branch is.
+  bool find() {
+    const std::int64_t start = seg_.front().row();
+    bool found = false;
+    for (std::size_t i = 0; i < n_; ++i) {
+      const BlockP& b = seg_[i];
+      if (i > 0 && b.row() <= seg_[i - 1].row()) return false;  // the run gives up on these
+      if (b.opcode() == OpCode::SETUP_LOOP) return false;
+      const auto row = blockJumpRow(b);
+      if (row && *row >= start && *row <= b.row()) return false;  // a jump back
+      if (condJumpMask.contains(b.opcode())) {
+        if (found || !std::holds_alternative<target::TBranch>(b.target().v)) return false;
+        found = true;
+        branch_ = i;
+      }
+    }
+    return found;
+  }
+
+  // The position reached by jumping from block AT to row J, forward or out of the segment: the
+  // first block at or after J, N_ (the end) when there is none or J lies before the segment.
+  std::size_t jumpTo(std::size_t at, std::int64_t j) const {
+    if (j < seg_.front().row()) return n_;
+    auto k = std::lower_bound(seg_.begin() + static_cast<std::ptrdiff_t>(at) + 1, seg_.end(), j,
+                              [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+    return static_cast<std::size_t>(k - seg_.begin());
+  }
+  // The position after block AT (not the branch) on its path.
+  std::size_t next(std::size_t at) const {
+    if (const auto* jump = std::get_if<target::TJump>(&seg_[at].target().v)) return jumpTo(at, jump->row);
+    return at + 1;
+  }
+  // The records of an arm: OWN blocks on from FIRST, then the path from TAIL (none at N_).
+  Blocks armRecords(std::size_t first, std::size_t own, std::size_t tail) const {
+    Blocks out;
+    out.reserve(own + (n_ - std::min(tail, n_)));
+    for (std::size_t at = first; own > 0; at = next(at), --own) out.push_back(seg_[at]);
+    for (std::size_t at = tail; at != n_; at = next(at)) out.push_back(seg_[at]);
+    return out;
+  }
+
+  std::span<const BlockP> seg_;
+  std::size_t n_;
+  std::size_t branch_ = 0;
+};
+
 }  // namespace
 
-std::optional<Blocks> structureEagerly(const Blocks& segment, const SegmentShape& shape) {
+std::optional<Blocks> structureEagerlyOnNodes(std::span<const BlockP> segment, const SegmentShape& shape) {
   if (segment.empty() || (shape.jumpsBack && !shape.laterArms)) return std::nullopt;
   const std::size_t made = graph_budget::made;
   try {
@@ -595,6 +723,13 @@ std::optional<Blocks> structureEagerly(const Blocks& segment, const SegmentShape
   }
   graph_budget::made = made;
   return std::nullopt;
+}
+
+std::optional<Blocks> structureEagerly(std::span<const BlockP> segment, const SegmentShape& shape) {
+  if (!segment.empty() && !shape.jumpsBack) {
+    if (auto records = OneBranch(segment).structure()) return records;
+  }
+  return structureEagerlyOnNodes(segment, shape);
 }
 
 }  // namespace quorvex

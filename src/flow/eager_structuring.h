@@ -12,6 +12,7 @@
 // could fail (a record without a row, the graph budget) and leaves the segment to the deferred
 // steps, which raise the failure where and when it is read, as they always did.
 #include <optional>
+#include <span>
 
 #include "flow/block.h"
 #include "flow/graph.h"
@@ -21,6 +22,9 @@ namespace quorvex {
 // The structured records of a non-empty SEGMENT of shape SHAPE, every record already worked
 // out; nothing when the segment is not one the eager run handles or when it meets anything
 // that might fail. Nodes it makes count against the graph budget as the deferred steps' do.
-std::optional<Blocks> structureEagerly(const Blocks& segment, const SegmentShape& shape);
+std::optional<Blocks> structureEagerly(std::span<const BlockP> segment, const SegmentShape& shape);
+// The same through the run on nodes alone, without the shortcut for a segment of one branch:
+// what the shortcut must agree with, in records and in nodes counted.
+std::optional<Blocks> structureEagerlyOnNodes(std::span<const BlockP> segment, const SegmentShape& shape);
 
 }  // namespace quorvex

@@ -2,7 +2,7 @@
 // Control-flow structuring of one code object, in the order the decompile driver runs it:
 //   basicBlocks (normalised instructions -> basic blocks)
 //   buildSetupBlocks (for / try / with regions)
-//   splitSegments, structureSegments (branches and while loops through the graph)
+//   structureBlocks: splitSegments, structureSegments (branches and while loops through the graph)
 //   cleanBlocks (control-flow opcodes removed, seven opcodes renamed)
 // The statement builder then reads only block' of each record (also inside CBlock).
 #include "flow/basic_blocks.h"

@@ -241,7 +241,7 @@ constexpr std::size_t kNoBlock = SIZE_MAX;
 
 // The positions the walk goes on at from each block of the segment (FALL, JUMP, and the exit
 // row of a SETUP_LOOP), as buildGraph follows them.
-std::vector<std::vector<std::size_t>> walkEdges(const Blocks& seg) {
+std::vector<std::vector<std::size_t>> walkEdges(std::span<const BlockP> seg) {
   const std::int64_t start = seg.front().row();
   auto at = [&](std::int64_t j) {
     if (j < start) return kNoBlock;
@@ -343,7 +343,7 @@ bool backEdgesReturnToDominators(const std::vector<std::vector<std::size_t>>& ed
 
 // Whether a block's jump edge (as walkEdges follows it) goes back to an earlier or the same
 // position: its row lies between the segment's first row and the block's own.
-bool jumpsBack(const Blocks& seg) {
+bool jumpsBack(std::span<const BlockP> seg) {
   const std::int64_t start = seg.front().row();
   for (const BlockP& b : seg) {
     const std::int64_t row = b.row();
@@ -362,7 +362,7 @@ bool jumpsBack(const Blocks& seg) {
 
 }  // namespace
 
-SegmentShape segmentShape(const Blocks& segment) {
+SegmentShape segmentShape(std::span<const BlockP> segment) {
   if (segment.empty() || !jumpsBack(segment)) return {false, true, {}};
   const auto edges = walkEdges(segment);
   if (!backEdgesReturnToDominators(edges)) return {true, false, {}};

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -288,7 +289,7 @@ struct SegmentShape {
   // rows of those blocks, ascending, are all the path needs to hold.
   std::vector<std::int64_t> backTargets = {};
 };
-SegmentShape segmentShape(const Blocks& segment);
+SegmentShape segmentShape(std::span<const BlockP> segment);
 // The graph of a segment whose shape is known. Without a jump back, or where every jump back
 // meets a back edge (laterArms), the graph from a block does not depend on the path that
 // reached it: every path then shares one graph from each

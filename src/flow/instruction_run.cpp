@@ -49,8 +49,9 @@ InstructionRun wholeList(std::vector<Instruction> instructions) {
   Instruction* out = cleaned.get();
   const CleanedPlace place = addCleaned(instructions, cleaned.get(), out);
   const std::size_t size = instructions.size();
-  const Ref<InstructionStore> store =
-      InstructionStore{Ref<std::vector<Instruction>>(std::move(instructions)), std::move(cleaned)};
+  Ref<std::vector<Instruction>> list(std::move(instructions));
+  const std::vector<Instruction>* raw = &*list;
+  const Ref<InstructionStore> store = InstructionStore{std::move(list), raw, std::move(cleaned)};
   return InstructionRun(store, 0, size, place);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/node.h"
@@ -29,7 +30,10 @@ inline const OpCleaning& opCleaning(OpCode op) { return kOpCleanings[static_cast
 // An instruction list with its cleaned form (the kept instructions, renamed, in order), shared
 // by the runs of it. Immutable.
 struct InstructionStore {
-  Ref<std::vector<Instruction>> raw;
+  // What keeps the list: a list of the store's own, or a code object's instructions, shared.
+  using Owner = std::variant<Ref<std::vector<Instruction>>, InstructionList>;
+  Owner owner;
+  const std::vector<Instruction>* raw;  // the list the owner keeps
   std::unique_ptr<Instruction[]> cleaned;  // room for as many as the list holds
 };
 

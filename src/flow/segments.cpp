@@ -17,23 +17,36 @@ std::optional<JumpEdge> jumpEdge(const BlockP& b) {
   return std::nullopt;
 }
 
-std::vector<Segment> splitSegments(const Blocks& blocks) {
+namespace {
+
+// The jump edges of a list, forward and backward, in source order.
+struct JumpEdges {
   std::vector<JumpEdge> forward;
   std::vector<JumpEdge> backward;
+};
+
+JumpEdges jumpEdges(const Blocks& blocks) {
+  JumpEdges edges;
   for (const auto& b : blocks) {
     if (auto edge = jumpEdge(b)) {
-      if (edge->first > edge->second) backward.push_back(*edge);
-      if (edge->first < edge->second) forward.push_back(*edge);
+      if (edge->first > edge->second) edges.backward.push_back(*edge);
+      if (edge->first < edge->second) edges.forward.push_back(*edge);
     }
   }
-  return cutSegments(forward, backward, blocks);
+  return edges;
 }
 
-std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
-                                 const Blocks& blocks) {
-  // The positions after which a segment ends; blocks that do not end a segment join the next
-  // one that does.
+// The positions after which a segment ends, ascending, the last the list's size (none for an
+// empty list); see cutSegments.
+std::vector<std::size_t> segmentEnds(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
+                                     const Blocks& blocks) {
   std::vector<std::size_t> ends;
+  // A cut needs a forward edge and a backward edge still pending after it: without edges of
+  // both kinds the list is one segment.
+  if (forward.empty() || backward.empty()) {
+    if (!blocks.empty()) ends.push_back(blocks.size());
+    return ends;
+  }
   // Per backward edge, the lowest row that it or a later one (in source order) goes back to:
   // a cut is held by every backward edge that spans it, not only the first one pending. A
   // nested loop's jump back would otherwise hide the jump back to an enclosing loop's head
@@ -62,7 +75,21 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
     ends.push_back(k + 1);
   }
   if (!blocks.empty()) ends.push_back(blocks.size());
-  // Each segment copied at once from its range of the list.
+  return ends;
+}
+
+}  // namespace
+
+std::vector<Segment> splitSegments(const Blocks& blocks) {
+  const JumpEdges edges = jumpEdges(blocks);
+  return cutSegments(edges.forward, edges.backward, blocks);
+}
+
+std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std::vector<JumpEdge>& backward,
+                                 const Blocks& blocks) {
+  // The blocks that do not end a segment join the next one that does; each segment is copied
+  // at once from its range of the list.
+  const std::vector<std::size_t> ends = segmentEnds(forward, backward, blocks);
   std::vector<Segment> segments;
   segments.reserve(ends.size());
   std::size_t begin = 0;
@@ -134,7 +161,7 @@ namespace {
 // forward jump passes over the blocks before its target, a jump out of the segment ends it);
 // branch merging and joining leave such a graph as it is. Every record was examined when the
 // segment was cut, so nothing fails here that the graph would not have raised.
-std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape) {
+std::optional<Blocks> onePath(std::span<const BlockP> segment, const SegmentShape& shape) {
   if (shape.jumpsBack) return std::nullopt;
   for (const BlockP& b : segment) {
     if (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) return std::nullopt;
@@ -160,11 +187,13 @@ std::optional<Blocks> onePath(const Segment& segment, const SegmentShape& shape)
 }
 
 // The segment through the deferred steps.
-Blocks structureDeferred(const Segment& segment, const SegmentShape& shape);
+Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape);
 
 }  // namespace
 
-Blocks structureGraph(const Segment& segment) {
+Blocks structureGraph(const Segment& segment) { return structureGraph(std::span<const BlockP>(segment)); }
+
+Blocks structureGraph(std::span<const BlockP> segment) {
   if (segment.empty()) return {};
   allowGraphNodes(segment.size());
   const SegmentShape shape = segmentShape(segment);
@@ -182,8 +211,8 @@ Blocks structureGraphDeferred(const Segment& segment) {
 
 namespace {
 
-Blocks structureDeferred(const Segment& segment, const SegmentShape& shape) {
-  Graph g1 = buildGraph(segment, shape);
+Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape) {
+  Graph g1 = buildGraph(Blocks(segment.begin(), segment.end()), shape);
   Graph g2 = mergeConditions(g1);
   Graph g3 = joinBranches(g2);
   // Without a jump back and without a loop's SETUP_LOOP there is no loop to form. Loop forming
@@ -199,10 +228,32 @@ Blocks structureDeferred(const Segment& segment, const SegmentShape& shape) {
 }  // namespace
 
 Blocks structureSegments(const std::vector<Segment>& segments) {
+  if (segments.size() == 1) return structureGraph(segments.front());
   Blocks out;
   for (const auto& segment : segments) {
     Blocks part = structureGraph(segment);
     out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+  }
+  return out;
+}
+
+Blocks structureBlocks(const Blocks& blocks) {
+  // Without a jump back the list is one segment, and its edges need not be collected.
+  const bool jumpsBack = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
+    const auto edge = jumpEdge(b);
+    return edge && edge->first > edge->second;
+  });
+  if (!jumpsBack) return structureGraph(std::span<const BlockP>(blocks));
+  const JumpEdges edges = jumpEdges(blocks);
+  const std::vector<std::size_t> ends = segmentEnds(edges.forward, edges.backward, blocks);
+  const std::span<const BlockP> all(blocks);
+  if (ends.size() == 1) return structureGraph(all);
+  Blocks out;
+  std::size_t begin = 0;
+  for (std::size_t end : ends) {
+    Blocks part = structureGraph(all.subspan(begin, end - begin));
+    out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    begin = end;
   }
   return out;
 }

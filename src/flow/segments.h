@@ -3,6 +3,7 @@
 // every two-way branch becomes one BIf record, every loop one BWhile record.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ std::vector<Segment> splitSegments(const Blocks& blocks);
 // caller that wants a later segment's structuring failures to show only once the earlier
 // segments' records have been used can call structureGraph segment by segment instead.
 Blocks structureSegments(const std::vector<Segment>& segments);
+// structureSegments(splitSegments(BLOCKS)), each segment structured where it lies in the list
+// instead of copied out of it first: every block is examined by the cutting before any segment
+// is structured, as there.
+Blocks structureBlocks(const Blocks& blocks);
 
 std::optional<JumpEdge> jumpEdge(const BlockP& b);
 // Cuts where no edge crosses; both edge lists in source order (the blocks' order).
@@ -34,6 +39,8 @@ std::vector<Segment> cutSegments(const std::vector<JumpEdge>& forward, const std
 // A segment without a jump back is structured at once (see eager_structuring.h), any other
 // one, or one whose eager run gives up, through the deferred steps.
 Blocks structureGraph(const Segment& segment);
+// The same for a segment that lies in a longer list.
+Blocks structureGraph(std::span<const BlockP> segment);
 // The same through the deferred steps alone, whatever the segment: what the eager run must
 // agree with.
 Blocks structureGraphDeferred(const Segment& segment);

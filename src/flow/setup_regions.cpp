@@ -710,7 +710,7 @@ std::pair<Blocks, Blocks> findRegionEnd(std::int64_t depth, const Blocks& blocks
   return {blocks, {}};
 }
 
-Blocks buildNested(Blocks blocks) { return structureSegments(splitSegments(buildSetupBlocks(std::move(blocks)))); }
+Blocks buildNested(Blocks blocks) { return structureBlocks(buildSetupBlocks(std::move(blocks))); }
 
 Blocks buildFor(const Blocks& blocks) {
   RecordMaker maker;

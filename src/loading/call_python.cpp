@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -41,7 +42,7 @@ void readDump(const std::optional<std::string>& interpreter, const std::string& 
   auto process = std::make_shared<RunningProcess>(std::move(std::get<RunningProcess>(started)));
   std::exception_ptr failure;
   try {
-    use(DumpLines::stream([process](std::string& out) { return process->readSome(out); }));
+    use(DumpLines::stream([process](std::span<char> room) { return process->readSome(room); }));
   } catch (...) {
     failure = std::current_exception();
   }

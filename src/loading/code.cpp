@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/failure.h"
+#include "loading/instruction_normaliser.h"
 
 namespace quorvex {
 
@@ -20,6 +21,9 @@ BasicType parseBasicType(std::string_view keyword) {
   if (keyword == "str") return BasicType::Str;
   fail("parseValue: " + std::string(keyword) + " not implemented.", {"Language.Python.Decompile.CallPython", 93, 23});
 }
+
+InstructionList::InstructionList(OnDemand<List> decoded)
+    : decoded_(decoded), cleaned_([decoded] { return cleanInstructions(decoded.get()); }) {}
 
 BasicType value::VBasic::type() const { return parseBasicType(keyword); }
 

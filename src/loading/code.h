@@ -1,10 +1,13 @@
 #pragma once
 // The system's own picture of a Python 3.7 code object, as the interpreter's dump gives it.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/node.h"
@@ -31,9 +34,37 @@ struct ValueNode;
 // A constant of a code object.
 using Value = Ref<ValueNode>;
 
-// A code object's instructions: decoded when a later stage first reads them, so a decoding
-// fault shows only then.
-using InstructionList = OnDemand<std::vector<Instruction>>;
+// A code object's instructions, as decoded and as the clean-up gives them (cleanInstructions):
+// each worked out when a later stage first reads it, so a decoding fault shows only then.
+// Copies share both lists.
+class InstructionList {
+ public:
+  using List = std::vector<Instruction>;
+  InstructionList(OnDemand<List> decoded, OnDemand<List> cleaned)
+      : decoded_(std::move(decoded)), cleaned_(std::move(cleaned)) {}
+
+  // DECODED as the decoded list, cleaned up when first read.
+  explicit InstructionList(OnDemand<List> decoded);
+  // The list DECODE gives, made when first read.
+  template <class F>
+    requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, List>
+  explicit InstructionList(F&& decode) : InstructionList(OnDemand<List>(std::forward<F>(decode))) {}
+  // The list DECODED, at hand already.
+  static InstructionList ready(List decoded) { return InstructionList(OnDemand<List>::ready(std::move(decoded))); }
+
+  // The instructions as the code bytes give them.
+  const List& get() const { return decoded_.get(); }
+  // The instructions cleaned up: prefixes folded, relative jumps made absolute.
+  const List& cleaned() const { return cleaned_.get(); }
+  // Whether the decoded list has been worked out.
+  bool computed() const { return decoded_.computed(); }
+
+  friend bool operator==(const InstructionList& a, const InstructionList& b) { return a.decoded_ == b.decoded_; }
+
+ private:
+  OnDemand<List> decoded_;
+  OnDemand<List> cleaned_;
+};
 
 struct Code {
   static constexpr std::string_view kName = "Code";

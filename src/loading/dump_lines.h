@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -18,9 +17,9 @@ namespace quorvex {
 
 class DumpLines {
  public:
-  // Where a stream's text comes from: appends what has come to its argument and returns
-  // true (waiting until something has), or returns false at the end of the text.
-  using Source = std::function<bool(std::string&)>;
+  // Where a stream's text comes from: reads what has come into its argument (room for at least
+  // one byte), waiting until something has, and gives how much it read; 0 at the end of the text.
+  using Source = std::function<std::size_t(std::span<char>)>;
 
   // Cuts TEXT at every line feed (which belongs to no line); text after the last line
   // feed is one more line, and a final line feed makes no empty last line.
@@ -102,12 +101,19 @@ class DumpLines {
   };
 
   struct Storage {
-    std::deque<std::string> pieces;  // the text as it came (a deque never moves its pieces)
+    // The text as it came, read straight into pieces that never move. Every line lies within
+    // one piece: a piece is filled until little room is left, and the line not yet ended then
+    // begins the next piece.
+    std::vector<std::unique_ptr<char[]>> pieces;
+    std::string whole;  // the text of a split, which is the one piece
     LineList lines;
-    Source source;         // empty once the text has ended
-    std::string carried;   // the last line so far, not yet ended by a line feed
-    // Takes the next piece of the text and cuts what it completes into lines; false once
-    // the text has ended.
+    Source source;            // empty once the text has ended
+    char* piece = nullptr;    // the piece being filled
+    std::size_t room = 0;     // its size
+    std::size_t filled = 0;   // how much of it holds text
+    std::size_t started = 0;  // where in it the line not yet ended starts
+    // Reads the next part of the text and cuts what it completes into lines; false once the
+    // text has ended.
     bool more();
     // Adds the lines that TEXT's line feeds end, from FROM on (the start of the first of
     // them); gives where the text after the last line feed starts.

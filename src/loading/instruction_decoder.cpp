@@ -1,11 +1,11 @@
 #include "loading/instruction_decoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
 
+#include "loading/instruction_normaliser.h"
 #include "loading/integer_reader.h"
 
 namespace quorvex {
@@ -17,19 +17,30 @@ Instruction decodeInstruction(std::int64_t row, std::string_view opcodeLine, std
 }
 
 InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines) {
+  using List = InstructionList::List;
   const std::size_t pairs = lines.size() / 2;
-  if (pairs == 0) return InstructionList::ready({});
-  Instruction first = decodeInstruction(firstRow, lines[0], lines[1]);
-  if (pairs == 1) return InstructionList::ready({first});
+  if (pairs == 0) return InstructionList(OnDemand<List>::ready({}), OnDemand<List>::ready({}));
+  const Instruction first = decodeInstruction(firstRow, lines[0], lines[1]);
+  // Every pair, read as the first one is: how the list is decoded when it is not (or not yet)
+  // at hand.
+  auto decodeAll = [first, firstRow, lines, pairs] {
+    List decoded;
+    decoded.reserve(pairs);
+    decoded.push_back(first);
+    std::int64_t at = firstRow;
+    for (std::size_t j = 1; j < pairs; ++j) {
+      at += 2;
+      decoded.push_back(decodeInstruction(at, lines[2 * j], lines[2 * j + 1]));
+    }
+    return decoded;
+  };
   // The code bytes the compiler writes are plain numbers of assigned opcodes: such a list is
-  // decoded now, in one pass over lines just read. Any other pair leaves the rest to be
-  // decoded when the list is first read, where its fault (if it has one) shows.
-  std::vector<Instruction> instructions;
-  instructions.reserve(pairs);
-  instructions.push_back(first);
+  // decoded now, in one pass over lines just read, and cleaned up in the same pass; the list as
+  // decoded is made again only if something asks for it. Any other pair leaves both lists to be
+  // made when first read, where its fault (if it has one) shows.
+  InstructionCleaner cleaner(pairs, firstRow);
+  cleaner.add(first);
   bool plain = true;
-  std::array<Instruction, 64> decoded;  // filled before it is read
-  std::size_t made = 0;
   std::int64_t row = firstRow;
   // Decodes the pair of lines OPCODE, ARGUMENT if it is plain.
   auto plainPair = [&](std::string_view opcodeLine, std::string_view argumentLine) {
@@ -40,11 +51,7 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
         detail::kOpCodeByNumber[static_cast<std::size_t>(number)] == detail::kUnassigned)
       return false;
     row += 2;
-    decoded[made++] = Instruction{row, static_cast<OpCode>(detail::kOpCodeByNumber[static_cast<std::size_t>(number)]), argument};
-    if (made == decoded.size()) {
-      instructions.insert(instructions.end(), decoded.begin(), decoded.end());
-      made = 0;
-    }
+    cleaner.add(Instruction{row, static_cast<OpCode>(detail::kOpCodeByNumber[static_cast<std::size_t>(number)]), argument});
     return true;
   };
   for (std::size_t from = 2; plain && from < 2 * pairs;) {
@@ -65,21 +72,8 @@ InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines
     }
     from += k;
   }
-  instructions.insert(instructions.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(made));
-  if (!plain) {
-    return InstructionList([first, firstRow, lines, pairs] {
-      std::vector<Instruction> decoded;
-      decoded.reserve(pairs);
-      decoded.push_back(first);
-      std::int64_t at = firstRow;
-      for (std::size_t j = 1; j < pairs; ++j) {
-        at += 2;
-        decoded.push_back(decodeInstruction(at, lines[2 * j], lines[2 * j + 1]));
-      }
-      return decoded;
-    });
-  }
-  return InstructionList::ready(std::move(instructions));
+  if (!plain) return InstructionList(std::move(decodeAll));
+  return InstructionList(OnDemand<List>(std::move(decodeAll)), OnDemand<List>::ready(std::move(cleaner).finish()));
 }
 
 }  // namespace quorvex

@@ -15,7 +15,8 @@ Instruction decodeInstruction(std::int64_t row, std::string_view opcodeLine, std
 
 // The instructions of LINES from row FIRSTROW on, one for each pair of lines; a last
 // single line is dropped unread. The first instruction is decoded now, so its faults
-// show at once; the others are decoded together when the list is first read.
+// show at once; the others are decoded together when either list (as decoded or cleaned up)
+// is first read.
 InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines);
 
 }  // namespace quorvex

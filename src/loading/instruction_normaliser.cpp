@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,51 +15,18 @@
 namespace quorvex {
 namespace {
 
-std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-
-std::int64_t wrappingTimes256(std::int64_t a) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * 256u);
-}
-
-// Whether OP's argument counts from the row after it.
-constexpr bool relativeJump(OpCode op) {
-  switch (op) {
-    case OpCode::FOR_ITER:
-    case OpCode::JUMP_FORWARD:
-    case OpCode::SETUP_EXCEPT:
-    case OpCode::SETUP_FINALLY:
-    case OpCode::SETUP_LOOP:
-    case OpCode::SETUP_WITH:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Per opcode, what the clean-up does with an instruction of it: one load per instruction
-// tells whether it is a prefix, a relative jump, a jump whose target may name a prefix
-// (kTarget), a value jump.
-constexpr std::uint8_t kPrefix = 1;
-constexpr std::uint8_t kRelative = 2;
-constexpr std::uint8_t kTarget = 4;
-constexpr std::uint8_t kValueJump = 8;
-constexpr std::array<std::uint8_t, kOpCodeCount> kCleanKinds = [] {
-  std::array<std::uint8_t, kOpCodeCount> t{};
+// Per opcode, whether an instruction of it has an argument (absolute once normalised) that
+// names the row of a jump target, which may be a prefix's.
+constexpr std::array<bool, kOpCodeCount> kNamesTarget = [] {
+  std::array<bool, kOpCodeCount> t{};
   for (std::size_t k = 0; k < t.size(); ++k) {
     const auto op = static_cast<OpCode>(k);
-    t[k] = static_cast<std::uint8_t>((op == OpCode::EXTENDED_ARG ? kPrefix : 0) | (relativeJump(op) ? kRelative : 0) |
-                                     (jumpMask.contains(op) || op == OpCode::CONTINUE_LOOP ? kTarget : 0) |
-                                     (inGroup(op, valueJumpOps) ? kValueJump : 0));
+    t[k] = jumpMask.contains(op) || op == OpCode::CONTINUE_LOOP;
   }
   return t;
 }();
 
-std::uint8_t kindOf(OpCode op) { return kCleanKinds[static_cast<std::size_t>(op)]; }
-
-// Whether OP's argument (absolute once normalised) names the row of a jump target.
-bool namesTarget(OpCode op) { return (kindOf(op) & kTarget) != 0; }
+bool namesTarget(OpCode op) { return kNamesTarget[static_cast<std::size_t>(op)]; }
 
 // The compiler threads a value jump (JUMP_IF_TRUE_OR_POP, JUMP_IF_FALSE_OR_POP) that lands on
 // a conditional jump, except where the new argument would need a longer EXTENDED_ARG prefix
@@ -68,8 +37,7 @@ bool namesTarget(OpCode op) { return (kindOf(op) & kTarget) != 0; }
 // and goes past the second jump (which would not be taken). Rows ascend, so a target is found
 // by search; a bounded number of steps keeps a cycle of hand-made jumps finite.
 void threadValueJumps(std::vector<Instruction>& list) {
-  auto valueJump = [](const Instruction& i) { return (kindOf(i.opcode) & kValueJump) != 0; };
-  if (std::none_of(list.begin(), list.end(), valueJump)) return;
+  auto valueJump = [](const Instruction& i) { return inGroup(i.opcode, valueJumpOps); };
   auto at = [&](std::int64_t row) -> std::size_t {
     auto found = std::lower_bound(list.begin(), list.end(), row,
                                   [](const Instruction& i, std::int64_t r) { return i.row < r; });
@@ -92,69 +60,111 @@ void threadValueJumps(std::vector<Instruction>& list) {
 
 }  // namespace
 
-bool isRelativeJump(OpCode op) { return relativeJump(op); }
-
-std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
-  if (instructions.empty()) return {};
-  std::vector<Instruction> result;
-  result.reserve(instructions.size());
-  // Read through locals: a store of an opcode (a byte) could otherwise be taken to change the
-  // vector's bounds, which would then be read again for every instruction.
-  const Instruction* const in = instructions.data();
-  const std::size_t count = instructions.size();
-  // The rows of the folded prefixes, each with the row of the instruction it went into: the
-  // compiler's jumps to a prefixed instruction name its first prefix. Only even rows from 0 to
-  // the last instruction's row count (the decoder's rows run 0, 2, 4, ...; other rows of
-  // hand-made lists find no prefix), and where a row comes twice its last prefix counts.
-  const std::int64_t lastRow = in[count - 1].row;
-  auto counts = [&](std::int64_t row) { return row >= 0 && row % 2 == 0 && lastRow >= 0 && row / 2 <= lastRow / 2; };
-  std::vector<std::pair<std::int64_t, std::int64_t>> folded;
-  bool prefixed = false;
-  // Most instructions stay as they are: the runs of them between the ones that change are
-  // added whole.
-  const Instruction* kept = in;  // the first instruction not yet added
-  auto addKept = [&](const Instruction* end) {
-    result.insert(result.end(), kept, end);
-    kept = end;
-  };
-  for (std::size_t i = 0; i < count; ++i) {
-    if ((kindOf(in[i].opcode) & (kPrefix | kRelative)) == 0) continue;
-    addKept(in + i);
-    Instruction current = in[i];
-    // A chain of prefixes folds into the one instruction at its end.
-    const std::size_t chain = i;
-    if (current.opcode == OpCode::EXTENDED_ARG) {
-      prefixed = true;
-      while (current.opcode == OpCode::EXTENDED_ARG && i + 1 < count) {
-        const Instruction& next = in[++i];
-        current = Instruction{next.row, next.opcode, wrappingAdd(wrappingTimes256(current.argument), next.argument)};
-      }
-      for (std::size_t j = chain; j < i; ++j) {
-        if (counts(in[j].row)) folded.emplace_back(in[j].row, current.row);
-      }
+void InstructionCleaner::addChanged(const Instruction& instruction) {
+  const std::uint8_t kind = kKinds[static_cast<std::size_t>(instruction.opcode)];
+  if (!inChain_) {
+    if (kind == kRelative) {
+      put(Instruction{instruction.row, instruction.opcode, relativeTarget(instruction)});
+      return;
     }
-    if (relativeJump(current.opcode)) current.argument = wrappingAdd(wrappingAdd(current.row, 2), current.argument);
-    result.push_back(current);
-    kept = in + i + 1;
+    if (kind == kPrefix && evenRows_) {
+      prefixed_ = true;
+      inChain_ = true;
+      chain_ = instruction.argument;
+      return;
+    }
+  } else if (kind == 0 && evenRows_) {
+    inChain_ = false;
+    put(Instruction{instruction.row, instruction.opcode, folded(instruction)});
+    return;
   }
-  addKept(in + count);
+  addRarely(instruction);
+}
+
+void InstructionCleaner::addRarely(const Instruction& instruction) {
+  Instruction current = instruction;
+  if (inChain_) {
+    current.argument = folded(instruction);
+    if (current.opcode == OpCode::EXTENDED_ARG) {
+      chain_ = current.argument;
+      if (!evenRows_) folded_.emplace_back(instruction.row, 0);
+      return;
+    }
+    // The chain of prefixes folds into the one instruction at its end.
+    for (std::size_t j = chainStart_; j < folded_.size(); ++j) folded_[j].second = current.row;
+    inChain_ = false;
+  } else if (instruction.opcode == OpCode::EXTENDED_ARG) {
+    prefixed_ = true;
+    inChain_ = true;
+    chain_ = instruction.argument;
+    chainStart_ = folded_.size();
+    if (!evenRows_) folded_.emplace_back(instruction.row, 0);
+    return;
+  }
+  const std::uint8_t kind = kKinds[static_cast<std::size_t>(current.opcode)];
+  if ((kind & kRelative) != 0) current.argument = relativeTarget(current);
+  if ((kind & kValueJump) != 0) valueJumps_ = true;
+  put(current);
+}
+
+std::vector<Instruction> InstructionCleaner::finish() && {
+  if (inChain_) {
+    // A chain of prefixes at the end folds into its last prefix, which stays.
+    if (!evenRows_) {
+      folded_.pop_back();
+      for (std::size_t j = chainStart_; j < folded_.size(); ++j) folded_[j].second = last_;
+    }
+    put(Instruction{last_, OpCode::EXTENDED_ARG, chain_});
+    inChain_ = false;
+  }
+  flush();
   // Without a prefix the instructions stay one for one, the relative jumps made absolute.
-  if (!prefixed) return result;
-  // Ascending rows already where the rows ascend; a stable sort keeps a row's prefixes in order.
-  auto byRow = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(folded.begin(), folded.end(), byRow)) std::stable_sort(folded.begin(), folded.end(), byRow);
-  // A jump to a folded prefix goes to the instruction the prefix belongs to (where that row
-  // is not negative).
-  if (!folded.empty()) {
-    for (Instruction& i : result) {
-      if (!namesTarget(i.opcode) || !counts(i.argument)) continue;
-      auto after = std::upper_bound(folded.begin(), folded.end(), std::make_pair(i.argument, std::int64_t{0}), byRow);
-      if (after != folded.begin() && std::prev(after)->first == i.argument && std::prev(after)->second >= 0)
+  if (!prefixed_) return std::move(out_);
+  // The compiler's jumps to a prefixed instruction name its first prefix. Only even rows from 0
+  // to the last instruction's row count (the decoder's rows run 0, 2, 4, ...; other rows of
+  // hand-made lists find no prefix), and where a row comes twice its last prefix counts.
+  const std::int64_t lastRow = last_;
+  auto counts = [&](std::int64_t row) { return row >= 0 && row % 2 == 0 && lastRow >= 0 && row / 2 <= lastRow / 2; };
+  if (evenRows_) {
+    // A row of the list that is no longer there was a folded prefix's, and the instruction it
+    // went into is the next one there (the list's last row is always there).
+    auto byRow = [](const Instruction& i, std::int64_t row) { return i.row < row; };
+    for (Instruction& i : out_) {
+      const std::int64_t row = i.argument;
+      if (!namesTarget(i.opcode) || !counts(row) || row < first_ || row > lastRow || (row - first_) % 2 != 0) continue;
+      auto found = std::lower_bound(out_.begin(), out_.end(), row, byRow);
+      if (found->row != row) i.argument = found->row;
+    }
+  } else {
+    std::erase_if(folded_, [&](const auto& f) { return !counts(f.first); });
+    // Ascending rows already where the rows ascend; a stable sort keeps a row's prefixes in order.
+    auto byRow = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(folded_.begin(), folded_.end(), byRow)) std::stable_sort(folded_.begin(), folded_.end(), byRow);
+    // A jump to a folded prefix goes to the instruction the prefix belongs to (where that row
+    // is not negative).
+    for (Instruction& i : out_) {
+      if (folded_.empty() || !namesTarget(i.opcode) || !counts(i.argument)) continue;
+      auto after =
+          std::upper_bound(folded_.begin(), folded_.end(), std::make_pair(i.argument, std::int64_t{0}), byRow);
+      if (after != folded_.begin() && std::prev(after)->first == i.argument && std::prev(after)->second >= 0)
         i.argument = std::prev(after)->second;
     }
   }
-  threadValueJumps(result);
-  return result;
+  if (valueJumps_) threadValueJumps(out_);
+  return std::move(out_);
+}
+
+std::vector<Instruction> cleanInstructions(const std::vector<Instruction>& instructions) {
+  // Whether the rows run up by 2 from the first, as a decoded list's do.
+  bool even = true;
+  for (std::size_t k = 1; k < instructions.size() && even; ++k) {
+    const std::int64_t before = instructions[k - 1].row;
+    even = before <= std::numeric_limits<std::int64_t>::max() - 2 && instructions[k].row == before + 2;
+  }
+  InstructionCleaner cleaner(instructions.size(),
+                             even && !instructions.empty() ? std::optional(instructions.front().row) : std::nullopt);
+  for (const Instruction& i : instructions) cleaner.add(i);
+  return std::move(cleaner).finish();
 }
 
 }  // namespace quorvex

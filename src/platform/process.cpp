@@ -157,21 +157,21 @@ RunningProcess::~RunningProcess() {
   killAndReap(pid_);
 }
 
-bool RunningProcess::exchangeOnce(std::string& out) {
+std::size_t RunningProcess::exchangeOnce(std::span<char> room) {
   SigpipeGuard guard;
   std::array<pollfd, 2> watched{};
   nfds_t count = 0;
   if (fromChild_.valid()) watched[count++] = pollfd{fromChild_.get(), POLLIN, 0};
   watched[count++] = pollfd{toChild_.get(), POLLOUT, 0};
   if (::poll(watched.data(), count, -1) < 0) {
-    if (errno == EINTR) return false;
+    if (errno == EINTR) return 0;
     failSystem("poll", errno);
   }
-  bool appended = false;
+  std::size_t read = 0;
   for (nfds_t i = 0; i < count; ++i) {
     if (watched[i].revents == 0) continue;
     if (watched[i].fd == fromChild_.get()) {
-      appended = drain(out) || appended;
+      read += drain(room);
       continue;
     }
     std::string_view left = std::string_view(input_).substr(written_);
@@ -186,17 +186,15 @@ bool RunningProcess::exchangeOnce(std::string& out) {
     }
   }
   if (!toChild_.valid()) std::string().swap(input_);
-  return appended;
+  return read;
 }
 
-bool RunningProcess::drain(std::string& out) {
-  bool appended = false;
-  std::array<char, kReadSize> buffer;  // unfilled: read() writes what is used
-  while (fromChild_.valid()) {
-    ssize_t got = ::read(fromChild_.get(), buffer.data(), buffer.size());
+std::size_t RunningProcess::drain(std::span<char> room) {
+  std::size_t read = 0;
+  while (fromChild_.valid() && read < room.size()) {
+    ssize_t got = ::read(fromChild_.get(), room.data() + read, room.size() - read);
     if (got > 0) {
-      out.append(buffer.data(), static_cast<std::size_t>(got));
-      appended = true;
+      read += static_cast<std::size_t>(got);
     } else if (got == 0) {
       fromChild_.reset();
     } else if (errno == EAGAIN) {
@@ -205,7 +203,7 @@ bool RunningProcess::drain(std::string& out) {
       failSystem("hGetContents", errno);
     }
   }
-  return appended;
+  return read;
 }
 
 void RunningProcess::pause() {
@@ -218,15 +216,25 @@ void RunningProcess::pause() {
   if (ready > 0) exited_ = true;
 }
 
-bool RunningProcess::readSome(std::string& out) {
+std::size_t RunningProcess::readSome(std::span<char> room) {
   while (toChild_.valid()) {
-    if (exchangeOnce(out)) return true;
+    if (std::size_t read = exchangeOnce(room)) return read;
   }
   while (fromChild_.valid()) {
-    if (drain(out)) return true;
+    if (std::size_t read = drain(room)) return read;
     if (fromChild_.valid()) pause();
   }
-  return false;
+  return 0;
+}
+
+bool RunningProcess::readSome(std::string& out) {
+  std::array<char, kReadSize> buffer;  // unfilled: read() writes what is used
+  std::size_t read = readSome(std::span<char>(buffer));
+  if (read == 0) return false;
+  out.append(buffer.data(), read);
+  // What else is there already comes too.
+  while (read == buffer.size() && (read = drain(buffer)) != 0) out.append(buffer.data(), read);
+  return true;
 }
 
 int RunningProcess::finish(std::string& rest) {

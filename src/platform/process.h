@@ -1,5 +1,7 @@
 #pragma once
 // Running a program with piped standard input and output.
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,17 +50,20 @@ class RunningProcess {
   // write: a program that writes a line per system call (an unbuffered interpreter) would
   // otherwise wake this process, and be slowed by it, tens of thousands of times.
   bool readSome(std::string& out);
+  // The same, read straight into ROOM (at least one byte): how much was read, 0 once the
+  // output has ended.
+  std::size_t readSome(std::span<char> room);
   // Reads the output to its end, appending it to REST, and waits for the program to exit:
   // its exit status, or -N when signal N ended it.
   int finish(std::string& rest);
 
  private:
   RunningProcess(int pid, UniqueFd toChild, UniqueFd fromChild, UniqueFd exitFd, std::string input);
-  // One round of writing input and reading output as either side is ready; true when
-  // output was appended.
-  bool exchangeOnce(std::string& out);
-  // Reads what is there without waiting; true when output was appended.
-  bool drain(std::string& out);
+  // One round of writing input and reading output into ROOM as either side is ready: how
+  // much was read.
+  std::size_t exchangeOnce(std::span<char> room);
+  // Reads what is there into ROOM without waiting, until it is full: how much was read.
+  std::size_t drain(std::span<char> room);
   // Waits until more output may be there: the program's exit, or a millisecond.
   void pause();
 

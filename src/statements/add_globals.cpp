@@ -34,17 +34,19 @@ bool isFutureImport(const Statement& s) {
 
 }  // namespace
 
-std::vector<Expr> globalTargets(const Code& code) { return globalTargets(code, cleanInstructions(code.insts.get())); }
+std::vector<Expr> globalTargets(const Code& code) { return globalTargets(code, code.insts.cleaned()); }
 
 std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>& cleaned) {
   std::vector<Expr> targets;
-  for (const auto& instruction : cleaned) {
-    if (!storesGlobal(instruction.opcode)) continue;
-    if (instruction.argument < 0 || static_cast<std::size_t>(instruction.argument) >= code.names.size()) continue;
-    Expr target = expr::Name{code.names[static_cast<std::size_t>(instruction.argument)]};
-    if (!contains(targets, target)) targets.push_back(std::move(target));
-  }
+  for (const auto& instruction : cleaned) addGlobalTarget(code, instruction, targets);
   return targets;
+}
+
+void addGlobalTarget(const Code& code, const Instruction& instruction, std::vector<Expr>& targets) {
+  if (!storesGlobal(instruction.opcode)) return;
+  if (instruction.argument < 0 || static_cast<std::size_t>(instruction.argument) >= code.names.size()) return;
+  Expr target = expr::Name{code.names[static_cast<std::size_t>(instruction.argument)]};
+  if (!contains(targets, target)) targets.push_back(std::move(target));
 }
 
 Body addGlobals(const Code& code, const Body& body) { return addGlobals(globalTargets(code), body); }

@@ -17,6 +17,10 @@ namespace quorvex {
 std::vector<Expr> globalTargets(const Code& code);
 // The same, read from the code object's instructions as cleanInstructions gives them.
 std::vector<Expr> globalTargets(const Code& code, const std::vector<Instruction>& cleaned);
+// One instruction's part of globalTargets: the name it stores or deletes, added to `targets`
+// unless it is there already (or the instruction is no such store). For walks over the
+// instructions that gather more than the global targets.
+void addGlobalTarget(const Code& code, const Instruction& instruction, std::vector<Expr>& targets);
 
 // The body with one [Global targets] placed after its leading statements that must stay first
 // (a docstring; for a module also its `from __future__` imports), for the targets that no

@@ -58,10 +58,10 @@ Body assignTuples(const Body& body) {
 }
 
 Statement assignTuplesNested(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule rule = [](const Body& b) -> std::optional<Body> {
+  auto rule = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kAssignTuplesReach) ? std::optional<Body>(assignTuples(b)) : std::nullopt;
   };
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
+  return rewriteStatement(unchanged, unchanged, rule, s,
                           Reach(definitions, kHoldsEverything, kAssignTuplesReach));
 }
 

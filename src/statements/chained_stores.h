@@ -5,6 +5,8 @@
 // target (`a = []; b = []` makes two lists). This pass joins such a run into one MultiAssign.
 // It relies on node identity, so it runs on the builder's own statements, before any rewrite
 // pass rebuilds an expression.
+#include <optional>
+
 #include "tree/ast.h"
 
 namespace quorvex {
@@ -16,5 +18,7 @@ namespace quorvex {
 Body joinChainedStores(const Body& body);
 // Whether joinChainedStores changes the list: most lists hold no run at all.
 bool holdsChainedStores(const Body& body);
+// joinChainedStores, or nothing where it changes nothing (the list is then not copied).
+std::optional<Body> chainedStoresJoined(const Body& body);
 
 }  // namespace quorvex

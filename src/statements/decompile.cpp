@@ -1,5 +1,6 @@
 #include "statements/decompile.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,14 +32,18 @@ namespace {
 // a call or a copy.
 struct Pass {
   Body (*list)(const Body&) = nullptr;
+  // A list pass that gives nothing where it leaves the list as it is.
+  std::optional<Body> (*maybe)(const Body&) = nullptr;
   Statement (*each)(const Statement&, DefinitionBodies) = nullptr;
   std::uint16_t reach = kHoldsEveryStatement;
-  // For a list pass, a finer test of whether it changes the list at all (none: by `reach`).
-  bool (*changes)(const Body&) = nullptr;
 
   void run(Body& body) const {
+    if (maybe != nullptr) {
+      if (auto changed = maybe(body)) body = std::move(*changed);
+      return;
+    }
     if (list != nullptr) {
-      if (changes != nullptr ? changes(body) : holdsAny(body, reach)) body = list(body);
+      if (holdsAny(body, reach)) body = list(body);
       return;
     }
     // The bodies of definitions are kept: pass 1 made every definition of the list from its
@@ -48,27 +53,22 @@ struct Pass {
     }
   }
 };
-constexpr Pass onList(Body (*pass)(const Body&), std::uint16_t reach) { return {pass, nullptr, reach, nullptr}; }
-constexpr Pass onList(Body (*pass)(const Body&), bool (*changes)(const Body&)) {
-  return {pass, nullptr, kHoldsEveryStatement, changes};
-}
+constexpr Pass onList(Body (*pass)(const Body&), std::uint16_t reach) { return {pass, nullptr, nullptr, reach}; }
+constexpr Pass onList(std::optional<Body> (*pass)(const Body&)) { return {nullptr, pass, nullptr, kHoldsEveryStatement}; }
 constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies), std::uint16_t reach) {
-  return {nullptr, pass, reach, nullptr};
+  return {nullptr, nullptr, pass, reach};
 }
 
 void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instructions);
 
 Body decompileAfresh(const Ref<Code>& code) {
-  // Shared with the basic blocks, which hold runs of it.
-  const Ref<std::vector<Instruction>> list = cleanInstructions(code->insts.get());
-  const std::vector<Instruction>& instructions = *list;
+  const std::vector<Instruction>& instructions = code->insts.cleaned();
   rememberFacts(code, instructions);
-  Blocks basic = basicBlocks(list);
+  Blocks basic = basicBlocks(code->insts);  // runs of the code object's cleaned list, shared
   Blocks regions = buildSetupBlocks(std::move(basic));
-  std::vector<Segment> segments = splitSegments(regions);
   // Every basic block carries its cleaned instructions (see flow/instruction_run.h), which the
   // statement builder reads: the structured blocks need no clean-up pass.
-  Blocks structured = structureSegments(segments);
+  Blocks structured = structureBlocks(regions);
   std::vector<Body> lists = buildBlocks(startBuild(code), structured).value;
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
@@ -83,7 +83,7 @@ Body transformStatements(Body statements) {
   // Each pass runs on the whole result of the one before.
   static constexpr Pass passes[] = {
       // 0: one assignment with several targets (`a = b = v`)
-      onList(joinChainedStores, holdsChainedStores),
+      onList(chainedStoresJoined),
       onList(rebuildDefinitions, kRebuildDefinitionsReach),  // 1: drop Pass; Def, Class, Decorator, Lambda, Comprehension
       onList(splitExcepts, kSplitExceptsReach),              // 2: typed except clauses, top-level list
       onEach(splitExceptsNested, kSplitExceptsReach),        // 3: the same in every nested body
@@ -104,8 +104,9 @@ namespace {
 thread_local DecompileScope::Memo* openMemo = nullptr;
 thread_local DecompileScope::FactMemo* openFacts = nullptr;
 
+// One walk over the instructions for all the facts.
 CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions) {
-  CodeFacts facts{globalTargets(code, instructions), false, std::vector<bool>(code.consts.size(), false)};
+  CodeFacts facts{{}, false, std::vector<bool>(code.consts.size(), false)};
   const std::size_t constants = code.consts.size();
   bool yields = false;
   for (const auto& i : instructions) {
@@ -113,6 +114,10 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
       case OpCode::YIELD_VALUE:
       case OpCode::YIELD_FROM:
         yields = true;
+        break;
+      case OpCode::STORE_GLOBAL:
+      case OpCode::DELETE_GLOBAL:
+        addGlobalTarget(code, i, facts.globalTargets);
         break;
       case OpCode::LOAD_CONST:
         // A negative argument, taken as unsigned, is past every constant too.
@@ -154,7 +159,7 @@ void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instru
 }  // namespace
 
 std::shared_ptr<const CodeFacts> codeFacts(const Ref<Code>& code) {
-  auto made = [&] { return std::make_shared<const CodeFacts>(factsOf(*code, cleanInstructions(code->insts.get()))); };
+  auto made = [&] { return std::make_shared<const CodeFacts>(factsOf(*code, code->insts.cleaned())); };
   if (openFacts == nullptr) return made();
   auto& memo = *openFacts;
   if (auto found = memo.find(code.identity()); found != memo.end()) return found->second.second;

@@ -79,14 +79,12 @@ Statement conditionsOfStatement(const Statement& s) {
 Expr removeDoubleNot(const Expr& e) { return conditionsOfExpr(e); }
 
 Statement finishStatement(const Statement& s, DefinitionBodies definitions) {
-  static const ExprRule exprRule = removeDoubleNot;
-  static const StatementRule statementRule = conditionsOfStatement;
-  static const BodyRule bodyRule = [](const Body& b) -> std::optional<Body> {
+  auto bodyRule = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kMergeImportsReach) ? std::optional<Body>(mergeImports(b)) : std::nullopt;
   };
   // The expression rule changes conditions with a double negation only.
   // The statement rule too, and the import joining only where imports are.
-  return rewriteStatement(exprRule, statementRule, bodyRule, s,
+  return rewriteStatement(removeDoubleNot, conditionsOfStatement, bodyRule, s,
                           Reach(definitions, kHoldsDoubleNot, kFinishStatementReach));
 }
 

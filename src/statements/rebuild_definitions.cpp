@@ -10,6 +10,7 @@
 #include "statements/definition_body.h"
 #include "statements/future_annotations.h"
 #include "statements/rebuild_nested_expr.h"
+#include "tree/nested_bodies.h"
 #include "tree/rewrite.h"
 
 namespace quorvex {
@@ -158,17 +159,52 @@ Statement rebuildNestedStatement(const Statement& s) {
   return rebuildFunction(rebuildClass(rebuildDecorator(s)));
 }
 
-Body rebuildDefinitions(const Body& body) {
-  static const BodyRule dropPass = [](const Body& b) -> std::optional<Body> {
-    auto pass = std::find_if(b.begin(), b.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
-    if (pass == b.end()) return std::nullopt;
-    Body out(b.begin(), pass);
-    out.reserve(b.size() - 1);
-    std::copy_if(pass + 1, b.end(), std::back_inserter(out), [](const Statement& s) { return !is<stmt::Pass>(s); });
+namespace {
+
+// A statement that holds Pass statements and no function object: pass 1 only drops its Pass
+// statements (the rules rebuild stores of function objects, and a failed part counts as one).
+bool onlyPassToDrop(const Statement& s) { return (s->holds & kRebuildDefinitionsReach) == kHoldsPass; }
+
+Statement withoutPass(const Statement& s);
+
+// The list without Pass, each statement that only has Pass statements to drop already
+// without them (the traversal then passes it by: it holds nothing the pass changes), or
+// nothing when the list holds no Pass. The bodies of definitions are kept.
+std::optional<Body> dropPass(const Body& b) {
+  auto pass = std::find_if(b.begin(), b.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
+  if (pass == b.end()) return std::nullopt;
+  Body out;
+  out.reserve(b.size() - 1);
+  out.insert(out.end(), b.begin(), pass);
+  std::copy_if(pass + 1, b.end(), std::back_inserter(out), [](const Statement& s) { return !is<stmt::Pass>(s); });
+  for (Statement& s : out) {
+    if (onlyPassToDrop(s)) s = withoutPass(s);
+  }
+  return out;
+}
+
+// What the traversal of pass 1 makes of a statement that only has Pass statements to drop,
+// without the traversal: its bodies, at any depth, without Pass (a definition's kept, the
+// statement a decorator decorates entered).
+Statement withoutPass(const Statement& s) {
+  if (const auto* decorated = getIf<stmt::Decorator>(s)) {
+    Statement inner = withoutPass(decorated->decorated);
+    return inner.identity() == decorated->decorated.identity() ? s : Statement(stmt::Decorator{decorated->decorator, inner});
+  }
+  return mapNestedBodies(s, Definitions::Skip, [](const Body& b) {
+    if (auto dropped = dropPass(b)) return std::move(*dropped);
+    // A body without Pass of its own: its statements may hold some.
+    Body out = b;
+    for (Statement& x : out) {
+      if (onlyPassToDrop(x)) x = withoutPass(x);
+    }
     return out;
-  };
-  static const ExprRule exprRule = rebuildNestedExpr;
-  static const StatementRule stmtRule = rebuildNestedStatement;
+  });
+}
+
+}  // namespace
+
+Body rebuildDefinitions(const Body& body) {
   Body out;
   out.reserve(body.size());
   for (const auto& s : body) {
@@ -177,12 +213,16 @@ Body rebuildDefinitions(const Body& body) {
       out.push_back(s);
       continue;
     }
+    if (onlyPassToDrop(s)) {
+      out.push_back(withoutPass(s));
+      continue;
+    }
     // One traversal: each body loses its Pass statements before its statements are seen, and
     // the rules read no body (a store is no compound statement). The definitions this makes
     // hold their code objects' finished decompilations, and the builders' lists hold none of
     // their own: no definition body is entered. The expression rule changes function objects
     // only.
-    out.push_back(rewriteStatement(exprRule, stmtRule, dropPass, s,
+    out.push_back(rewriteStatement(rebuildNestedExpr, rebuildNestedStatement, dropPass, s,
                                    Reach(DefinitionBodies::Keep, kHoldsFunction, kRebuildDefinitionsReach)));
   }
   return out;

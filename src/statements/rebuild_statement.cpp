@@ -8,14 +8,17 @@
 namespace quorvex {
 
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule targets = [](const Body& b) -> std::optional<Body> {
+  // A def or class statement whose body is kept has nothing the rules read: they rewrite
+  // bodies, except clauses and stores.
+  if (definitions == DefinitionBodies::Keep && !s.isFailed() && (is<stmt::Def>(s) || is<stmt::Class>(s))) return s;
+  auto targets = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
   };
-  static const StatementRule clausesThenImports = [](const Statement& x) { return rebuildImport(rebuildExceptAs(x)); };
+  auto clausesThenImports = [](const Statement& x) { return rebuildImport(rebuildExceptAs(x)); };
   // The three in one top-down traversal: a body's targets move before its statements are seen,
   // so an except clause has its as-target when rebuildExceptAs reads it, and the body it keeps
   // gets its targets after; the import rule reads stores only, which the others do not make.
-  return rewriteStatement(identityExprRule, clausesThenImports, targets, s,
+  return rewriteStatement(unchanged, clausesThenImports, targets, s,
                           Reach(definitions, kHoldsEverything, kRebuildStatementReach));
 }
 

@@ -86,10 +86,10 @@ Body splitExcepts(const Body& body) {
 }
 
 Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions) {
-  static const BodyRule rule = [](const Body& b) -> std::optional<Body> {
+  auto rule = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kSplitExceptsReach) ? std::optional<Body>(splitExcepts(b)) : std::nullopt;
   };
-  return rewriteStatement(identityExprRule, identityStatementRule, rule, s,
+  return rewriteStatement(unchanged, unchanged, rule, s,
                           Reach(definitions, kHoldsEverything, kSplitExceptsReach));
 }
 

@@ -40,6 +40,12 @@ std::uint8_t partHolds(const ParamData& p) {
   return static_cast<std::uint8_t>(partHolds(p.defaultPos) | partHolds(p.defaultKW) | partHolds(p.annotations));
 }
 
+// The expression kinds that any of the parts hold.
+template <class... Parts>
+std::uint8_t exprKinds(Parts... parts) {
+  return static_cast<std::uint8_t>((parts | ...));
+}
+
 bool isNot(const Expr& e) {
   if (e.isFailed()) return false;
   const auto* u = getIf<expr::Unary>(e);
@@ -49,34 +55,34 @@ bool isNot(const Expr& e) {
 }  // namespace
 
 std::uint8_t ExprNode::holdsOf(const Variant& v) {
-  auto either = [](auto... parts) { return static_cast<std::uint8_t>((parts | ...)); };
+  // The cases capture nothing, so a call sets up no closure (this runs for every node made).
   return std::visit(
       Overloaded{
           [](const expr::Name&) -> std::uint8_t { return 0; }, [](const expr::None&) -> std::uint8_t { return 0; },
           [](const expr::Ellipsis&) -> std::uint8_t { return 0; }, [](const expr::Value&) -> std::uint8_t { return 0; },
           [](const expr::Collection& x) { return partHolds(x.elements); },
           [](const expr::Slice& x) { return partHolds(x.parts); },
-          [&](const expr::Lambda& x) { return either(partHolds(x.parameters), partHolds(x.body)); },
-          [&](const expr::Comprehension& x) { return either(partHolds(x.element), partHolds(x.clauses)); },
-          [&](const expr::Conditianal& x) { return either(partHolds(x.condition), partHolds(x.whenTrue), partHolds(x.whenFalse)); },
-          [&](const expr::Unary& x) {
+          [](const expr::Lambda& x) { return exprKinds(partHolds(x.parameters), partHolds(x.body)); },
+          [](const expr::Comprehension& x) { return exprKinds(partHolds(x.element), partHolds(x.clauses)); },
+          [](const expr::Conditianal& x) { return exprKinds(partHolds(x.condition), partHolds(x.whenTrue), partHolds(x.whenFalse)); },
+          [](const expr::Unary& x) {
             const bool doubleNot = x.op == UnOp::Not && isNot(x.operand);
-            return either(partHolds(x.operand), doubleNot ? kHoldsDoubleNot : std::uint8_t{0});
+            return exprKinds(partHolds(x.operand), doubleNot ? kHoldsDoubleNot : std::uint8_t{0});
           },
-          [&](const expr::Binary& x) { return either(partHolds(x.left), partHolds(x.right)); },
-          [&](const expr::CompareChain& x) {
+          [](const expr::Binary& x) { return exprKinds(partHolds(x.left), partHolds(x.right)); },
+          [](const expr::CompareChain& x) {
             std::uint8_t all = partHolds(x.first);
             for (const auto& [op, operand] : x.rest) all |= partHolds(operand);
             return all;
           },
-          [&](const expr::Call& x) { return either(partHolds(x.function), partHolds(x.arguments)); },
+          [](const expr::Call& x) { return exprKinds(partHolds(x.function), partHolds(x.arguments)); },
           [](const expr::Attr& x) { return partHolds(x.object); },
-          [&](const expr::Index& x) { return either(partHolds(x.object), partHolds(x.subscript)); },
+          [](const expr::Index& x) { return exprKinds(partHolds(x.object), partHolds(x.subscript)); },
           [](const expr::Yield& x) { return partHolds(x.value); }, [](const expr::YieldFrom& x) { return partHolds(x.value); },
-          [&](const expr::Format& x) { return either(partHolds(x.value), partHolds(x.spec)); },
+          [](const expr::Format& x) { return exprKinds(partHolds(x.value), partHolds(x.spec)); },
           [](const expr::String& x) { return partHolds(x.parts); },
           // A function object's parameter data belongs to the function object.
-          [&](const expr::TFunction& x) { return either(kHoldsFunction, partHolds(x.parameters)); },
+          [](const expr::TFunction& x) { return exprKinds(kHoldsFunction, partHolds(x.parameters)); },
           [](const expr::TBuildClass&) -> std::uint8_t { return 0; }, [](const expr::TDummy&) -> std::uint8_t { return 0; },
           [](const expr::TStar&) -> std::uint8_t { return 0; }, [](const expr::TTuple&) -> std::uint8_t { return 0; },
           [](const expr::TModule&) -> std::uint8_t { return 0; }, [](const expr::TEmptyStack&) -> std::uint8_t { return 0; }},
@@ -98,19 +104,28 @@ std::uint16_t valuesHold(const Part& part) {
   return valueHolds(partHolds(part));
 }
 
-bool placeholderValue(const Expr& e) { return is<expr::TDummy>(e) || is<expr::TStar>(e); }
+// A value of an element store of an unpacking (placeholders are never a value stored twice).
+bool placeholderValue(const ExprNode& e) {
+  return std::holds_alternative<expr::TDummy>(e.v) || std::holds_alternative<expr::TStar>(e.v);
+}
 
-// Whether a store of the very value node of the store at i follows it, past Pass and the
-// element stores of an unpacking (the statements the chained-store pass joins).
-bool storedAgainAfter(const Body& body, std::size_t i) {
-  const auto* first = getIf<stmt::Assign>(body[i]);
-  if (first == nullptr || placeholderValue(first->value) || is<expr::TEmptyStack>(first->value)) return false;
+// Whether a store of the very value node of `first`, the store at i, follows it, past Pass and
+// the element stores of an unpacking (the statements the chained-store pass joins). The store
+// has no failed part (it would hold everything).
+bool storedAgainAfter(const Body& body, std::size_t i, const stmt::Assign& first) {
+  const ExprNode& value = *first.value;
+  if (placeholderValue(value) || std::holds_alternative<expr::TEmptyStack>(value.v)) return false;
   for (std::size_t j = i + 1; j < body.size(); ++j) {
     // A statement with a failed part is left unread: the body holds everything then anyway.
-    if (body[j].isFailed() || body[j]->holds == kHoldsEveryStatement) return false;
-    const auto* next = getIf<stmt::Assign>(body[j]);
-    if (next != nullptr && next->value.identity() == first->value.identity()) return true;
-    if (!is<stmt::Pass>(body[j]) && (next == nullptr || !placeholderValue(next->value))) return false;
+    if (body[j].isFailed()) return false;
+    const StatementNode& node = *body[j];
+    if (node.holds == kHoldsEveryStatement) return false;
+    if (const auto* next = std::get_if<stmt::Assign>(&node.v)) {
+      if (next->value.identity() == first.value.identity()) return true;
+      if (!placeholderValue(*next->value)) return false;
+    } else if (!std::holds_alternative<stmt::Pass>(node.v)) {
+      return false;
+    }
   }
   return false;
 }
@@ -124,12 +139,18 @@ std::uint16_t bodyHolds(const Body& body) {
     out |= node.holds;
     // A run starts at a store of a value node that is no placeholder (failed parts were
     // counted above; a statement holding one holds everything).
-    if ((out & kHoldsStoredAgain) == 0 && out != kHoldsEveryStatement && std::holds_alternative<stmt::Assign>(node.v) &&
-        storedAgainAfter(body, i)) {
+    if ((out & kHoldsStoredAgain) != 0 || out == kHoldsEveryStatement) continue;
+    if (const auto* store = std::get_if<stmt::Assign>(&node.v); store != nullptr && storedAgainAfter(body, i, *store)) {
       out |= kHoldsStoredAgain;
     }
   }
   return out;
+}
+
+// The statement kinds that any of the parts hold.
+template <class... Parts>
+std::uint16_t statementKinds(Parts... parts) {
+  return static_cast<std::uint16_t>((parts | ...));
 }
 
 std::uint16_t statementHolds(const Statement& s) { return s.isFailed() ? kHoldsEveryStatement : s->holds; }
@@ -142,56 +163,55 @@ std::uint16_t compoundHolds(const Body& body) {
 }  // namespace
 
 std::uint16_t StatementNode::holdsOf(const Variant& v) {
-  auto either = [](auto... parts) { return static_cast<std::uint16_t>((parts | ...)); };
-  auto value = [](const auto& part) { return valuesHold(part); };
+  // The cases capture nothing, so a call sets up no closure (this runs for every node made).
   return std::visit(
       Overloaded{
-          [](const stmt::Pass&) { return kHoldsPass; }, [&](const stmt::Expr& x) { return either(kHoldsExprStatement, value(x.value)); },
-          [&](const stmt::Return& x) { return value(x.value); }, [&](const stmt::Raise& x) { return value(x.exception); },
+          [](const stmt::Pass&) { return kHoldsPass; }, [](const stmt::Expr& x) { return statementKinds(kHoldsExprStatement, valuesHold(x.value)); },
+          [](const stmt::Return& x) { return valuesHold(x.value); }, [](const stmt::Raise& x) { return valuesHold(x.exception); },
           [](const stmt::Break&) -> std::uint16_t { return 0; }, [](const stmt::Continue&) -> std::uint16_t { return 0; },
-          [&](const stmt::Del& x) { return value(x.target); },
-          [&](const stmt::Assign& x) -> std::uint16_t {
+          [](const stmt::Del& x) { return valuesHold(x.target); },
+          [](const stmt::Assign& x) -> std::uint16_t {
             if (x.target.isFailed() || x.value.isFailed()) return kHoldsEveryStatement;
             const bool tuple = is<expr::TTuple>(x.target);
             const bool import = is<expr::TModule>(x.value) || is<expr::Attr>(x.value);
-            return either(value(x.target), value(x.value), tuple ? kHoldsTupleStore : std::uint16_t{0},
+            return statementKinds(valuesHold(x.target), valuesHold(x.value), tuple ? kHoldsTupleStore : std::uint16_t{0},
                           import ? kHoldsImportStore : std::uint16_t{0});
           },
-          [&](const stmt::MultiAssign& x) {
-            std::uint16_t out = either(kHoldsTupleStore, value(x.value));
-            for (const auto& [global, target] : x.targets) out |= value(target);
+          [](const stmt::MultiAssign& x) {
+            std::uint16_t out = statementKinds(kHoldsTupleStore, valuesHold(x.value));
+            for (const auto& [global, target] : x.targets) out |= valuesHold(target);
             return out;
           },
-          [&](const stmt::Global& x) { return value(x.names); }, [](const stmt::Import&) { return kHoldsImport; },
-          [&](const stmt::Def& x) {
-            return either(kHoldsDefinition, value(x.name), value(x.parameters), compoundHolds(x.body));
+          [](const stmt::Global& x) { return valuesHold(x.names); }, [](const stmt::Import&) { return kHoldsImport; },
+          [](const stmt::Def& x) {
+            return statementKinds(kHoldsDefinition, valuesHold(x.name), valuesHold(x.parameters), compoundHolds(x.body));
           },
-          [&](const stmt::Decorator& x) { return either(value(x.decorator), statementHolds(x.decorated)); },
-          [&](const stmt::Class& x) {
-            return either(kHoldsDefinition, value(x.name), value(x.bases), compoundHolds(x.body));
+          [](const stmt::Decorator& x) { return statementKinds(valuesHold(x.decorator), statementHolds(x.decorated)); },
+          [](const stmt::Class& x) {
+            return statementKinds(kHoldsDefinition, valuesHold(x.name), valuesHold(x.bases), compoundHolds(x.body));
           },
-          [&](const stmt::If& x) { return either(value(x.condition), compoundHolds(x.body)); },
-          [&](const stmt::Else& x) { return either(kHoldsElseOrFinally, compoundHolds(x.body)); },
-          [&](const stmt::Elif& x) { return either(value(x.condition), compoundHolds(x.body)); },
-          [&](const stmt::While& x) { return either(value(x.condition), compoundHolds(x.body)); },
-          [&](const stmt::For& x) {
-            return either(kHoldsTargetHeader, value(x.target), value(x.iterable), compoundHolds(x.body));
+          [](const stmt::If& x) { return statementKinds(valuesHold(x.condition), compoundHolds(x.body)); },
+          [](const stmt::Else& x) { return statementKinds(kHoldsElseOrFinally, compoundHolds(x.body)); },
+          [](const stmt::Elif& x) { return statementKinds(valuesHold(x.condition), compoundHolds(x.body)); },
+          [](const stmt::While& x) { return statementKinds(valuesHold(x.condition), compoundHolds(x.body)); },
+          [](const stmt::For& x) {
+            return statementKinds(kHoldsTargetHeader, valuesHold(x.target), valuesHold(x.iterable), compoundHolds(x.body));
           },
-          [&](const stmt::Try& x) { return either(kHoldsTry, compoundHolds(x.body)); },
-          [&](const stmt::Except& x) {
+          [](const stmt::Try& x) { return statementKinds(kHoldsTry, compoundHolds(x.body)); },
+          [](const stmt::Except& x) {
             std::uint16_t clause = kHoldsBareExcept;
-            if (x.clause) clause = either(value(x.clause->first), value(x.clause->second));
-            return either(kHoldsTargetHeader, clause, compoundHolds(x.body));
+            if (x.clause) clause = statementKinds(valuesHold(x.clause->first), valuesHold(x.clause->second));
+            return statementKinds(kHoldsTargetHeader, clause, compoundHolds(x.body));
           },
-          [&](const stmt::Finally& x) { return either(kHoldsElseOrFinally, compoundHolds(x.body)); },
-          [&](const stmt::With& x) {
-            return either(kHoldsTargetHeader, value(x.context), value(x.target), compoundHolds(x.body));
+          [](const stmt::Finally& x) { return statementKinds(kHoldsElseOrFinally, compoundHolds(x.body)); },
+          [](const stmt::With& x) {
+            return statementKinds(kHoldsTargetHeader, valuesHold(x.context), valuesHold(x.target), compoundHolds(x.body));
           },
-          [&](const stmt::TAppend& x) { return value(x.element); },
-          [&](const stmt::Nonlocal& x) { return value(x.names); },
-          [&](const stmt::RaiseFrom& x) { return either(value(x.exception), value(x.cause)); },
+          [](const stmt::TAppend& x) { return valuesHold(x.element); },
+          [](const stmt::Nonlocal& x) { return valuesHold(x.names); },
+          [](const stmt::RaiseFrom& x) { return statementKinds(valuesHold(x.exception), valuesHold(x.cause)); },
           [](const stmt::ImportAs&) -> std::uint16_t { return 0; },
-          [&](const stmt::Assert& x) { return either(value(x.test), value(x.message)); }},
+          [](const stmt::Assert& x) { return statementKinds(valuesHold(x.test), valuesHold(x.message)); }},
       v);
 }
 

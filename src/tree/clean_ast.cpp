@@ -14,10 +14,10 @@ Body fillEmptyBody(const Body& body) {
 }
 
 Statement fillEmptyBodies(const Statement& s) {
-  static const BodyRule fill = [](const Body& b) -> std::optional<Body> {
+  auto fill = [](const Body& b) -> std::optional<Body> {
     return b.empty() ? std::optional<Body>(fillEmptyBody(b)) : std::nullopt;
   };
-  return rewriteStatement(identityExprRule, identityStatementRule, fill, s,
+  return rewriteStatement(unchanged, unchanged, fill, s,
                           Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsEmptyBody));
 }
 

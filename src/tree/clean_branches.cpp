@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tree/implicit_return.h"
+#include "tree/nested_bodies.h"
 #include "tree/rewrite.h"
 
 namespace quorvex {
@@ -64,22 +65,64 @@ Body cleanBranches(const Body& body) {
   return out;
 }
 
+namespace {
+
+// Only an else or finally clause of the list itself can change it (a failed statement is left
+// to the rule, which raises its failure).
+std::optional<Body> branches(const Body& b) {
+  const bool clauses = std::any_of(b.begin(), b.end(), [](const Statement& s) {
+    return s.isFailed() || is<stmt::Else>(s) || is<stmt::Finally>(s);
+  });
+  return clauses ? std::optional<Body>(cleanBranches(b)) : std::nullopt;
+}
+
+// The branches change only a list holding an else or finally clause; the definitions only
+// a def or class statement.
+const Reach kBranchesReach(DefinitionBodies::Enter, kHoldsEverything, kHoldsElseOrFinally);
+const Reach kDefinitionsReach(DefinitionBodies::Enter, kHoldsEverything, kHoldsDefinition);
+
+// The body of a definition s as the two traversals of cleanStatement leave it, or nothing where
+// it keeps its nodes: the branch rules on every body in it, then its implicit return removed
+// (anyValue as removeImplicitReturn takes it) and the definitions inside it cleaned.
+std::optional<Body> cleanedBody(const Statement& s, const Body& body, bool anyValue) {
+  std::optional<Body> out;
+  if ((s->holds & kHoldsElseOrFinally) != 0) out = rewrittenStatements(unchanged, unchanged, branches, body, kBranchesReach);
+  // Only a final return (of None, unless any value goes), if or else can be an implicit return
+  // or end in one (removeImplicitReturn); a long body mostly ends otherwise, and is not copied.
+  const Body& branched = out ? *out : body;
+  bool mayReturn = false;
+  if (!branched.empty()) {
+    const Statement& last = branched.back();
+    const auto* ret = getIf<stmt::Return>(last);
+    mayReturn = ret != nullptr ? anyValue || is<expr::None>(ret->value) : is<stmt::If>(last) || is<stmt::Else>(last);
+  }
+  if (mayReturn) out = removeImplicitReturn(anyValue, branched);
+  if (auto cleaned = rewrittenStatements(unchanged, cleanDefinition, unchanged, out ? *out : body, kDefinitionsReach)) {
+    out = std::move(cleaned);
+  }
+  // Each step above gives a list only where it changed something, but removeImplicitReturn.
+  if (mayReturn && sameNodes(*out, body)) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
 Statement cleanStatement(const Statement& s) {
-  // Only an else or finally clause of the list itself can change it (a failed statement is left
-  // to the rule, which raises its failure).
-  static const BodyRule branches = [](const Body& b) -> std::optional<Body> {
-    const bool clauses = std::any_of(b.begin(), b.end(), [](const Statement& s) {
-      return s.isFailed() || is<stmt::Else>(s) || is<stmt::Finally>(s);
-    });
-    return clauses ? std::optional<Body>(cleanBranches(b)) : std::nullopt;
-  };
-  const StatementRule definitions = cleanDefinition;
-  // The branches change only a list holding an else or finally clause; the definitions only
-  // a def or class statement.
-  Statement cleaned = rewriteStatement(identityExprRule, identityStatementRule, branches, s,
-                                       Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsElseOrFinally));
-  return rewriteStatement(identityExprRule, definitions, identityBodyRule, cleaned,
-                          Reach(DefinitionBodies::Enter, kHoldsEverything, kHoldsDefinition));
+  // A def or class statement is made once, from its body with both traversals done: the first
+  // changes only its body, and the rule of the second reads that body, then the second enters
+  // it.
+  if (!s.isFailed()) {
+    if (const auto* def = getIf<stmt::Def>(s)) {
+      auto body = cleanedBody(s, def->body, false);
+      return body ? Statement(stmt::Def{def->name, def->code, def->parameters, std::move(*body)}) : s;
+    }
+    if (const auto* cls = getIf<stmt::Class>(s)) {
+      auto body = cleanedBody(s, cls->body, true);
+      return body ? Statement(stmt::Class{cls->name, cls->code, cls->bases, std::move(*body)}) : s;
+    }
+  }
+  Statement cleaned = rewriteStatement(unchanged, unchanged, branches, s, kBranchesReach);
+  return rewriteStatement(unchanged, cleanDefinition, unchanged, cleaned, kDefinitionsReach);
 }
 
 }  // namespace quorvex

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
+#include <span>
 #include <string>
 
 #include "common/failure.h"
@@ -58,6 +61,109 @@ TEST(EagerStructuring, AgreesWithTheDeferredStepsOnEveryCorpusSegment) {
   }
   EXPECT_GT(forward, 500u);
   EXPECT_GT(loops, 3u);
+}
+
+// The records of a run and the budget it used (none: it gave up).
+struct Counted {
+  std::optional<std::string> records;
+  std::size_t used;
+};
+Counted counted(std::optional<Blocks> (*run)(std::span<const BlockP>, const SegmentShape&), const Blocks& segment) {
+  GraphBudgetScope scope;
+  allowGraphNodes(segment.size());
+  const std::optional<Blocks> made = run(segment, segmentShape(segment));
+  return {made ? std::optional<std::string>(show(*made)) : std::nullopt, graph_budget::made};
+}
+
+// The shortcut for a segment of one branch gives the run's records and counts its nodes.
+TEST(EagerStructuring, OneBranchAgreesWithTheRunOnNodesOnEveryCorpusSegment) {
+  std::size_t compared = 0;
+  for (const auto& group : {"src", "stress"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(corpusPath(std::string("dump/") + group))) {
+      if (entry.path().extension() != ".dump") continue;
+      for (const auto& code : allCodes(loadCorpus(group, entry.path().stem().string()))) {
+        for (const auto& segment : splitSegments(buildSetupBlocks(basicBlocks(cleanInstructions(code->insts.get()))))) {
+          const Counted fast = counted(structureEagerly, segment);
+          const Counted nodes = counted(structureEagerlyOnNodes, segment);
+          EXPECT_EQ(fast.records, nodes.records) << entry.path().filename() << " segment at row " << segment.front().row();
+          EXPECT_EQ(fast.used, nodes.used) << entry.path().filename() << " segment at row " << segment.front().row();
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 900u);
+}
+
+TEST(EagerStructuring, OneBranchShapes) {
+  struct Row {
+    const char* name;
+    Blocks segment;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"if without else", {ifFalse(0, 2, 4), plain(2, 4), ret(4)}, "[BIf@0 False (CBlock B0) [B2] [], B4]"},
+      {"if and else", {ifFalse(0, 2, 6), blk(2, O::JUMP_FORWARD, jump(8), true), plain(6, 8), ret(8)},
+       "[BIf@0 False (CBlock B0) [B2] [B6], B8]"},
+      {"code before the test", {plain(0, 2), plain(2, 4), ifTrue(4, 6, 8), ret(6), ret(8)},
+       "[B0, B2, BIf@4 False (CBlock B4) [B6] [], B8]"},
+      {"arms that never meet", {ifFalse(0, 2, 6), jumpTo(2, 10), plain(4, 6), ret(6), ret(8)},
+       "[BIf@0 False (CBlock B0) [B2] [B6, B8]]"},
+      {"a jump out of the segment", {plain(2, 4), ifFalse(4, 6, 0), ret(6)}, "[B2, BIf@4 False (CBlock B4) [B6] []]"},
+      {"a test passed over", {blk(0, O::JUMP_FORWARD, jump(4)), ifFalse(2, 4, 6), ret(4), ret(6)}, "[B0, B4, B6]"},
+      {"a value test", {blk(0, O::JUMP_IF_FALSE_OR_POP, branch(2, 4)), plain(2, 4), ret(4)},
+       "[BIf@0 True (CBlock B0) [B2] [], B4]"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Counted fast = counted(structureEagerly, row.segment);
+    const Counted nodes = counted(structureEagerlyOnNodes, row.segment);
+    ASSERT_TRUE(fast.records.has_value());
+    EXPECT_EQ(fast.records, nodes.records);
+    EXPECT_EQ(fast.used, nodes.used);
+    EXPECT_EQ(*fast.records, shown([&] { return structureGraphDeferred(row.segment); }));
+    EXPECT_EQ(sketch(structureGraph(row.segment)), row.expected);
+  }
+}
+
+// Segments of one branch drawn at random (a fixed seed): forward jumps that pass over blocks,
+// leave the segment backward or go past its end, arms that meet or never do.
+TEST(EagerStructuring, OneBranchAgreesWithTheRunOnNodesOnDrawnSegments) {
+  std::mt19937 draw(17);
+  auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  std::size_t made = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int n = 2 + pick(7);
+    const int branchAt = pick(n);
+    // Rows 10, 12, ...; a target is a row of the segment past the block, the row past its end,
+    // or row 0 before it.
+    auto target = [&](int at) -> std::int64_t {
+      const int k = pick(n - at + 1);
+      return k == n - at ? 0 : 10 + 2 * (at + 1 + k);
+    };
+    Blocks segment;
+    for (int at = 0; at < n; ++at) {
+      const std::int64_t row = 10 + 2 * at;
+      if (at == branchAt) {
+        segment.push_back(pick(2) == 0 ? ifFalse(row, row + 2, target(at))
+                                       : blk(row, O::JUMP_IF_TRUE_OR_POP, branch(row + 2, target(at))));
+      } else if (pick(3) == 0) {
+        segment.push_back(blk(row, O::JUMP_FORWARD, jump(target(at)), pick(2) == 0));
+      } else {
+        segment.push_back(pick(2) == 0 ? plain(row, row + 2) : ret(row));
+      }
+    }
+    SCOPED_TRACE(sketch(segment));
+    const Counted fast = counted(structureEagerly, segment);
+    const Counted nodes = counted(structureEagerlyOnNodes, segment);
+    ASSERT_EQ(fast.records, nodes.records);
+    ASSERT_EQ(fast.used, nodes.used);
+    if (fast.records) {
+      ++made;
+      ASSERT_EQ(*fast.records, shown([&] { return structureGraphDeferred(segment); }));
+    }
+  }
+  EXPECT_GT(made, 2000u);
 }
 
 TEST(EagerStructuring, LoopsAndTheirFailures) {

@@ -133,6 +133,33 @@ TEST(StructureSegments, SegmentsAreStructuredApart) {
             "[BWhile@0 (CBlock B0) [B4], B8, B10, BWhile@12 (CBlock B12) [B16], B20]");
 }
 
+TEST(StructureBlocks, AsTheSegmentsCutAndStructuredOneByOne) {
+  const std::vector<Blocks> lists = {
+      {},
+      {ret(0)},
+      // one segment (no jump back)
+      {ifFalse(0, 4, 8), plain(4, 8), ret(8)},
+      // two loops, two segments
+      {ifFalse(0, 4, 8), jumpTo(4, 0), plain(8, 10), plain(10, 12), ifFalse(12, 16, 20), jumpTo(16, 12), ret(20)},
+      // three segments: a loop between straight code
+      {plain(0, 4), plain(4, 8), blk(8, O::JUMP_FORWARD, jump(16)), jumpTo(12, 8), ret(16)},
+  };
+  for (const auto& blocks : lists) {
+    EXPECT_EQ(show(structureBlocks(blocks)), show(structureSegments(splitSegments(blocks)))) << sketch(blocks);
+  }
+}
+
+TEST(StructureBlocks, ExaminesEveryBlockBeforeStructuringAny) {
+  // A later block that fails when examined: the cutting meets it before the first segment (a
+  // loop) is structured, as splitSegments does.
+  bool structured = false;
+  const Blocks blocks = {ifFalse(0, 4, 8), jumpTo(4, 0), plain(8, 10),
+                         BlockP::onDemand([&]() -> BlockRecord { failPlain("late block"); })};
+  EXPECT_EQ(failureOf([&] { structured = !structureBlocks(blocks).empty(); }), "late block");
+  EXPECT_FALSE(structured);
+  EXPECT_EQ(failureOf([&] { (void)splitSegments(blocks); }), "late block");
+}
+
 TEST(StructureGraph, OnePathSegmentsAsTheGraphWalksThem) {
   // Segments without a two-way branch, a loop set-up or a jump back: the records must come out
   // as the graph walk gives them (a forward jump passes over blocks, a jump out of the segment

@@ -93,7 +93,9 @@ void expectMatchesDis(const std::string& group, const std::string& name) {
   auto sections = readDis(group, name);
   ASSERT_EQ(codes.size(), sections.size()) << name;
   for (std::size_t c = 0; c < codes.size(); ++c) {
-    std::vector<Instruction> clean = cleanInstructions(codes[c]->insts.get());
+    // Cleaned up while decoding, as the whole decoded list is cleaned up.
+    const std::vector<Instruction>& clean = codes[c]->insts.cleaned();
+    EXPECT_EQ(clean, cleanInstructions(codes[c]->insts.get())) << name << " " << c;
     // The disassembly's jumps name an instruction's first prefix; the normalised ones name
     // the instruction itself.
     std::map<std::int64_t, std::int64_t> prefixed;
@@ -182,7 +184,8 @@ TEST(CorpusLoad, FunctionsModuleNestsItsFunctions) {
 
 TEST(CorpusLoad, ExtendedArgModuleNormalises) {
   Ref<Code> code = loadDump("src", "extended_arg");
-  auto clean = cleanInstructions(code->insts.get());
+  const auto& clean = code->insts.cleaned();
+  EXPECT_EQ(clean, cleanInstructions(code->insts.get()));
   auto atRow = [&](std::int64_t row) -> std::string {
     for (const auto& inst : clean)
       if (inst.row == row) return show(inst);

@@ -254,11 +254,15 @@ TEST(DumpLines, SplitAtLineFeeds) {
       {"a\n\nb\n", {"a", "", "b"}},
       {"\n\n", {"", ""}},
       {"a\r\nb", {"a\r", "b"}},
-      // Line feeds on both sides of the sixteen-byte blocks the search looks at together.
+      // Line feeds on both sides of the sixteen-byte blocks the search looks at together ...
       {std::string(15, 'x') + "\n" + std::string(16, 'y') + "\n", {std::string(15, 'x'), std::string(16, 'y')}},
       {"\n" + std::string(15, 'a') + "\nb", {"", std::string(15, 'a'), "b"}},
       {std::string(40, 'z'), {std::string(40, 'z')}},
       {std::string(33, '\n'), std::vector<std::string>(33, "")},
+      // ... and of the sixty-four-byte runs they are gathered in.
+      {std::string(63, 'x') + "\n" + std::string(64, 'y') + "\n" + std::string(63, 'z') + "\n\n",
+       {std::string(63, 'x'), std::string(64, 'y'), std::string(63, 'z'), ""}},
+      {std::string(130, '\n'), std::vector<std::string>(130, "")},
       // More lines than one block of the line list holds.
       {std::string(2500, '\n') + "end", [] {
          std::vector<std::string> many(2500, "");
@@ -275,6 +279,25 @@ TEST(DumpLines, SplitAtLineFeeds) {
       for (std::size_t i = 0; i < lines.size(); ++i) got.emplace_back(lines[i]);
       EXPECT_EQ(got, row.lines) << ::testing::PrintToString(row.text);
     }
+  }
+}
+
+TEST(DumpLines, StreamedTextFillsPiecesAndCarriesTheUnendedLine) {
+  // A stream is read into pieces of fixed size: lines that run over the end of a piece, a line
+  // longer than a piece, lines ending at a piece's very end, and many pieces, whatever the reads.
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40000; ++i) {
+    std::string line = i % 9000 == 4321 ? std::string(200000 + static_cast<std::size_t>(i), 'L') : std::to_string(i);
+    text += line + "\n";
+    expected.push_back(std::move(line));
+  }
+  text += "last";
+  expected.emplace_back("last");
+  for (std::size_t piece : {std::size_t{1} << 20, std::size_t{65536}, std::size_t{4093}, std::size_t{100001}}) {
+    DumpLines lines = streamed(text, piece);
+    ASSERT_EQ(lines.size(), expected.size()) << piece;
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << piece << " " << i;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/textual_form.h"
+#include "loading/instruction_normaliser.h"
 #include "loading/failure_outcome.h"
 #include "loading/streamed_text.h"
 
@@ -145,6 +147,51 @@ TEST(InstructionDecoder, LaterPairsAreDecodedWhenRead) {
   EXPECT_EQ(outcome([&] { return show(insts.get()); }), invalidOpcode("200"));
   // A failed read decodes nothing for good: the next read fails the same way.
   EXPECT_EQ(outcome([&] { return show(insts.get()); }), invalidOpcode("200"));
+}
+
+TEST(InstructionDecoder, CleanedListIsTheDecodedListCleanedUp) {
+  // The plain lists are cleaned up in the walk that decodes them: prefixes (alone, chained, at
+  // the end), relative jumps (also after a prefix), jumps to a prefix, value jumps; from row 0
+  // and from another first row; whole and streamed in pieces.
+  const std::vector<std::vector<std::string>> lists = {
+      {"100", "1", "83", "0"},
+      {"144", "1", "100", "2", "83", "0"},
+      {"144", "1", "144", "2", "100", "3", "113", "0"},
+      {"100", "0", "144", "5"},
+      {"100", "0", "144", "1", "144", "5"},
+      {"144", "1", "110", "4", "113", "0", "144", "1", "113", "2"},
+      {"120", "8", "144", "1", "93", "4", "1", "0", "113", "2", "87", "0"},
+      {"124", "0", "111", "6", "124", "1", "114", "10", "144", "0", "115", "12", "83", "0"},
+      {"124", "0", "144", "0", "111", "6", "114", "12", "124", "1", "83", "0", "83", "0"},
+  };
+  for (const auto& lines : lists) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    for (std::int64_t firstRow : {0, 10}) {
+      for (const DumpLines& way : {DumpLines::of(lines), testing::streamed(text, 3)}) {
+        InstructionList insts = decodeInstructions(firstRow, way);
+        const std::vector<Instruction> cleaned = insts.cleaned();
+        EXPECT_FALSE(insts.computed()) << ::testing::PrintToString(lines);
+        EXPECT_EQ(show(cleaned), show(cleanInstructions(insts.get()))) << ::testing::PrintToString(lines);
+      }
+    }
+  }
+}
+
+TEST(InstructionDecoder, LaterPairsAreDecodedWhenEitherListIsRead) {
+  // Reading the cleaned list first shows a later pair's fault as reading the list itself does.
+  for (const auto& [lines, fault] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"100", "0", "1", "0", "200", "0", "83", "0"}, invalidOpcode("200")},
+           {{"100", "0", "144", "1", "100", " x", "83", "0"}, kNoParse}}) {
+    InstructionList insts = decodeInstructions(0, DumpLines::of(lines));
+    EXPECT_EQ(outcome([&] { return show(insts.cleaned()); }), fault);
+    EXPECT_EQ(outcome([&] { return show(insts.get()); }), fault);
+  }
+  // A pair in another form than plain digits is read when the cleaned list is.
+  InstructionList insts = decodeInstructions(0, DumpLines::of({"144", "1", " 100", "(2)", "110", "4"}));
+  EXPECT_EQ(show(insts.cleaned()),
+            "[Instruction {row = 2, opcode = LOAD_CONST, argument = 258},"
+            "Instruction {row = 4, opcode = JUMP_FORWARD, argument = 10}]");
 }
 
 TEST(InstructionDecoder, DecodedListIsKept) {

@@ -118,6 +118,41 @@ TEST(InstructionNormaliser, ValueJumpsLandingOnConditionalJumpsAreThreaded) {
   for (const auto& row : rows) EXPECT_EQ(show(cleanInstructions(row.input)), show(row.expected)) << row.what;
 }
 
+TEST(InstructionNormaliser, CleaningAsTheInstructionsComeFindsThePrefixesEitherWay) {
+  // Where the rows run up by 2 the cleaner finds a folded prefix's instruction as the next one
+  // kept; elsewhere it keeps a table of the prefixes. On lists of the first kind both ways give
+  // one result: lists of prefixes, chains of them, jumps (relative, absolute, value) to rows
+  // that are prefixes or not.
+  using enum OpCode;
+  const std::vector<OpCode> ops = {LOAD_CONST,   EXTENDED_ARG,      EXTENDED_ARG,     JUMP_ABSOLUTE,
+                                   JUMP_FORWARD, POP_JUMP_IF_FALSE, JUMP_IF_TRUE_OR_POP, SETUP_LOOP,
+                                   FOR_ITER,     CONTINUE_LOOP,     JUMP_IF_FALSE_OR_POP, RETURN_VALUE};
+  std::uint64_t seed = 37;
+  auto next = [&](std::uint64_t bound) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % bound;
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    const std::int64_t first = trial % 3 == 0 ? 0 : static_cast<std::int64_t>(next(9)) - 4;
+    const std::size_t count = 1 + next(12);
+    Insts list;
+    for (std::size_t k = 0; k < count; ++k) {
+      const OpCode op = ops[next(ops.size())];
+      const auto argument = static_cast<std::int64_t>(next(2 * count + 4)) - 2;
+      list.push_back(at(first + 2 * static_cast<std::int64_t>(k), op, argument));
+    }
+    InstructionCleaner even(list.size(), first);
+    InstructionCleaner any(list.size());
+    for (const Instruction& i : list) {
+      even.add(i);
+      any.add(i);
+    }
+    const Insts byEven = std::move(even).finish();
+    EXPECT_EQ(show(byEven), show(std::move(any).finish())) << show(list);
+    EXPECT_EQ(show(byEven), show(cleanInstructions(list))) << show(list);
+  }
+}
+
 TEST(InstructionNormaliser, ArithmeticWraps) {
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
   auto jumped = cleanInstructions({at(kMax - 2, OpCode::JUMP_FORWARD, 1)});

@@ -1,7 +1,9 @@
 #pragma once
 // Test helper: a text handed over as lines that come in pieces, as an interpreter's output does.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "loading/dump_lines.h"
@@ -12,12 +14,12 @@ namespace quorvex::testing {
 // asked for.
 inline DumpLines streamed(std::string text, std::size_t piece, std::shared_ptr<int> calls = std::make_shared<int>()) {
   auto at = std::make_shared<std::size_t>(0);
-  return DumpLines::stream([text = std::move(text), piece, at, calls](std::string& out) {
+  return DumpLines::stream([text = std::move(text), piece, at, calls](std::span<char> room) {
     ++*calls;
-    if (*at >= text.size()) return false;
-    out.append(text, *at, piece);
-    *at += piece;
-    return true;
+    const std::size_t n = std::min({piece, room.size(), text.size() - *at});
+    text.copy(room.data(), n, *at);
+    *at += n;
+    return n;
   });
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/temp_dir.h"
@@ -104,6 +105,29 @@ TEST(RunningProcess, OutputIsHandedOverAsItComes) {
   std::string after;
   EXPECT_FALSE(process.readSome(after));
   EXPECT_EQ(after, "");
+}
+
+TEST(RunningProcess, OutputIsReadStraightIntoTheRoomGiven) {
+  // However small the room, the output comes whole and in order, and 0 tells its end.
+  TempDir dir;
+  std::string expected;
+  for (int i = 0; i < 2000; ++i) expected += std::to_string(i) + "\n";
+  for (std::size_t size : {1, 7, 65536}) {
+    ProcessStart started = RunningProcess::start(dir.script("count", "i=0; while [ $i -lt 2000 ]; do echo $i; i=$((i+1)); done"), "");
+    ASSERT_TRUE(std::holds_alternative<RunningProcess>(started));
+    auto& process = std::get<RunningProcess>(started);
+    std::vector<char> room(size);
+    std::string out;
+    while (std::size_t read = process.readSome(std::span<char>(room))) {
+      ASSERT_LE(read, size);
+      out.append(room.data(), read);
+    }
+    EXPECT_EQ(out, expected) << size;
+    EXPECT_EQ(process.readSome(std::span<char>(room)), 0u);
+    std::string rest;
+    EXPECT_EQ(process.finish(rest), 0);
+    EXPECT_EQ(rest, "");
+  }
 }
 
 TEST(RunningProcess, ManySmallWritesArriveWhole) {

@@ -105,6 +105,19 @@ TEST(RebuildDefinitions, DefinitionsFromStores) {
        {ifStmt(name("c"), {stmt::While{name("d"), {}}}), elseStmt({})}},
       {"definitions in nested bodies", {ifStmt(name("c"), {assign(f, function(returnsNone()))})},
        {ifStmt(name("c"), {def("f", returnsNone())})}},
+      {"Pass goes from a body deep inside one without Pass of its own",
+       {ifStmt(name("c"), {exprStmt(o), stmt::While{name("d"), {pass(), exprStmt(o), pass()}}})},
+       {ifStmt(name("c"), {exprStmt(o), stmt::While{name("d"), {exprStmt(o)}}})}},
+      {"Pass and a definition side by side, and Pass beside them in a statement without functions",
+       {ifStmt(name("c"), {pass(), assign(f, function(returnsNone())), stmt::While{name("d"), {pass()}}}),
+        stmt::While{name("d"), {pass(), stmt::Try{{pass(), exprStmt(o)}}}}},
+       {ifStmt(name("c"), {def("f", returnsNone()), stmt::While{name("d"), {}}}),
+        stmt::While{name("d"), {stmt::Try{{exprStmt(o)}}}}}},
+      {"the bodies of definitions are kept, also under a decorator",
+       {ifStmt(name("c"), {pass(), stmt::Def{f, returnsNone(), ParamData{}, {pass()}},
+                           stmt::Decorator{deco, stmt::Def{f, returnsNone(), ParamData{}, {pass()}}}})},
+       {ifStmt(name("c"), {stmt::Def{f, returnsNone(), ParamData{}, {pass()}},
+                           stmt::Decorator{deco, stmt::Def{f, returnsNone(), ParamData{}, {pass()}}}})}},
   };
   expectListPass(rows, rebuildDefinitions);
 }

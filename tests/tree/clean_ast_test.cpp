@@ -138,6 +138,13 @@ std::vector<Case> cases() {
        {Statement(stmt::Decorator{nm("dec"), def("f", {s, retNone})})},
        {Statement(stmt::Decorator{nm("dec"), def("f", {s})})}},
       {"cleanStatement", {ifS(c, {s, retNone})}, {ifS(c, {s, retNone})}},
+      // A definition whose branches change inside while its returned value stays, and one whose
+      // final if ends in the implicit return.
+      {"cleanStatement",
+       {def("f", {whileS(c, {ifS(d, {s}), elseS({})}), retV})},
+       {def("f", {whileS(c, {ifS(d, {s})}), retV})}},
+      {"cleanStatement", {def("f", {ifS(c, {s, retNone})})}, {def("f", {ifS(c, {s})})}},
+      {"cleanStatement", {cls("C", {ifS(c, {s}), elseS({t}), retV})}, {cls("C", {ifS(c, {s}), elseS({t})})}},
 
       // The whole clean-up.
       {"cleanAST", {}, {pass()}},
@@ -302,6 +309,14 @@ TEST(CleanAST, ResultIsNeverEmptyAndHasNoEmptyBody) {
     if (show(out) != show(input)) ++reshaped;
   }
   EXPECT_GT(reshaped, 1000);
+}
+
+TEST(CleanAST, ADefinitionThatNothingChangesIsGivenBackItself) {
+  const Expr c = nm("c");
+  for (const Statement& s : {def("f", {ifS(c, {ex(nm("a"))}), ret(nm("v"))}), cls("C", {ex(nm("a"))}),
+                             def("f", {whileS(c, {ifS(c, {ex(nm("a"))})}), ret(nm("v"))})}) {
+    EXPECT_EQ(cleanStatement(s).identity(), s.identity()) << show(s);
+  }
 }
 
 TEST(CleanAST, LeavesItsInputAlone) {
