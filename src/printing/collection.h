@@ -43,7 +43,7 @@ std::string showCollection(Collection kind, Print&& print, const Elements& eleme
 // The same list written into OUT: the opener, `print(out, element)` for each element with ", "
 // between neighbours, the closer.
 template <class Elements, class Print>
-void showCollection(std::string& out, Collection kind, Print&& print, const Elements& elements) {
+void showCollection(TextBuffer& out, Collection kind, Print&& print, const Elements& elements) {
   const Brackets& brackets = kCollectionBrackets[static_cast<std::size_t>(kind)];
   out += brackets.open;
   intercalateMap(out, litCommaSpace, std::forward<Print>(print), elements);

@@ -12,7 +12,7 @@ constexpr int kContextClause = 2;
 
 }  // namespace
 
-void showComprehension(std::string& out, const CompPart& clause) {
+void showComprehension(TextBuffer& out, const CompPart& clause) {
   match(
       clause,
       [&](const comp::CPFor& f) {
@@ -28,9 +28,9 @@ void showComprehension(std::string& out, const CompPart& clause) {
 }
 
 std::string showComprehension(const CompPart& clause) {
-  std::string out;
+  TextBuffer out;
   showComprehension(out, clause);
-  return out;
+  return out.str();
 }
 
 }  // namespace quorvex

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tree/ast.h"
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -10,6 +11,6 @@ namespace quorvex {
 // iterable is parenthesised, an `or` is not); `CPIf` c: " if ", c at context 2 as well, since
 // "if a if c else b" is no Python.
 std::string showComprehension(const CompPart& clause);
-void showComprehension(std::string& out, const CompPart& clause);
+void showComprehension(TextBuffer& out, const CompPart& clause);
 
 }  // namespace quorvex

@@ -17,19 +17,21 @@
 namespace quorvex {
 namespace {
 
-void prefixed(std::string& out, std::string_view prefix, const Expr& e) {
+void prefixed(TextBuffer& out, std::string_view prefix, const Expr& e) {
   out += prefix;
   showExpr(out, kContextStarred, e);
 }
 
-void argItemInto(std::string& out, const Item& item) { showArgItem(out, item); }
+void argItemInto(TextBuffer& out, const Item& item) { showArgItem(out, item); }
 
 }  // namespace
 
-void showNameValue(std::string& out, bool keyAsName, std::string_view separator, const Item& item) {
+void showNameValue(TextBuffer& out, bool keyAsName, std::string_view separator, const Item& item) {
+  // A plain item, the most of them, is its value.
+  if (const auto* plain = std::get_if<item::Item>(&item->v)) return showExpr(out, kContextTop, plain->value);
   // One member per kind of item.
   struct ItemPrinter {
-    std::string& out;
+    TextBuffer& out;
     bool keyAsName;
     std::string_view separator;
 
@@ -50,16 +52,16 @@ void showNameValue(std::string& out, bool keyAsName, std::string_view separator,
 }
 
 std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item) {
-  std::string out;
+  TextBuffer out;
   showNameValue(out, keyAsName, separator, item);
-  return out;
+  return out.str();
 }
 
-void showDictItem(std::string& out, const Item& item) { showNameValue(out, false, litColonSpace, item); }
+void showDictItem(TextBuffer& out, const Item& item) { showNameValue(out, false, litColonSpace, item); }
 
 std::string showDictItem(const Item& item) { return showNameValue(false, litColonSpace, item); }
 
-void showArgItem(std::string& out, const Item& item) { showNameValue(out, true, litSpacedEquals, item); }
+void showArgItem(TextBuffer& out, const Item& item) { showNameValue(out, true, litSpacedEquals, item); }
 
 std::string showArgItem(const Item& item) { return showNameValue(true, litSpacedEquals, item); }
 
@@ -83,33 +85,53 @@ namespace {
 constexpr std::size_t kFewItems = 32;
 constexpr std::size_t kFewKeywords = 8;
 
-// The keyword names of a short argument list's mapping items in order, when each is a keyword
-// argument of a name not used before it, so that splitKeywordArgs would gather none; a long
-// list, or one of many keywords, is not looked at. The names view the keys' constant texts.
-struct DistinctKeywords {
-  std::array<std::string_view, kFewKeywords> names;
-  std::size_t count = 0;
-};
+// The keyword names of a short argument list's mapping items in order, gathered when each is a
+// keyword argument of a name not used before it, so that splitKeywordArgs would gather none; a
+// long list, or one of many keywords, is not looked at. The names view the keys' constant
+// texts; only the first `count` are set.
+class DistinctKeywords {
+ public:
+  explicit DistinctKeywords(const std::vector<Item>& items) : distinct_(gather(items)) {}
 
-std::optional<DistinctKeywords> distinctKeywords(const std::vector<Item>& items) {
-  if (items.size() > kFewItems) return std::nullopt;
-  DistinctKeywords found;
-  for (const auto& item : items) {
-    const auto* m = getIf<item::Mapping>(item);
-    if (m == nullptr) continue;
-    if (found.count == kFewKeywords) return std::nullopt;
-    auto name = keywordArgumentView(m->key);
-    const auto taken = found.names.begin() + static_cast<std::ptrdiff_t>(found.count);
-    if (!name || std::find(found.names.begin(), taken, *name) != taken) return std::nullopt;
-    found.names[found.count++] = *name;
+  bool distinct() const { return distinct_; }
+  std::string_view operator[](std::size_t i) const { return {names_[i].data, names_[i].size}; }
+
+ private:
+  bool gather(const std::vector<Item>& items) {
+    if (items.size() > kFewItems) return false;
+    for (const auto& item : items) {
+      const auto* m = getIf<item::Mapping>(item);
+      if (m == nullptr) continue;
+      if (count_ == kFewKeywords) return false;
+      auto name = keywordArgumentView(m->key);
+      if (!name || taken(*name)) return false;
+      names_[count_++] = {name->data(), name->size()};
+    }
+    return true;
   }
-  return found;
-}
+
+  bool taken(std::string_view name) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if ((*this)[i] == name) return true;
+    }
+    return false;
+  }
+
+  // Left unset beyond `count_`: a list of no keywords, the most of them, sets none.
+  struct Name {
+    const char* data;
+    std::size_t size;
+  };
+  Name names_[kFewKeywords];
+  std::size_t count_ = 0;
+  bool distinct_;
+};
 
 }  // namespace
 
-void showArguments(std::string& out, const std::vector<Item>& items) {
-  if (auto keywords = distinctKeywords(items)) {
+void showArguments(TextBuffer& out, const std::vector<Item>& items) {
+  const DistinctKeywords keywords(items);
+  if (keywords.distinct()) {
     // A keyword argument's key prints as its name (what showArgItem writes for it); the name
     // is an ASCII identifier, so it stands as it is.
     std::size_t keyword = 0;
@@ -117,12 +139,13 @@ void showArguments(std::string& out, const std::vector<Item>& items) {
     for (const auto& item : items) {
       if (!first) out += litCommaSpace;
       first = false;
-      if (const auto* m = getIf<item::Mapping>(item)) {
-        out += keywords->names[keyword++];
+      const auto& v = item->v;
+      if (const auto* plain = std::get_if<item::Item>(&v)) {
+        showExpr(out, kContextTop, plain->value);
+      } else if (const auto* m = std::get_if<item::Mapping>(&v)) {
+        out += keywords[keyword++];
         out += litSpacedEquals;
         showExpr(out, kContextTop, m->value);
-      } else if (const auto* plain = getIf<item::Item>(item)) {
-        showExpr(out, kContextTop, plain->value);
       } else {
         showArgItem(out, item);
       }
@@ -136,17 +159,17 @@ void showArguments(std::string& out, const std::vector<Item>& items) {
 }
 
 std::string showArguments(const std::vector<Item>& items) {
-  std::string out;
+  TextBuffer out;
   showArguments(out, items);
-  return out;
+  return out.str();
 }
 
 const std::string& emptyTupleText() {
   static const std::string text = [] {
-    std::string out;
-    auto dictItem = [](std::string& text, const Item& item) { showDictItem(text, item); };
+    TextBuffer out;
+    auto dictItem = [](TextBuffer& text, const Item& item) { showDictItem(text, item); };
     showCollection(out, Collection::Tuple, dictItem, std::vector<Item>{});
-    return out;
+    return out.str();
   }();
   return text;
 }

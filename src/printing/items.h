@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tree/ast.h"
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -14,15 +15,15 @@ namespace quorvex {
 // as "**" and e at 18; `Mapping` k v as the key, the separator and v at 0, where the key is
 // showAsName of k when keyAsName holds and k at context 0 otherwise.
 std::string showNameValue(bool keyAsName, std::string_view separator, const Item& item);
-void showNameValue(std::string& out, bool keyAsName, std::string_view separator, const Item& item);
+void showNameValue(TextBuffer& out, bool keyAsName, std::string_view separator, const Item& item);
 
 // A display or comprehension element: keys are expressions, separated by ": ".
 std::string showDictItem(const Item& item);
-void showDictItem(std::string& out, const Item& item);
+void showDictItem(TextBuffer& out, const Item& item);
 
 // A call argument: keys are keyword names, separated by " = ".
 std::string showArgItem(const Item& item);
-void showArgItem(std::string& out, const Item& item);
+void showArgItem(TextBuffer& out, const Item& item);
 
 // The items in their order, split into the regular ones and the `Mapping`s that cannot be
 // written as keyword arguments: a key other than a string constant naming an identifier
@@ -32,7 +33,7 @@ std::pair<std::vector<Item>, std::vector<Item>> splitKeywordArgs(const std::vect
 // A call's argument list without parentheses: the regular items in order, then, if any, one
 // "**" of a dict display gathering the other mappings.
 std::string showArguments(const std::vector<Item>& items);
-void showArguments(std::string& out, const std::vector<Item>& items);
+void showArguments(TextBuffer& out, const std::vector<Item>& items);
 
 // The empty tuple display, "()".
 const std::string& emptyTupleText();

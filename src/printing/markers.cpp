@@ -1,6 +1,8 @@
 #include "printing/markers.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace quorvex {
 namespace {
@@ -16,33 +18,36 @@ MarkerScope::~MarkerScope() { markersOpen = outer_; }
 
 std::string markedForm(std::string text) {
   if (!markersOpen) return text;
-  std::string out;
-  markForm(out);
+  std::string out(kMarkerSign);
   out += text;
   return out;
 }
 
-void markForm(std::string& out) {
+void markForm(TextBuffer& out) {
   if (markersOpen) out += kMarkerSign;
 }
 
-UnmarkedText takeMarkers(std::string_view printed) {
+UnmarkedText takeMarkers(std::string printed) {
   UnmarkedText out;
-  out.text.reserve(printed.size());
-  std::int64_t line = 1;
-  std::size_t from = 0;
-  for (std::size_t at = printed.find(kMarkerSign); at != std::string_view::npos;
-       at = printed.find(kMarkerSign, from)) {
-    std::string_view before = printed.substr(from, at - from);
-    out.text += before;
-    if (out.markers == 0) {
-      for (char c : before) line += c == '\n' ? 1 : 0;
-      out.firstLine = line;
-    }
-    ++out.markers;
-    from = at + kMarkerSign.size();
+  std::size_t at = printed.find(kMarkerSign);
+  if (at == std::string::npos) {
+    out.text = std::move(printed);
+    return out;
   }
-  out.text += printed.substr(from);
+  out.firstLine = 1 + static_cast<std::int64_t>(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+  // The text between the signs moves forward over them; `kept` is the end of what stays.
+  std::size_t kept = at;
+  while (at != std::string::npos) {
+    ++out.markers;
+    const std::size_t from = at + kMarkerSign.size();
+    at = printed.find(kMarkerSign, from);
+    const std::size_t end = at == std::string::npos ? printed.size() : at;
+    std::copy(printed.begin() + static_cast<std::ptrdiff_t>(from), printed.begin() + static_cast<std::ptrdiff_t>(end),
+              printed.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += end - from;
+  }
+  printed.resize(kept);
+  out.text = std::move(printed);
   return out;
 }
 

@@ -10,6 +10,7 @@
 // one. takeMarkers counts the signs and removes them.
 #include <cstdint>
 #include <string>
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -29,15 +30,16 @@ std::string markedForm(std::string text);
 
 // Appends the marker sign to OUT while a MarkerScope is open, in front of the form's text that
 // the caller writes next.
-void markForm(std::string& out);
+void markForm(TextBuffer& out);
 
 // A printed text without its marker signs, their number and the line (counted from 1) of the
-// first one, 0 when there is none.
+// first one, 0 when there is none. The text is taken over: a text without signs is handed back
+// as it is, and the signs of one that has some are removed in place.
 struct UnmarkedText {
   std::string text;
   std::int64_t markers = 0;
   std::int64_t firstLine = 0;
 };
-UnmarkedText takeMarkers(std::string_view printed);
+UnmarkedText takeMarkers(std::string printed);
 
 }  // namespace quorvex

@@ -38,7 +38,7 @@ void showAsStringPartError(const Expr& e) {
   fail("showAsStringPart: Can not show expression as string part " + showsPrecExpr(0, e), {kShowModule, 56, 30});
 }
 
-void unquotedText(std::string& out, std::string_view literal) {
+void unquotedText(TextBuffer& out, std::string_view literal) {
   if (codePoints(literal) < 2)
     fail("unquotedText: String constant without its quotes " + show(std::string(literal)), {kShowModule, 61, 11});
   std::size_t head = firstCodePointSize(literal);
@@ -47,21 +47,21 @@ void unquotedText(std::string& out, std::string_view literal) {
 }
 
 std::string unquotedText(std::string_view literal) {
-  std::string out;
+  TextBuffer out;
   unquotedText(out, literal);
-  return out;
+  return out.str();
 }
 
-void showAsName(std::string& out, const Expr& e) {
+void showAsName(TextBuffer& out, const Expr& e) {
   if (const auto* n = getIf<expr::Name>(e)) return appendPacked(out, n->name);
   if (const auto* v = getIf<expr::Value>(e); v && v->kind == BasicType::Str) return unquotedText(out, v->literal);
   showAsNameError(e);
 }
 
 std::string showAsName(const Expr& e) {
-  std::string out;
+  TextBuffer out;
   showAsName(out, e);
-  return out;
+  return out.str();
 }
 
 std::string showImportNames(std::string_view name, std::string_view alias) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tree/ast.h"
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kShowModule = "Language.Python.Decompile.Show.
 // not interpreted); anything else fails through showAsNameError.
 std::string showAsName(const Expr& e);
 // Appends showAsName of e to OUT.
-void showAsName(std::string& out, const Expr& e);
+void showAsName(TextBuffer& out, const Expr& e);
 
 // "showAsName: Can not show expression as name " followed by e in constructor syntax.
 [[noreturn]] void showAsNameError(const Expr& e);
@@ -31,7 +32,7 @@ void showAsName(std::string& out, const Expr& e);
 // the interpreter and stops the run.
 std::string unquotedText(std::string_view literal);
 // Appends unquotedText of the literal to OUT.
-void unquotedText(std::string& out, std::string_view literal);
+void unquotedText(TextBuffer& out, std::string_view literal);
 
 // The imported name alone when it equals the alias, else name " as " alias.
 std::string showImportNames(std::string_view name, std::string_view alias);

@@ -8,27 +8,27 @@
 
 namespace quorvex {
 
-void showBodyStatement(std::string& out, const Statement& statement) { showStatementAt(out, 0, false, statement); }
+void showBodyStatement(TextBuffer& out, const Statement& statement) { showStatementAt(out, 0, false, statement); }
 
 std::string showBodyStatement(const Statement& statement) {
-  std::string out;
+  TextBuffer out;
   showBodyStatement(out, statement);
-  return out;
+  return out.str();
 }
 
-void showNestedCode(std::string& out, const Ref<Code>& code) {
+void showNestedCode(TextBuffer& out, const Ref<Code>& code) {
   Body body = cleanAST(decompile(code));
   markForm(out);
   out += litCodeOpen;
   intercalateMap(
-      out, litNewline, [](std::string& text, const Statement& s) { showBodyStatement(text, s); }, body);
+      out, litNewline, [](TextBuffer& text, const Statement& s) { showBodyStatement(text, s); }, body);
   out += litCodeClose;
 }
 
 std::string showNestedCode(const Ref<Code>& code) {
-  std::string out;
+  TextBuffer out;
   showNestedCode(out, code);
-  return out;
+  return out.str();
 }
 
 }  // namespace quorvex

@@ -28,6 +28,10 @@ UnOpPrecedence unOpPrecedence(UnOp op);
 
 // The operator's symbol text, without spaces ("+", "not in", "and").
 std::string_view showBinOp(BinOp op);
+// The symbol between two operands, with one space on each side (" + ", " not in ").
+std::string_view showSpacedBinOp(BinOp op);
+// The symbol of an augmented assignment between target and value (" += ", " **= ").
+std::string_view showAssignedBinOp(BinOp op);
 // The operator's prefix text, printed directly before its operand ("-", "~", "not ").
 std::string_view showUnOp(UnOp op);
 

@@ -11,23 +11,56 @@
 namespace quorvex {
 namespace {
 
+// Whether the text of a string's bytes is the bytes themselves: no lead byte of a surrogate's
+// form, which packText would replace.
+bool packsUnchanged(std::string_view s) {
+  for (char c : s) {
+    if (c == '\xED') return false;
+  }
+  return true;
+}
+
+// Whether showAsName of the key is `keyText`, read and failing as showAsName does. A name, or a
+// string constant whose quotes are single bytes, is compared where it stands; any other key is
+// printed and compared.
+bool keyTextIs(const Expr& key, std::string_view keyText) {
+  const auto& v = key->v;
+  if (const auto* n = std::get_if<expr::Name>(&v); n && packsUnchanged(n->name)) return n->name == keyText;
+  if (const auto* c = std::get_if<expr::Value>(&v); c && c->kind == BasicType::Str) {
+    const std::string_view literal = c->literal;
+    auto single = [](char b) { return (static_cast<unsigned char>(b) & 0x80) == 0; };
+    auto continuation = [](char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; };
+    if (literal.size() >= 2 && single(literal.front()) && single(literal.back()) && !continuation(literal[1]) &&
+        packsUnchanged(literal))
+      return literal.substr(1, literal.size() - 2) == keyText;
+  }
+  TextBuffer text;
+  showAsName(text, key);
+  return text.view() == keyText;
+}
+
 // The value of the first `Mapping` whose key text equals `keyText`; keys are read in order
 // and only up to the match.
 std::optional<Expr> lookupMapping(const std::vector<Item>& items, std::string_view keyText) {
-  std::string key;
   for (const auto& item : items) {
     const auto* m = getIf<item::Mapping>(item);
     if (m == nullptr) continue;
-    key.clear();
-    showAsName(key, m->key);
-    if (key == keyText) return m->value;
+    if (keyTextIs(m->key, keyText)) return m->value;
   }
   return std::nullopt;
 }
 
+// The text of a parameter's name as packText gives it, viewing the name itself where that is
+// unchanged and STORE otherwise.
+std::string_view packedName(const std::string& name, std::string& store) {
+  if (packsUnchanged(name)) return name;
+  store = packText(name);
+  return store;
+}
+
 // " = " and the default at context 0 behind a parameter; any item other than an `Item` fails
 // through addDefualtError.
-void writeDefault(std::string& out, const Item& defaultValue) {
+void writeDefault(TextBuffer& out, const Item& defaultValue) {
   const auto* plain = getIf<item::Item>(defaultValue);
   if (!plain) addDefualtError(defaultValue);
   out += litSpacedEquals;
@@ -36,7 +69,7 @@ void writeDefault(std::string& out, const Item& defaultValue) {
 
 // The separator and the value of the first `Mapping` whose key text is NAME, if any, behind
 // the name.
-void writeAnnotation(std::string& out, std::string_view separator, const std::vector<Item>& items,
+void writeAnnotation(TextBuffer& out, std::string_view separator, const std::vector<Item>& items,
                      std::string_view name) {
   if (auto value = lookupMapping(items, name)) {
     out += separator;
@@ -61,9 +94,14 @@ std::size_t clampCount(std::int64_t count, std::size_t available) {
 }  // namespace
 
 std::string annotateParameter(std::string_view separator, const std::vector<Item>& items, std::string_view name) {
-  std::string out(name);
+  TextBuffer out;
+  out += name;
   writeAnnotation(out, separator, items, name);
-  return out;
+  return out.str();
+}
+
+void writeReturnAnnotation(TextBuffer& out, const std::vector<Item>& items) {
+  writeAnnotation(out, litSpacedArrow, items, litReturn);
 }
 
 std::optional<std::string> returnAnnotation(const std::vector<Item>& items) {
@@ -76,9 +114,10 @@ void addDefualtError(const Item& item) {
 }
 
 std::string addDefualt(std::string_view parameter, const Item& defaultValue) {
-  std::string out(parameter);
+  TextBuffer out;
+  out += parameter;
   writeDefault(out, defaultValue);
-  return out;
+  return out.str();
 }
 
 std::vector<std::string> zipDefaults(const std::vector<std::string>& names, const std::vector<Item>& defaults) {
@@ -99,7 +138,7 @@ std::vector<std::string> doubleStarNames(const std::vector<std::string>& names, 
   return prefixNames(litDoubleStar, names, n);
 }
 
-void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+void showParameters(TextBuffer& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
                     const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
                     const std::optional<std::vector<Item>>& defaultKW,
                     const std::optional<std::vector<Item>>& annotations) {
@@ -119,10 +158,10 @@ void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount,
     first = false;
   };
   // A parameter's name with its annotation, if it has one.
+  std::string store;
   auto annotated = [&](std::size_t i) {
-    const std::size_t start = out.size();
     appendPacked(out, vars[i]);
-    if (annotations) writeAnnotation(out, litColonSpace, *annotations, out.substr(start));
+    if (annotations) writeAnnotation(out, litColonSpace, *annotations, packedName(vars[i], store));
   };
 
   // Defaults line up with the last positional parameters; surplus ones are never read.
@@ -145,7 +184,7 @@ void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount,
     nextEntry();
     annotated(i);
     if (defaultKW) {
-      if (auto value = lookupMapping(*defaultKW, packText(vars[i]))) {
+      if (auto value = lookupMapping(*defaultKW, packedName(vars[i], store))) {
         out += litSpacedEquals;
         showExpr(out, kContextTop, *value);
       }
@@ -162,12 +201,12 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
                            const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
                            const std::optional<std::vector<Item>>& defaultKW,
                            const std::optional<std::vector<Item>>& annotations) {
-  std::string out(litEmpty);
+  TextBuffer out;
   showParameters(out, flags, argCount, kwCount, vars, defaultPos, defaultKW, annotations);
-  return out;
+  return out.str();
 }
 
-void showParameters(std::string& out, const Code& code, const ParamData& parameters) {
+void showParameters(TextBuffer& out, const Code& code, const ParamData& parameters) {
   showParameters(out, code.flags, code.argCount, code.kwCount, code.vars, parameters.defaultPos, parameters.defaultKW,
                  parameters.annotations);
 }

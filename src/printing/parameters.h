@@ -9,6 +9,7 @@
 
 #include "loading/code.h"
 #include "tree/ast.h"
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -24,14 +25,14 @@ std::string showParameters(std::int64_t flags, std::int64_t argCount, std::int64
                            const std::optional<std::vector<Item>>& annotations);
 
 // The same list appended to OUT.
-void showParameters(std::string& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
+void showParameters(TextBuffer& out, std::int64_t flags, std::int64_t argCount, std::int64_t kwCount,
                     const std::vector<std::string>& vars, const std::optional<std::vector<Item>>& defaultPos,
                     const std::optional<std::vector<Item>>& defaultKW,
                     const std::optional<std::vector<Item>>& annotations);
 
 // showParameters of a code object's flags, counts and names and a function's extra operands.
 std::string showParameters(const Code& code, const ParamData& parameters);
-void showParameters(std::string& out, const Code& code, const ParamData& parameters);
+void showParameters(TextBuffer& out, const Code& code, const ParamData& parameters);
 
 // The name, the separator and the value (at context 0) of the first `Mapping` among the items
 // whose key text equals the name; the name alone when none does. Other items are skipped; a
@@ -40,6 +41,8 @@ std::string annotateParameter(std::string_view separator, const std::vector<Item
 
 // The value (at context 0) of the first `Mapping` whose key text is "return", if any.
 std::optional<std::string> returnAnnotation(const std::vector<Item>& items);
+// Appends " -> " and returnAnnotation's text to OUT when there is one.
+void writeReturnAnnotation(TextBuffer& out, const std::vector<Item>& items);
 
 // The parameter text, " = " and the default at context 0 for an `Item`; any other item fails
 // through addDefualtError.

@@ -6,6 +6,7 @@
 // context is strictly greater than its own level. Forms without an own level are never wrapped.
 #include <string>
 #include <string_view>
+#include "printing/text.h"
 
 namespace quorvex {
 
@@ -27,7 +28,7 @@ std::string parenthesize(int context, int own, std::string text);
 // The same rule written into OUT: "(" when context > own, the text that `print(out)` appends,
 // then ")" when it was opened.
 template <class Print>
-void parenthesized(std::string& out, int context, int own, Print&& print) {
+void parenthesized(TextBuffer& out, int context, int own, Print&& print) {
   const bool wrap = context > own;
   if (wrap) out += '(';
   print(out);

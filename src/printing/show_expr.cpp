@@ -22,7 +22,7 @@
 namespace quorvex {
 namespace {
 
-void showExprOnce(std::string& out, int level, const Expr& e);
+void showExprOnce(TextBuffer& out, int level, const Expr& e);
 
 // Contexts inside a conditional expression: the value if true and the condition bind tighter
 // than a conditional; the value if false may be one.
@@ -30,10 +30,10 @@ constexpr int kContextConditionalInner = 2;
 constexpr int kContextConditionalElse = 1;
 
 // The element printers of displays and slices, as the joins call them.
-void dictItemInto(std::string& out, const Item& item) { showDictItem(out, item); }
-void slicePartInto(std::string& out, const Expr& part) { showSlicePart(out, part); }
+void dictItemInto(TextBuffer& out, const Item& item) { showDictItem(out, item); }
+void slicePartInto(TextBuffer& out, const Expr& part) { showSlicePart(out, part); }
 
-void showCollectionDisplay(std::string& out, const expr::Collection& c) {
+void showCollectionDisplay(TextBuffer& out, const expr::Collection& c) {
   if (c.kind == Collection::Tuple && c.elements.empty()) {
     out += emptyTupleText();
     return;
@@ -55,7 +55,7 @@ void showCollectionDisplay(std::string& out, const expr::Collection& c) {
 
 // A subscript prints like any expression, except a tuple holding a slice: "(1:2, 3)" is no
 // Python, so its elements stand bare between the brackets ("a[1:2, 3]", "a[1:2,]").
-void showSubscript(std::string& out, const Expr& subscript) {
+void showSubscript(TextBuffer& out, const Expr& subscript) {
   const auto* tuple = getIf<expr::Collection>(subscript);
   bool holdsSlice = tuple && tuple->kind == Collection::Tuple &&
                     std::any_of(tuple->elements.begin(), tuple->elements.end(), [](const Item& element) {
@@ -70,7 +70,7 @@ void showSubscript(std::string& out, const Expr& subscript) {
   if (tuple->elements.size() == 1) out += litComma;
 }
 
-void showComprehensionDisplay(std::string& out, const expr::Comprehension& c) {
+void showComprehensionDisplay(TextBuffer& out, const expr::Comprehension& c) {
   const Brackets& brackets = kCollectionBrackets[static_cast<std::size_t>(c.kind)];
   out += brackets.open;
   showDictItem(out, c.element);
@@ -78,60 +78,72 @@ void showComprehensionDisplay(std::string& out, const expr::Comprehension& c) {
   out += brackets.close;
 }
 
-void showBinary(std::string& out, int level, const expr::Binary& b) {
+void showBinary(TextBuffer& out, int level, const expr::Binary& b) {
   BinOpPrecedence p = binOpPrecedence(b.op);
   // The right operand first: when both operands fail, the right one's failure is reported.
-  std::string right = showExpr(p.right, b.right);
-  parenthesized(out, level, p.own, [&](std::string& text) {
+  AsideText right(out);
+  showExpr(right.text(), p.right, b.right);
+  parenthesized(out, level, p.own, [&](TextBuffer& text) {
     // The exception test of an except clause and a compare operation of no known kind have
     // symbols but no Python syntax.
     if (b.op == BinOp::ExceptionMatch || b.op == BinOp::BAD) markForm(text);
     showExpr(text, p.left, b.left);
-    text += litSpace;
-    text += showBinOp(b.op);
-    text += litSpace;
-    text += right;
+    text += showSpacedBinOp(b.op);
+    text += right.text().view();
   });
 }
 
 // Every operand binds tighter than a comparison: "(a < b) < c" is no chain.
-void showCompareChain(std::string& out, int level, const expr::CompareChain& c) {
+void showCompareChain(TextBuffer& out, int level, const expr::CompareChain& c) {
   if (c.rest.empty()) {
     showExpr(out, level, c.first);
     return;
   }
-  parenthesized(out, level, binOpPrecedence(c.rest.back().first).own, [&](std::string& text) {
+  parenthesized(out, level, binOpPrecedence(c.rest.back().first).own, [&](TextBuffer& text) {
     showExpr(text, binOpPrecedence(c.rest.front().first).left, c.first);
     for (const auto& [op, operand] : c.rest) {
-      text += litSpace;
-      text += showBinOp(op);
-      text += litSpace;
+      text += showSpacedBinOp(op);
       showExpr(text, binOpPrecedence(op).right, operand);
     }
   });
 }
 
-void showUnary(std::string& out, int level, const expr::Unary& u) {
+void showUnary(TextBuffer& out, int level, const expr::Unary& u) {
   UnOpPrecedence p = unOpPrecedence(u.op);
-  parenthesized(out, level, p.own, [&](std::string& text) {
+  parenthesized(out, level, p.own, [&](TextBuffer& text) {
     text += showUnOp(u.op);
     showExpr(text, p.operand, u.operand);
   });
 }
 
-void prefixed(std::string& out, std::string_view prefix, const Expr& e) {
+void prefixed(TextBuffer& out, std::string_view prefix, const Expr& e) {
   out += prefix;
   showExpr(out, kContextTop, e);
 }
 
+// "(", the prefix and the value at context 0, ")".
+void inParentheses(TextBuffer& out, std::string_view prefix, const Expr& e) {
+  out += litLParen;
+  prefixed(out, prefix, e);
+  out += litRParen;
+}
+
+// Builder markers have no Python syntax.
+void constructorForm(TextBuffer& out, const Expr& e) {
+  markForm(out);
+  appendPacked(out, showsPrecExpr(0, e));
+}
+
+}  // namespace
+
 // Numbers print as a text of the same value (numeric_literal.h) with the parentheses their
 // own level asks for; every other literal keeps its text and has no own level. An integer is
 // its text as it stands, written directly.
-void showLiteral(std::string& out, int level, const expr::Value& v) {
+void showConstant(TextBuffer& out, int level, const expr::Value& v) {
   switch (v.kind) {
     case BasicType::Int:
       return parenthesized(out, level, integerOwnLevel(v.literal),
-                           [&](std::string& text) { appendPacked(text, v.literal); });
+                           [&](TextBuffer& text) { appendPacked(text, v.literal); });
     case BasicType::Float:
     case BasicType::Complex:
       break;
@@ -145,25 +157,10 @@ void showLiteral(std::string& out, int level, const expr::Value& v) {
     out += number.text;
     return;
   }
-  parenthesized(out, level, *number.own, [&](std::string& text) { text += number.text; });
+  parenthesized(out, level, *number.own, [&](TextBuffer& text) { text += number.text; });
 }
 
-// "(", the prefix and the value at context 0, ")".
-void inParentheses(std::string& out, std::string_view prefix, const Expr& e) {
-  out += litLParen;
-  prefixed(out, prefix, e);
-  out += litRParen;
-}
-
-// Builder markers have no Python syntax.
-void constructorForm(std::string& out, const Expr& e) {
-  markForm(out);
-  appendPacked(out, showsPrecExpr(0, e));
-}
-
-}  // namespace
-
-void showExpr(std::string& out, int level, const Expr& e) {
+void showExprNode(TextBuffer& out, int level, const Expr& e) {
   const std::size_t start = out.size();
   showExprOnce(out, level, e);
   // A node that one Ref holds is printed again only inside a shared one, which counts its
@@ -173,9 +170,9 @@ void showExpr(std::string& out, int level, const Expr& e) {
 }
 
 std::string showExpr(int level, const Expr& e) {
-  std::string out;
+  TextBuffer out;
   showExpr(out, level, e);
-  return out;
+  return out.str();
 }
 
 namespace {
@@ -183,18 +180,18 @@ namespace {
 // The form of one node at its context level, one member per kind of node. The parts of the
 // form go into OUT in text order.
 struct ExprPrinter {
-  std::string& out;
+  TextBuffer& out;
   int level;
   const Expr& e;
 
   void operator()(const expr::Name& n) const { appendPacked(out, n.name); }
   void operator()(const expr::None&) const { out += litNone; }
   void operator()(const expr::Ellipsis&) const { out += litEllipsis; }
-  void operator()(const expr::Value& v) const { showLiteral(out, level, v); }
+  void operator()(const expr::Value& v) const { showConstant(out, level, v); }
   void operator()(const expr::Collection& c) const { showCollectionDisplay(out, c); }
   void operator()(const expr::Slice& s) const { intercalateMap(out, litColon, slicePartInto, s.parts); }
   void operator()(const expr::Lambda& l) const {
-    parenthesized(out, level, kOwnLambda, [&](std::string& text) {
+    parenthesized(out, level, kOwnLambda, [&](TextBuffer& text) {
       text += litLambdaSpace;
       showParameters(text, *l.code, l.parameters);
       text += litColonSpace;
@@ -203,7 +200,7 @@ struct ExprPrinter {
   }
   void operator()(const expr::Comprehension& c) const { showComprehensionDisplay(out, c); }
   void operator()(const expr::Conditianal& c) const {
-    parenthesized(out, level, kOwnConditional, [&](std::string& text) {
+    parenthesized(out, level, kOwnConditional, [&](TextBuffer& text) {
       showExpr(text, kContextConditionalInner, c.whenTrue);
       text += litSpacedIf;
       showExpr(text, kContextConditionalInner, c.condition);
@@ -215,7 +212,7 @@ struct ExprPrinter {
   void operator()(const expr::Binary& b) const { showBinary(out, level, b); }
   void operator()(const expr::CompareChain& c) const { showCompareChain(out, level, c); }
   void operator()(const expr::Call& c) const {
-    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+    parenthesized(out, level, kOwnTrailer, [&](TextBuffer& text) {
       showExpr(text, kOwnTrailer, c.function);
       text += litLParen;
       showArguments(text, c.arguments);
@@ -223,14 +220,14 @@ struct ExprPrinter {
     });
   }
   void operator()(const expr::Attr& a) const {
-    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+    parenthesized(out, level, kOwnTrailer, [&](TextBuffer& text) {
       showExpr(text, kOwnTrailer, a.object);
       text += litDot;
       appendPacked(text, a.attribute);
     });
   }
   void operator()(const expr::Index& i) const {
-    parenthesized(out, level, kOwnTrailer, [&](std::string& text) {
+    parenthesized(out, level, kOwnTrailer, [&](TextBuffer& text) {
       showExpr(text, kOwnTrailer, i.object);
       text += litLBracket;
       showSubscript(text, i.subscript);
@@ -253,22 +250,22 @@ struct ExprPrinter {
   void operator()(const expr::TEmptyStack&) const { constructorForm(out, e); }
 };
 
-void showExprOnce(std::string& out, int level, const Expr& e) { match(e, ExprPrinter{out, level, e}); }
+void showExprOnce(TextBuffer& out, int level, const Expr& e) { match(e, ExprPrinter{out, level, e}); }
 
 }  // namespace
 
 std::string showExprTop(const Expr& e) { return showExpr(kContextTop, e); }
 
-void showStatementValue(std::string& out, const Expr& e) {
+void showStatementValue(TextBuffer& out, const Expr& e) {
   if (const auto* y = getIf<expr::Yield>(e)) return prefixed(out, litYieldSpace, y->value);
   if (const auto* y = getIf<expr::YieldFrom>(e)) return prefixed(out, litYieldFromSpace, y->value);
   showExpr(out, kContextTop, e);
 }
 
 std::string showStatementValue(const Expr& e) {
-  std::string out;
+  TextBuffer out;
   showStatementValue(out, e);
-  return out;
+  return out.str();
 }
 
 }  // namespace quorvex

@@ -19,7 +19,7 @@ namespace quorvex {
 
 namespace {
 
-void top(std::string& out, const Expr& e) { showExpr(out, kContextTop, e); }
+void top(TextBuffer& out, const Expr& e) { showExpr(out, kContextTop, e); }
 
 // The fixed texts of the statements that the printers' text table does not hold.
 constexpr std::string_view litNonlocalSpace = "nonlocal ";
@@ -27,9 +27,9 @@ constexpr std::string_view litSpacedFrom = " from ";
 constexpr std::string_view litAsyncDefSpace = "async def ";
 
 // The body of a compound statement at `level`: its statements one level deeper, one per line.
-void bodyText(std::string& out, std::int64_t level, const Body& body) {
+void bodyText(TextBuffer& out, std::int64_t level, const Body& body) {
   intercalateMap(
-      out, litNewline, [level](std::string& text, const Statement& s) { showStatementAt(text, level + 1, false, s); },
+      out, litNewline, [level](TextBuffer& text, const Statement& s) { showStatementAt(text, level + 1, false, s); },
       body);
 }
 
@@ -45,7 +45,7 @@ struct LoopPlace {
 thread_local LoopPlace loopPlace;
 
 // The body text of a statement, printed at PLACE.
-void bodyAt(std::string& out, LoopPlace place, std::int64_t level, const Body& body) {
+void bodyAt(TextBuffer& out, LoopPlace place, std::int64_t level, const Body& body) {
   const LoopPlace outer = loopPlace;
   loopPlace = place;
   struct Restore {
@@ -55,12 +55,12 @@ void bodyAt(std::string& out, LoopPlace place, std::int64_t level, const Body& b
   bodyText(out, level, body);
 }
 
-void showBreak(std::string& out) {
+void showBreak(TextBuffer& out) {
   if (!loopPlace.inLoop) markForm(out);
   out += litBreak;
 }
 
-void showContinue(std::string& out) {
+void showContinue(TextBuffer& out) {
   const bool allowed = loopPlace.inLoop && !loopPlace.inFinally;
   if (!allowed) markForm(out);
   out += litContinue;
@@ -68,13 +68,13 @@ void showContinue(std::string& out) {
 
 // A compound statement whose header the caller has written up to its colon: ":\n", then the
 // body.
-void compound(std::string& out, std::int64_t level, const Body& body) {
+void compound(TextBuffer& out, std::int64_t level, const Body& body) {
   out += litColonNewline;
   bodyText(out, level, body);
 }
 
 // A loop: ":\n" behind the header, then the body, in the loop.
-void loopCompound(std::string& out, std::int64_t level, const Body& body) {
+void loopCompound(TextBuffer& out, std::int64_t level, const Body& body) {
   out += litColonNewline;
   bodyAt(out, LoopPlace{true, false}, level, body);
 }
@@ -84,29 +84,33 @@ void loopCompound(std::string& out, std::int64_t level, const Body& body) {
 // expression printer does with a binary operation's operands: a target other than a name
 // (which prints without failing and is never counted as repeated text) is printed behind the
 // operand and put in front of it.
-bool augmentedAssign(std::string& out, const Expr& target, const Expr& value) {
+bool augmentedAssign(TextBuffer& out, const Expr& target, const Expr& value) {
   const auto* binary = getIf<expr::Binary>(value);
-  if (binary == nullptr || !binary->inPlace || !eqExpr(target, binary->left)) return false;
-  auto writeHead = [&](std::string& text) {
-    top(text, target);
-    text += litSpace;
-    text += showBinOp(binary->op);
-    text += litEqualsSpace;
-  };
-  if (is<expr::Name>(target)) {
-    writeHead(out);
+  if (binary == nullptr || !binary->inPlace) return false;
+  const auto* name = target.isFailed() ? nullptr : getIf<expr::Name>(target);
+  if (name != nullptr) {
+    // A name is the same target exactly when the left operand is that name.
+    const auto* left = getIf<expr::Name>(binary->left);
+    if (left == nullptr || left->name != name->name) return false;
+    appendPacked(out, name->name);
+    out += showAssignedBinOp(binary->op);
     showStatementValue(out, binary->right);
     return true;
   }
+  if (!eqExpr(target, binary->left)) return false;
+  auto writeHead = [&](TextBuffer& text) {
+    top(text, target);
+    text += showAssignedBinOp(binary->op);
+  };
   const std::size_t operandStart = out.size();
   showStatementValue(out, binary->right);
-  std::string head;
+  TextBuffer head;
   writeHead(head);
-  out.insert(operandStart, head);
+  out.insert(operandStart, head.view());
   return true;
 }
 
-void showAssign(std::string& out, const stmt::Assign& a) {
+void showAssign(TextBuffer& out, const stmt::Assign& a) {
   if (augmentedAssign(out, a.target, a.value)) return;
   top(out, a.target);
   out += litSpacedEquals;
@@ -114,7 +118,7 @@ void showAssign(std::string& out, const stmt::Assign& a) {
 }
 
 // "t1 = t2 = value": the targets in store order, then the value.
-void showMultiAssign(std::string& out, const stmt::MultiAssign& a) {
+void showMultiAssign(TextBuffer& out, const stmt::MultiAssign& a) {
   for (const auto& target : a.targets) {
     top(out, target.second);
     out += litSpacedEquals;
@@ -124,7 +128,7 @@ void showMultiAssign(std::string& out, const stmt::MultiAssign& a) {
 
 // `import m`, or the from form with its names; a module made only of the dots of a relative
 // import is written as it stands (`from . import x`), an empty one as ".".
-void showImport(std::string& out, const stmt::Import& i) {
+void showImport(TextBuffer& out, const stmt::Import& i) {
   if (i.names.empty()) {
     out += litImportSpace;
     appendPacked(out, i.module);
@@ -139,18 +143,18 @@ void showImport(std::string& out, const stmt::Import& i) {
   out += litSpacedImport;
   intercalateMap(
       out, litCommaSpace,
-      [](std::string& text, const std::pair<std::string, std::string>& pair) { text += showImportPair(pair); },
+      [](TextBuffer& text, const std::pair<std::string, std::string>& pair) { text += showImportPair(pair); },
       i.names);
 }
 
 // The names of a global or nonlocal statement behind its keyword.
-void showNames(std::string& out, std::string_view keyword, const std::vector<Expr>& names) {
+void showNames(TextBuffer& out, std::string_view keyword, const std::vector<Expr>& names) {
   out += keyword;
   intercalateMap(out, litCommaSpace, top, names);
 }
 
 // The form of a statement that has no Python syntax of its own here.
-void constructorSyntax(std::string& out, const Statement& s) {
+void constructorSyntax(TextBuffer& out, const Statement& s) {
   markForm(out);
   appendPacked(out, showsPrecStatement(0, s));
 }
@@ -158,39 +162,46 @@ void constructorSyntax(std::string& out, const Statement& s) {
 // "\n" in front of a definition form unless a decorator line stands directly above it.
 std::string_view definitionPrefix(bool decorated) { return decorated ? emptyText : litNewline; }
 
-// The body comes first, then the parameter list, the name and the return annotation, so a
-// failure in an earlier piece is the one reported. The body is written where it stands in the
-// text and the header line, printed behind it, is put in front of it. A name prints without
-// failing and is never counted as repeated text, so it goes in its place before the parameters.
-void showDef(std::string& out, std::int64_t level, bool decorated, const stmt::Def& d) {
-  const std::size_t bodyStart = out.size();
-  bodyAt(out, LoopPlace{}, level, d.body);
-  std::string header(definitionPrefix(decorated));
-  writeIndent(header, level);
+// The header line: "\n" unless decorated, the indentation, "def", the name, the parameter list
+// and the return annotation. The parameter list comes before the name and the annotation, so a
+// failure in an earlier piece is the one reported. A name prints without failing and is never
+// counted as repeated text, so it goes in its place before the parameters.
+void writeDefHeader(TextBuffer& out, std::int64_t level, bool decorated, const stmt::Def& d) {
+  out += definitionPrefix(decorated);
+  writeIndent(out, level);
   // A coroutine or asynchronous generator says so only in its flags when it holds no await.
-  header += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
+  out += isAsyncFunction(*d.code) ? litAsyncDefSpace : litDefSpace;
   if (is<expr::Name>(d.name)) {
-    top(header, d.name);
-    header += litLParen;
-    showParameters(header, *d.code, d.parameters);
+    top(out, d.name);
+    out += litLParen;
+    showParameters(out, *d.code, d.parameters);
   } else {
     std::string parameters = showParameters(*d.code, d.parameters);
-    top(header, d.name);
-    header += litLParen;
-    header += parameters;
+    top(out, d.name);
+    out += litLParen;
+    out += parameters;
   }
-  header += litRParen;
-  if (d.parameters.annotations) {
-    if (auto annotation = returnAnnotation(*d.parameters.annotations)) {
-      header += litSpacedArrow;
-      header += *annotation;
-    }
-  }
-  header += litColonNewline;
-  out.insert(bodyStart, header);
+  out += litRParen;
+  if (d.parameters.annotations) writeReturnAnnotation(out, *d.parameters.annotations);
+  out += litColonNewline;
 }
 
-void showDecorator(std::string& out, std::int64_t level, bool decorated, const stmt::Decorator& d) {
+// The header line, then the body. A failure in the body is the one reported, as if the body
+// were printed first: when the header fails, the body is printed in its place, and the
+// header's failure stands only when the body prints.
+void showDef(TextBuffer& out, std::int64_t level, bool decorated, const stmt::Def& d) {
+  const std::size_t start = out.size();
+  try {
+    writeDefHeader(out, level, decorated, d);
+  } catch (...) {
+    out.truncate(start);
+    bodyAt(out, LoopPlace{}, level, d.body);
+    throw;
+  }
+  bodyAt(out, LoopPlace{}, level, d.body);
+}
+
+void showDecorator(TextBuffer& out, std::int64_t level, bool decorated, const stmt::Decorator& d) {
   out += definitionPrefix(decorated);
   writeIndent(out, level);
   out += litAt;
@@ -201,7 +212,7 @@ void showDecorator(std::string& out, std::int64_t level, bool decorated, const s
 
 // The header prints the name and bases as the call that made the class, so the parentheses
 // are always there.
-void showClass(std::string& out, std::int64_t level, bool decorated, const stmt::Class& c) {
+void showClass(TextBuffer& out, std::int64_t level, bool decorated, const stmt::Class& c) {
   out += definitionPrefix(decorated);
   writeIndent(out, level);
   out += litClassSpace;
@@ -213,7 +224,7 @@ void showClass(std::string& out, std::int64_t level, bool decorated, const stmt:
 // The text of one statement other than a definition form, one member per kind of statement.
 // The parts go into OUT in text order; bodies are printed at `level + 1`.
 struct StatementPrinter {
-  std::string& out;
+  TextBuffer& out;
   std::int64_t level;
   const Statement& statement;
 
@@ -331,40 +342,41 @@ struct StatementPrinter {
 
 }  // namespace
 
-void showStatement(std::string& out, std::int64_t level, const Statement& statement) {
+void showStatement(TextBuffer& out, std::int64_t level, const Statement& statement) {
   match(statement, StatementPrinter{out, level, statement});
 }
 
 std::string showStatement(std::int64_t level, const Statement& statement) {
-  std::string out;
+  TextBuffer out;
   showStatement(out, level, statement);
-  return out;
+  return out.str();
 }
 
-void showStatementAt(std::string& out, std::int64_t level, bool decorated, const Statement& statement) {
-  if (const auto* d = getIf<stmt::Def>(statement)) return showDef(out, level, decorated, *d);
-  if (const auto* d = getIf<stmt::Decorator>(statement)) return showDecorator(out, level, decorated, *d);
-  if (const auto* c = getIf<stmt::Class>(statement)) return showClass(out, level, decorated, *c);
+void showStatementAt(TextBuffer& out, std::int64_t level, bool decorated, const Statement& statement) {
+  const auto& v = statement->v;
+  if (const auto* d = std::get_if<stmt::Def>(&v)) return showDef(out, level, decorated, *d);
+  if (const auto* d = std::get_if<stmt::Decorator>(&v)) return showDecorator(out, level, decorated, *d);
+  if (const auto* c = std::get_if<stmt::Class>(&v)) return showClass(out, level, decorated, *c);
   writeIndent(out, level);
-  showStatement(out, level, statement);
+  std::visit(StatementPrinter{out, level, statement}, v);
 }
 
 std::string showStatementAt(std::int64_t level, bool decorated, const Statement& statement) {
-  std::string out;
+  TextBuffer out;
   showStatementAt(out, level, decorated, statement);
-  return out;
+  return out.str();
 }
 
-void showStatements(std::string& out, std::int64_t level, const Body& statements) {
+void showStatements(TextBuffer& out, std::int64_t level, const Body& statements) {
   intercalateMap(
-      out, litNewline, [level](std::string& text, const Statement& s) { showStatementAt(text, level, false, s); },
+      out, litNewline, [level](TextBuffer& text, const Statement& s) { showStatementAt(text, level, false, s); },
       statements);
 }
 
 std::string showStatements(std::int64_t level, const Body& statements) {
-  std::string out;
+  TextBuffer out;
   showStatements(out, level, statements);
-  return out;
+  return out.str();
 }
 
 }  // namespace quorvex

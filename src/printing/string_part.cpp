@@ -5,14 +5,14 @@
 
 namespace quorvex {
 
-void showSlicePart(std::string& out, const Expr& component) {
+void showSlicePart(TextBuffer& out, const Expr& component) {
   if (!is<expr::None>(component)) showExpr(out, kContextTop, component);
 }
 
 std::string showSlicePart(const Expr& component) {
-  std::string out;
+  TextBuffer out;
   showSlicePart(out, component);
-  return out;
+  return out.str();
 }
 
 }  // namespace quorvex

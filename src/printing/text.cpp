@@ -1,5 +1,6 @@
 #include "printing/text.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -41,15 +42,8 @@ std::string withRoom(std::int64_t extra, std::size_t base) {
   return out;
 }
 
-}  // namespace
-
-std::string packText(std::string_view s) {
-  std::string out;
-  appendPacked(out, s);
-  return out;
-}
-
-void appendReplacingSurrogates(std::string& out, std::string_view s) {
+template <class Out>
+void replaceSurrogatesInto(Out& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (surrogateAt(s, i)) {
       out += kReplacementCharacter;
@@ -59,6 +53,116 @@ void appendReplacingSurrogates(std::string& out, std::string_view s) {
     }
   }
 }
+
+}  // namespace
+
+void TextBuffer::startPiece(std::size_t n) {
+  constexpr std::size_t kFirstRoom = 64;
+  const std::size_t limit = max_size();
+  if (n > limit - size()) throw std::length_error("TextBuffer::startPiece");
+  const std::size_t room = std::max({kFirstRoom, n, room_ <= limit / 2 ? room_ * 2 : limit});
+  // Everything that can fail comes before the current piece is handed on.
+  std::unique_ptr<char[]> data(new char[room]);
+  if (used_ != 0 && earlier_.size() == earlier_.capacity()) earlier_.reserve(2 * earlier_.size() + 4);
+  if (data_ != nullptr) {
+    if (used_ == 0) {
+      data_.reset();
+    } else {
+      earlier_.push_back(Piece{std::move(data_), used_, room_});
+      before_ += used_;
+    }
+  }
+  data_ = std::move(data);
+  used_ = 0;
+  room_ = room;
+}
+
+void TextBuffer::spill(const char* s, std::size_t n) {
+  const std::size_t fits = room_ - used_;
+  if (fits != 0) {
+    std::memcpy(data_.get() + used_, s, fits);
+    used_ += fits;
+  }
+  startPiece(n - fits);
+  std::memcpy(data_.get(), s + fits, n - fits);
+  used_ = n - fits;
+}
+
+void TextBuffer::append(std::size_t n, char c) {
+  while (n > room_ - used_) {
+    const std::size_t fits = room_ - used_;
+    if (fits != 0) std::memset(data_.get() + used_, c, fits);
+    used_ += fits;
+    n -= fits;
+    startPiece(n);
+  }
+  if (n != 0) std::memset(data_.get() + used_, c, n);
+  used_ += n;
+}
+
+void TextBuffer::dropPieces(std::size_t n) {
+  while (n < before_) {
+    Piece& last = earlier_.back();
+    data_ = std::move(last.data);
+    used_ = last.used;
+    room_ = last.room;
+    before_ -= used_;
+    earlier_.pop_back();
+  }
+}
+
+void TextBuffer::gather() {
+  const std::size_t total = size();
+  std::unique_ptr<char[]> data(new char[total]);
+  std::size_t at = 0;
+  for (const Piece& piece : earlier_) {
+    std::memcpy(data.get() + at, piece.data.get(), piece.used);
+    at += piece.used;
+  }
+  if (used_ != 0) std::memcpy(data.get() + at, data_.get(), used_);
+  earlier_.clear();
+  before_ = 0;
+  data_ = std::move(data);
+  used_ = total;
+  room_ = total;
+}
+
+std::string TextBuffer::str(std::size_t spare) const {
+  std::string out;
+  out.reserve(size() + spare);
+  for (const Piece& piece : earlier_) out.append(piece.data.get(), piece.used);
+  out.append(data_.get(), used_);
+  return out;
+}
+
+void TextBuffer::insert(std::size_t at, std::string_view s) {
+  const std::size_t n = s.size();
+  if (n == 0) return;
+  view();
+  const std::size_t tail = used_ - at;
+  if (n > room_ - used_) startPiece(used_ + n);
+  // A new piece is empty: the text is gathered back into it around the inserted bytes.
+  if (used_ == 0 && !earlier_.empty()) {
+    Piece old = std::move(earlier_.back());
+    earlier_.pop_back();
+    before_ -= old.used;
+    std::memcpy(data_.get(), old.data.get(), at);
+    std::memcpy(data_.get() + at + n, old.data.get() + at, tail);
+  } else {
+    std::memmove(data_.get() + at + n, data_.get() + at, tail);
+  }
+  std::memcpy(data_.get() + at, s.data(), n);
+  used_ = at + n + tail;
+}
+
+std::string packText(std::string_view s) {
+  std::string out;
+  appendPacked(out, s);
+  return out;
+}
+
+void appendReplacingSurrogates(std::string& out, std::string_view s) { replaceSurrogatesInto(out, s); }
+void appendReplacingSurrogates(TextBuffer& out, std::string_view s) { replaceSurrogatesInto(out, s); }
 
 std::string indent(std::int64_t level, std::string_view text) {
   if (level <= 0) return std::string(text);
@@ -70,15 +174,7 @@ std::string indent(std::int64_t level, std::string_view text) {
   return out;
 }
 
-void writeIndent(std::string& out, std::int64_t level) {
-  // The usual depths take their spaces from one fixed run.
-  static constexpr std::string_view kSpaces = "                                                                ";
-  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
-  if (level <= 0) return;
-  if (level <= static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) {
-    out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
-    return;
-  }
+void writeDeepIndent(TextBuffer& out, std::int64_t level) {
   std::int64_t prefix = 0;
   if (__builtin_mul_overflow(level, static_cast<std::int64_t>(indentUnit.size()), &prefix)) failPlain("overflow");
   if (static_cast<std::uint64_t>(prefix) > out.max_size() - out.size()) failPlain("overflow");

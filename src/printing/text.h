@@ -8,7 +8,9 @@
 // the only way a character string becomes text, and it replaces exactly those forms by U+FFFD,
 // so no text ever holds a surrogate.
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,16 +20,118 @@
 
 namespace quorvex {
 
+// The one text that every printer writes into: bytes appended at its end, read back, cut back
+// to an earlier size. It keeps no terminating zero. Its room comes in pieces, each twice the
+// last, so that no byte is moved as the text grows; `str` hands the bytes over as one string
+// once the print is done.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  std::size_t size() const { return before_ + used_; }
+  // The most bytes it can hold: as many as a string.
+  static std::size_t max_size() { return std::string().max_size(); }
+  // The text, gathered into one piece first when it spans several.
+  std::string_view view() {
+    if (!earlier_.empty()) gather();
+    return {data_.get(), used_};
+  }
+  // The bytes as a string, with room kept for SPARE more.
+  std::string str(std::size_t spare = 0) const;
+
+  void append(const char* s, std::size_t n) {
+    if (n > room_ - used_) return spill(s, n);
+    if (n != 0) std::memcpy(data_.get() + used_, s, n);
+    used_ += n;
+  }
+  // N copies of the byte C.
+  void append(std::size_t n, char c);
+  TextBuffer& operator+=(std::string_view s) {
+    append(s.data(), s.size());
+    return *this;
+  }
+  TextBuffer& operator+=(char c) {
+    if (used_ == room_) startPiece(1);
+    data_[used_++] = c;
+    return *this;
+  }
+  // Cuts the text back to its first N bytes; N is at most the size.
+  void truncate(std::size_t n) {
+    if (n < before_) dropPieces(n);
+    used_ = n - before_;
+  }
+  // Puts S in front of the bytes from AT (at most the size) on; S views no part of this text.
+  void insert(std::size_t at, std::string_view s);
+
+ private:
+  friend class AsideText;
+
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    std::size_t used;
+    std::size_t room;
+  };
+
+  // Appends what does not fit the current piece: its rest, then a new piece.
+  void spill(const char* s, std::size_t n);
+  // Closes the current piece and opens one with room for at least N bytes; a size that
+  // cannot be held fails as a string's would.
+  void startPiece(std::size_t n);
+  // Moves every byte into one piece.
+  void gather();
+  // Makes the piece that holds byte N (below the bytes of the earlier pieces) the current one.
+  void dropPieces(std::size_t n);
+
+  std::vector<Piece> earlier_;  // the full pieces in order
+  std::size_t before_ = 0;      // the bytes they hold
+  std::unique_ptr<char[]> data_;
+  std::size_t used_ = 0;
+  std::size_t room_ = 0;
+  // The buffers of this text's AsideTexts, the first `openAsides_` of them in use.
+  std::vector<std::unique_ptr<TextBuffer>> asides_;
+  std::size_t openAsides_ = 0;
+};
+
+// A text printed aside, before it is put into the text it belongs to (its owner). While one is
+// open, the owner's next one is another buffer; the buffers stay with the owner and are used
+// again, so printing aside makes no room once a depth of asides has been reached.
+class AsideText {
+ public:
+  explicit AsideText(TextBuffer& owner) : owner_(owner), text_(open(owner)) {}
+  ~AsideText() { --owner_.openAsides_; }
+  AsideText(const AsideText&) = delete;
+  AsideText& operator=(const AsideText&) = delete;
+
+  TextBuffer& text() { return text_; }
+
+ private:
+  static TextBuffer& open(TextBuffer& owner) {
+    if (owner.asides_.size() == owner.openAsides_) owner.asides_.push_back(std::make_unique<TextBuffer>());
+    TextBuffer& text = *owner.asides_[owner.openAsides_];
+    text.truncate(0);
+    ++owner.openAsides_;
+    return text;
+  }
+
+  TextBuffer& owner_;
+  TextBuffer& text_;
+};
+
 // The string's code points in order, each surrogate (U+D800..U+DFFF) replaced by U+FFFD.
 // Every other byte, malformed UTF-8 included, passes unchanged. Never fails.
 std::string packText(std::string_view s);
 
 // The string appended to OUT with each surrogate's form replaced, as packText does it.
 void appendReplacingSurrogates(std::string& out, std::string_view s);
+void appendReplacingSurrogates(TextBuffer& out, std::string_view s);
 
-// Appends packText of the string to OUT. Inline, since names and constants pass through it by
-// the thousand and nearly none holds the lead byte ED that every surrogate's form starts with.
-inline void appendPacked(std::string& out, std::string_view s) {
+// Appends packText of the string to OUT (a string or a TextBuffer). Inline, since names and
+// constants pass through it by the thousand and nearly none holds the lead byte ED that every
+// surrogate's form starts with.
+template <class Out>
+inline void appendPacked(Out& out, std::string_view s) {
   for (char c : s) {
     if (c == '\xED') return appendReplacingSurrogates(out, s);
   }
@@ -64,7 +168,7 @@ std::string intercalateMap(std::string_view separator, Print&& print, const Elem
 
 // The same join written into OUT: `print(out, element)` appends one element's text.
 template <class Elements, class Print>
-void intercalateMap(std::string& out, std::string_view separator, Print&& print, const Elements& elements) {
+void intercalateMap(TextBuffer& out, std::string_view separator, Print&& print, const Elements& elements) {
   bool first = true;
   for (const auto& element : elements) {
     if (!first) out += separator;
@@ -99,8 +203,17 @@ inline constexpr std::string_view spaceText = " ";
 std::string indent(std::int64_t level, std::string_view text);
 
 // Appends `level` copies of indentUnit to OUT (nothing for a level of 0 or less); fails as
-// indent does on a level whose indentation cannot be held.
-void writeIndent(std::string& out, std::int64_t level);
+// indent does on a level whose indentation cannot be held. Inline for the usual depths, which
+// take their spaces from one fixed run: every statement line starts with it. writeDeepIndent
+// writes the deeper ones.
+void writeDeepIndent(TextBuffer& out, std::int64_t level);
+inline void writeIndent(TextBuffer& out, std::int64_t level) {
+  static constexpr std::string_view kSpaces = "                                                                ";
+  static_assert(indentUnit == "    ", "the indentation is written as one run of spaces");
+  if (level <= 0) return;
+  if (level > static_cast<std::int64_t>(kSpaces.size() / indentUnit.size())) return writeDeepIndent(out, level);
+  out.append(kSpaces.data(), static_cast<std::size_t>(level) * indentUnit.size());
+}
 
 // The text filled with spaces behind it (padRight) or in front of it (padLeft) up to `width`
 // code points; a text already that wide is returned unchanged.

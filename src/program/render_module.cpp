@@ -4,6 +4,7 @@
 #include "flow/graph_budget.h"
 #include "loading/dump_parser.h"
 #include "printing/show_statement.h"
+#include "printing/text.h"
 #include "statements/decompile.h"
 #include "statements/definition_body.h"
 #include "tree/clean_ast.h"
@@ -30,7 +31,10 @@ UnmarkedText renderModule(const Ref<Code>& module) {
   MarkerScope markers;
   RepeatedTextScope repeated;
   GraphBudgetScope graphNodes;
-  return takeMarkers(showStatements(0, cleanAST(moduleBody(module))));
+  TextBuffer text;
+  showStatements(text, 0, cleanAST(moduleBody(module)));
+  // The program puts a line break behind the module.
+  return takeMarkers(text.str(1));
 }
 
 UnmarkedText renderDump(const DumpLines& lines) {

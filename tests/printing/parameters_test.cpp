@@ -112,6 +112,34 @@ TEST(AnnotateParameter, FirstMatchingMappingWinsAndLaterKeysAreNotRead) {
   EXPECT_EQ(annotateParameter(" = ", {mapping(str("'a'"), i1)}, "a"), "a = 1");
 }
 
+// A key matches when its printed text (showAsName) is the name: quotes of any width come off, a
+// surrogate reads as U+FFFD, and a string too short for its quotes fails when it is reached.
+TEST(AnnotateParameter, KeysMatchByTheirPrintedText) {
+  const std::string surrogate = "\xED\xA0\x80";
+  const std::string replaced = "\xEF\xBF\xBD";
+  struct Row {
+    Expr key;
+    std::string name;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {str("'a'"), "a", "a = 1"},
+      {str("\"a\""), "a", "a = 1"},
+      {str("'ab'"), "a", "a"},
+      {name("a"), "a", "a = 1"},
+      {name("a" + surrogate), "a" + replaced, "a" + replaced + " = 1"},
+      {str("'" + surrogate + "'"), replaced, replaced + " = 1"},
+      // Quotes of more than one byte (a two-byte character stands for each here).
+      {str("\xC3\xA9" "a" "\xC3\xA9"), "a", "a = 1"},
+      {str("''"), "", " = 1"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(annotateParameter(" = ", {mapping(row.key, i1)}, row.name), row.expected) << row.name;
+  }
+  expectShowFailure([] { annotateParameter(" = ", {mapping(str("'"), i1)}, "a"); },
+                    "unquotedText: String constant without its quotes \"'\"");
+}
+
 TEST(ParameterPieces, StarNamesZipDefaultsAndAddDefualt) {
   std::vector<std::string> three = {"a", "b", "c"};
   EXPECT_EQ(starNames(three, 1), (std::vector<std::string>{"*a"}));

@@ -411,14 +411,16 @@ TEST(ShowStatementAt, WritesBehindTheTextAlreadyThere) {
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& [level, statement, expected] = rows[i];
-    std::string out = before;
+    TextBuffer out;
+    out += before;
     showStatementAt(out, level, false, statement);
-    EXPECT_EQ(out, before + expected) << "row " << i;
+    EXPECT_EQ(out.view(), before + expected) << "row " << i;
     EXPECT_EQ(showStatementAt(level, false, statement), expected) << "row " << i;
   }
-  std::string out = before;
+  TextBuffer out;
+  out += before;
   showStatements(out, 1, {Pass(), DefS("f", {}, {Pass()})});
-  EXPECT_EQ(out, before + "    pass\n\n    def f():\n        pass");
+  EXPECT_EQ(out.view(), before + "    pass\n\n    def f():\n        pass");
 }
 
 TEST(ShowStatementAt, ClassHeaders) {

@@ -39,6 +39,42 @@ TEST(PackText, ReplacesExactlyTheSurrogates) {
   for (const auto& c : cases) EXPECT_EQ(packText(c.in), c.expected) << c.in;
 }
 
+// The printers' buffer against a string fed the same steps: appends of every size (past many
+// doublings of its room), cuts back, and insertions.
+TEST(TextBuffer, HoldsWhatAStringFedTheSameStepsHolds) {
+  TextBuffer buffer;
+  std::string expected;
+  EXPECT_EQ(buffer.view(), "");
+  EXPECT_EQ(buffer.str(), "");
+  for (int i = 0; i < 2000; ++i) {
+    const std::string piece(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
+    buffer += piece;
+    expected += piece;
+    buffer += ',';
+    expected += ',';
+    if (i % 97 == 0) {
+      buffer.append(static_cast<std::size_t>(i % 300), ' ');
+      expected.append(static_cast<std::size_t>(i % 300), ' ');
+    }
+    if (i % 211 == 0) {
+      buffer.truncate(expected.size() / 2);
+      expected.resize(expected.size() / 2);
+    }
+    if (i % 149 == 0) {
+      buffer.insert(expected.size() / 3, "<inserted>");
+      expected.insert(expected.size() / 3, "<inserted>");
+    }
+    ASSERT_EQ(buffer.size(), expected.size()) << i;
+  }
+  EXPECT_EQ(buffer.view(), expected);
+  const std::string taken = buffer.str(1);
+  EXPECT_EQ(taken, expected);
+  EXPECT_GE(taken.capacity(), taken.size() + 1);
+  buffer.insert(buffer.size(), "end");
+  buffer.insert(0, "");
+  EXPECT_EQ(buffer.view(), expected + "end");
+}
+
 TEST(ShowText, PacksTheTextualForm) {
   EXPECT_EQ(showText(fixtures::name("x")), R"(Name "x")");
   EXPECT_EQ(showText(Expr(expr::TTuple{2})), "TTuple 2");
