@@ -76,17 +76,17 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 
 namespace {
 
-// The record of a non-empty chunk that falls through to row FALL.
-BlockRecord basicRecord(std::vector<Instruction>&& chunk, std::int64_t fall) {
-  const std::int64_t row = chunk.front().row;
-  const Instruction last = chunk.back();
-  Target target = branchMask.contains(last.opcode) ? Target{target::TBranch{fall, last.argument}}
-                  : last.opcode == OpCode::JUMP_ABSOLUTE || last.opcode == OpCode::JUMP_FORWARD
-                      ? Target{target::TJump{last.argument}}
-                      : Target{target::TNext{fall}};
-  bool hasStmt = std::any_of(chunk.begin(), chunk.end(),
-                             [](const Instruction& i) { return statementMask.contains(i.opcode); });
-  return BlockRecord{row, block::BBasic{std::move(chunk)}, last.opcode, std::move(target), hasStmt};
+// The record of a non-empty run that falls through to row FALL.
+BlockP basicRecord(InstructionRun&& run, std::int64_t fall) {
+  const std::int64_t row = run.front().row;
+  const Instruction& last = run.back();
+  const OpCode op = last.opcode;
+  Target target = branchMask.contains(op)                                  ? Target{target::TBranch{fall, last.argument}}
+                  : op == OpCode::JUMP_ABSOLUTE || op == OpCode::JUMP_FORWARD ? Target{target::TJump{last.argument}}
+                                                                             : Target{target::TNext{fall}};
+  const bool hasStmt =
+      std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
+  return BlockRecord{row, block::BBasic{std::move(run)}, op, std::move(target), hasStmt};
 }
 
 // The basic blocks of instructions each of whose jump targets is an instruction's row or lies
@@ -107,7 +107,7 @@ constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
   return t;
 }();
 
-std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions) {
+std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
   std::vector<std::size_t> ends;  // the position after each block end
@@ -131,19 +131,34 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions)
       return std::nullopt;
     }
   }
-  Blocks blocks;
-  blocks.reserve(ends.size() + found + 1);
-  std::size_t begin = 0;
+  // Where each block ends, ascending, and where its cleaned instructions lie: every block is a
+  // run of one store, the list and its cleaned form made block by block.
+  struct Cut {
+    std::size_t end;
+    CleanedPlace place;
+  };
+  std::vector<Cut> cuts;
+  cuts.reserve(ends.size() + found + 1);
+  auto cleaned = std::make_unique_for_overwrite<Instruction[]>(n);
+  Instruction* out = cleaned.get();
   std::size_t e = 0;
   std::size_t j = 0;
-  while (begin < n) {
+  for (std::size_t begin = 0; begin < n;) {
     while (e < ends.size() && ends[e] <= begin) ++e;
     while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
     std::size_t end = e < ends.size() ? ends[e] : n;
     if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
-    const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
-    blocks.emplace_back(basicRecord(std::vector<Instruction>(instructions.data() + begin, instructions.data() + end), fall));
+    cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned.get(), out)});
     begin = end;
+  }
+  const Ref<InstructionStore> store = InstructionStore{owner, &instructions, std::move(cleaned)};
+  Blocks blocks;
+  blocks.reserve(cuts.size());
+  std::size_t begin = 0;
+  for (const Cut& cut : cuts) {
+    const std::int64_t fall = cut.end < n ? instructions[cut.end].row : instructions[cut.end - 1].row + 2;
+    blocks.push_back(basicRecord(InstructionRun(store, begin, cut.end, cut.place), fall));
+    begin = cut.end;
   }
   return blocks;
 }
@@ -157,14 +172,27 @@ std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std:
 std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
   const std::int64_t fall = following.value_or(chunk.back().row + 2);
-  return BlockP(basicRecord(std::move(chunk), fall));
+  return basicRecord(InstructionRun(std::move(chunk)), fall);
 }
 
-Blocks basicBlocks(const std::vector<Instruction>& instructions) {
-  if (auto blocks = blocksOnRows(instructions)) return std::move(*blocks);
+namespace {
+
+// The blocks of a list that OWNER keeps.
+Blocks blocksOf(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
+  if (auto blocks = blocksOnRows(instructions, owner)) return std::move(*blocks);
   // A target names a folded prefix: with every jump moved onto its instruction's row, each
   // target is a row.
-  return blocksOnRows(onInstructionRows(instructions)).value();
+  Ref<std::vector<Instruction>> onRows = onInstructionRows(instructions);
+  return blocksOnRows(*onRows, onRows).value();
+}
+
+}  // namespace
+
+Blocks basicBlocks(const InstructionList& instructions) { return blocksOf(instructions.cleaned(), instructions); }
+
+Blocks basicBlocks(const std::vector<Instruction>& instructions) {
+  Ref<std::vector<Instruction>> list = instructions;
+  return blocksOf(*list, list);
 }
 
 }  // namespace quorvex

@@ -10,6 +10,8 @@
 namespace quorvex {
 
 // The basic blocks of one code object's normalised instructions, in code order. Never fails.
+// The blocks share the code object's cleaned list (a copy of a list given on its own).
+Blocks basicBlocks(const InstructionList& instructions);
 Blocks basicBlocks(const std::vector<Instruction>& instructions);
 
 // The argument of every instruction whose opcode is in jumpOps, in instruction order.

@@ -22,6 +22,7 @@
 #include "common/node.h"
 #include "common/on_demand.h"
 #include "common/textual_form.h"
+#include "flow/instruction_run.h"
 #include "loading/code.h"
 #include "loading/opcode.h"
 
@@ -189,7 +190,7 @@ namespace block {
 // A run of instructions in code order.
 struct BBasic {
   static constexpr std::string_view kName = "BBasic";
-  std::vector<Instruction> instructions;
+  InstructionRun instructions;
   auto fields() const { return std::tie(instructions); }
   bool operator==(const BBasic&) const = default;
 };

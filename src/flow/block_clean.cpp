@@ -10,52 +10,9 @@
 namespace quorvex {
 namespace {
 
-// Opcodes whose work the block structure now expresses.
-constexpr std::array<OpCode, 14> structuralOpCodes = {
-    OpCode::END_FINALLY,   OpCode::FOR_ITER,     OpCode::GET_ITER,          OpCode::GET_YIELD_FROM_ITER,
-    OpCode::JUMP_ABSOLUTE, OpCode::JUMP_FORWARD, OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
-    OpCode::POP_EXCEPT,    OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
-    OpCode::SETUP_LOOP,    OpCode::SETUP_WITH};
-
-// Opcodes replaced by the ones the statement builder and the stack simulation handle.
-constexpr std::array<std::pair<OpCode, OpCode>, 7> opCodeRenames = {{
-    {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},
-    {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
-    {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},
-    {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
-    {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},
-    {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
-    {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT},
-}};
-
-// What the clean-up does to each opcode, indexed by opcode: drop it, or keep it under a name.
-struct OpCleaning {
-  bool drop;
-  OpCode opcode;
-};
-constexpr std::array<OpCleaning, kOpCodeCount> cleanedOpCodes = [] {
-  std::array<OpCleaning, kOpCodeCount> t{};
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const auto op = static_cast<OpCode>(k);
-    t[k] = {inGroup(op, structuralOpCodes), op};
-    for (const auto& [from, to] : opCodeRenames) {
-      if (from == op) t[k].opcode = to;
-    }
-  }
-  return t;
-}();
-
-// Whether the clean-up changes any of the instructions.
-bool cleaningChanges(const std::vector<Instruction>& instructions) {
-  return std::any_of(instructions.begin(), instructions.end(), [](const Instruction& i) {
-    const OpCleaning& c = cleanedOpCodes[static_cast<std::size_t>(i.opcode)];
-    return c.drop || c.opcode != i.opcode;
-  });
-}
-
 Block cleanContents(const Block& contents) {
   return match(
-      contents, [](const block::BBasic& b) -> Block { return block::BBasic{cleanBlockInstructions(b.instructions)}; },
+      contents, [](const block::BBasic& b) -> Block { return block::BBasic{b.instructions.cleaned()}; },
       [](const block::BWith& b) -> Block { return block::BWith{cleanBlocks(b.body)}; },
       [](const block::BExcept& b) -> Block {
         return block::BExcept{cleanBlocks(b.body), cleanBlocks(b.handler), b.elseEnd};
@@ -79,7 +36,7 @@ std::vector<Instruction> cleanBlockInstructions(const std::vector<Instruction>& 
   std::vector<Instruction> out;
   out.reserve(instructions.size());
   for (const Instruction& i : instructions) {
-    const OpCleaning& c = cleanedOpCodes[static_cast<std::size_t>(i.opcode)];
+    const OpCleaning& c = opCleaning(i.opcode);
     if (!c.drop) out.push_back(Instruction{i.row, c.opcode, i.argument});
   }
   return out;
@@ -100,7 +57,7 @@ BlockP cleanBlock(const BlockP& b) {
   const BlockRecord& r = b.record();
   // A basic block the clean-up leaves as it is is kept, not copied.
   const auto* basic = getIf<block::BBasic>(r.block);
-  if (basic != nullptr && !cleaningChanges(basic->instructions)) return b;
+  if (basic != nullptr && !basic->instructions.cleaningChanges()) return b;
   return BlockP(cleanedRecord(r));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The clean-up of structured blocks: control-flow opcodes leave every instruction list, and
-// seven opcodes are renamed to those the statement builder handles.
+// seven opcodes are renamed to those the statement builder handles. Every basic block carries
+// its cleaned instructions from the moment it is cut (InstructionRun::cleanedView), which is
+// what the statement builder reads; these functions make the cleaned tree as a whole.
 #include <vector>
 
 #include "flow/block.h"

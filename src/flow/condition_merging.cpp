@@ -15,7 +15,7 @@ namespace {
 // outcomes as `a < b and b < c` would, and fold alike; the statement builder then finds the
 // copy taken by the second comparison and rebuilds the chain.
 
-const std::vector<Instruction>* instructionsOf(const BlockP& b) {
+const InstructionRun* instructionsOf(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   return basic != nullptr ? &basic->instructions : nullptr;
 }

@@ -228,6 +228,9 @@ JumpsByTarget jumpsByTarget(const Blocks& blocks) {
   return jumps;
 }
 
+// The longest list whose jumps a try statement's cut reads by walking the list.
+constexpr std::size_t kScannedList = 64;
+
 // What a try statement's cut reads of the whole list it lies in: which blocks nothing reaches
 // from the list's first block, and its jumps by target. Each is worked out when first read,
 // from the list as it stands then; settle() works out both before the list changes.
@@ -246,6 +249,9 @@ class ListFacts {
     return *jumps_;
   }
   std::size_t size() const { return blocks_.size(); }
+  const Blocks& list() const { return blocks_; }
+  // Whether the jumps have been worked out (the list may have changed since).
+  bool settled() const { return jumps_.has_value(); }
   void settle() {
     (void)unreached();
     (void)jumps();
@@ -376,8 +382,8 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
     // past, is the remnant of a dropped finally clause in dead code, not the handler's close
     // (dead code falling into it counts as nothing, where the flags tell).
     if (b.opcode() == OpCode::END_FINALLY) {
-      const bool dead = k < unreached.size() ? unreached[k] != 0 : !entered;
-      const bool deadRemnant = farthest > b.row() && dead;
+      // (The flags are read only where a jump passes the block: working them out walks the list.)
+      const bool deadRemnant = farthest > b.row() && (k < unreached.size() ? unreached[k] != 0 : !entered);
       if (!deadRemnant) return {k + 1, true};
     }
     const std::optional<std::int64_t> nested = blockJumpRow(b);
@@ -415,6 +421,18 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
 std::optional<std::int64_t> earlierJumpTarget(ListFacts* facts, std::int64_t before, std::int64_t after,
                                               std::int64_t limit, bool ifArms = false) {
   if (facts == nullptr || after == INT64_MAX) return std::nullopt;
+  // A short list, as yet unchanged, is read as it stands (its rows ascend); a long one through
+  // its jumps sorted once.
+  if (!facts->settled() && facts->size() <= kScannedList) {
+    std::optional<std::int64_t> lowest;
+    for (const BlockP& b : facts->list()) {
+      if (b.row() >= before) break;
+      const std::optional<std::int64_t> j = blockJumpRow(b);
+      if (!j || *j <= after || *j >= limit || (lowest && *j >= *lowest)) continue;
+      if (!(ifArms && isClauseTest(b))) lowest = j;
+    }
+    return lowest;
+  }
   const JumpsByTarget* jumps = &facts->jumps();
   auto it = std::lower_bound(jumps->begin(), jumps->end(), JumpToRow{after + 1, INT64_MIN, false});
   for (; it != jumps->end() && it->target < limit; ++it) {
@@ -540,7 +558,7 @@ bool continueAtElseEnd(Blocks& blocks, std::size_t k, std::int64_t statement) {
   if (basic == nullptr || basic->instructions.empty() || basic->instructions.back().opcode != OpCode::JUMP_ABSOLUTE) {
     return false;
   }
-  std::vector<Instruction> instructions = basic->instructions;
+  std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
   instructions.back().opcode = OpCode::CONTINUE_LOOP;
   blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, OpCode::CONTINUE_LOOP,
                           Target{target::TNext{blocks[k + 1].row()}}, true};

@@ -49,8 +49,9 @@ bool endsAtSurvivingBlock(const Blocks& body) {
   const auto* basic = getIf<block::BBasic>(body.back().block());
   // A try/finally body's POP_BLOCK comes with the LOAD_CONST of the None that enters the
   // finally code.
-  return basic != nullptr && (basic->instructions.empty() ||
-                              (basic->instructions.size() == 1 && basic->instructions[0].opcode == OpCode::LOAD_CONST));
+  if (basic == nullptr) return false;
+  const std::span<const Instruction> instructions = basic->instructions.cleanedView();
+  return instructions.empty() || (instructions.size() == 1 && instructions[0].opcode == OpCode::LOAD_CONST);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
     Body& statements = sink.open();
     if (const auto* basic = getIf<block::BBasic>(record.block)) {
       // No else clause, no loop: the instructions' statements only.
-      appendBasicBlock(run, basic->instructions, statements);
+      appendBasicBlock(run, basic->instructions.cleanedView(), statements);
       if (record.opcode == OpCode::SETUP_LOOP) loopExit = blockJumpRow(b);
       sink.close(0);
       continue;
@@ -184,7 +185,7 @@ void ifOn(Builder& run, const block::BIf& b, Body& out) {
 
 void blockOn(Builder& run, const Block& block, Body& out) {
   match(
-      block, [&](const block::BBasic& b) { appendBasicBlock(run, b.instructions, out); },
+      block, [&](const block::BBasic& b) { appendBasicBlock(run, b.instructions.cleanedView(), out); },
       [&](const block::BWith& b) { withOn(run, b.body, out); },
       [&](const block::BExcept& b) { exceptOn(run, b.body, b.handler, out); },
       [&](const block::BFinally& b) { finallyOn(run, b.body, b.handler, out); },

@@ -64,11 +64,12 @@ void rememberFacts(const Ref<Code>& code, const std::vector<Instruction>& instru
 Body decompileAfresh(const Ref<Code>& code) {
   const std::vector<Instruction>& instructions = code->insts.cleaned();
   rememberFacts(code, instructions);
-  Blocks basic = basicBlocks(instructions);
+  Blocks basic = basicBlocks(code->insts);  // runs of the code object's cleaned list, shared
   Blocks regions = buildSetupBlocks(std::move(basic));
+  // Every basic block carries its cleaned instructions (see flow/instruction_run.h), which the
+  // statement builder reads: the structured blocks need no clean-up pass.
   Blocks structured = structureBlocks(regions);
-  Blocks cleaned = cleanBlocks(structured);
-  std::vector<Body> lists = buildBlocks(startBuild(code), cleaned).value;
+  std::vector<Body> lists = buildBlocks(startBuild(code), structured).value;
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.

@@ -160,7 +160,7 @@ Tested runTest(Builder& run, const Build& state, const Cond& condition) {
   if (const auto* basic = test != nullptr ? getIf<block::BBasic>(test->block.block()) : nullptr) {
     run.restart(state.stack);
     Body statements;
-    appendBasicBlock(run, basic->instructions, statements);
+    appendBasicBlock(run, basic->instructions.cleanedView(), statements);
     Expr x = run.pop();
     Expr value = onTrue ? withoutCleanupNot(x) : x;
     return {std::move(statements), run.settle(), std::move(x), std::move(value), onTrue};
@@ -306,7 +306,10 @@ bool endsAtReturn(const Blocks& blocks) {
   if (blocks.empty()) return false;
   return match(
       blocks.back().block(),
-      [](const block::BBasic& b) { return !b.instructions.empty() && b.instructions.back().opcode == OpCode::RETURN_VALUE; },
+      [](const block::BBasic& b) {
+        const std::span<const Instruction> instructions = b.instructions.cleanedView();
+        return !instructions.empty() && instructions.back().opcode == OpCode::RETURN_VALUE;
+      },
       [](const block::BIf& b) { return endsAtReturn(b.trueArm) && endsAtReturn(b.falseArm); },
       [](const block::BWith&) { return false; }, [](const block::BExcept&) { return false; },
       [](const block::BFinally&) { return false; }, [](const block::BWhile&) { return false; },

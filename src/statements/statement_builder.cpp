@@ -187,7 +187,7 @@ Statement statementStep(Builder& b, OpCode opcode, std::int64_t argument) {
 // `values` (identical expressions) in order, with nothing but expression steps and the element
 // stores of an unpacked target between them. Any other statement, a failure or the end of the
 // block first means no.
-bool storesTakeInOrder(Builder state, const std::vector<Instruction>& instructions, std::size_t from,
+bool storesTakeInOrder(Builder state, std::span<const Instruction> instructions, std::size_t from,
                        const std::vector<Expr>& values) {
   std::size_t taken = 0;
   try {
@@ -211,7 +211,7 @@ bool storesTakeInOrder(Builder state, const std::vector<Instruction>& instructio
 }
 
 // The number of values the rotation at `at` swaps (2 or 3), or 0 where it is no swap.
-std::size_t swapWidth(const Builder& state, const std::vector<Instruction>& instructions, std::size_t at) {
+std::size_t swapWidth(const Builder& state, std::span<const Instruction> instructions, std::size_t at) {
   std::size_t width = 0;
   // The ROT_TWO of a ROT_THREE, ROT_TWO pair belongs to the three-value form.
   bool afterRotThree = at > 0 && instructions[at - 1].opcode == OpCode::ROT_THREE;
@@ -281,7 +281,7 @@ class BlockStatements {
 
 // The step of the instructions from `at` on that are read together, their statements added to
 // `out`; the number of instructions taken, 0 where they are read one by one.
-std::size_t pairStep(Builder& b, const std::vector<Instruction>& instructions, std::size_t at, BlockStatements& out) {
+std::size_t pairStep(Builder& b, std::span<const Instruction> instructions, std::size_t at, BlockStatements& out) {
   const Instruction& first = instructions[at];
   if (first.opcode == OpCode::LOAD_CONST) {
     // The constants a keyword call's names, a dictionary's keys or a function's code object
@@ -321,7 +321,7 @@ Built<Statement> buildInstruction(const Build& state, const Instruction& instruc
   return statementForOpCode(state, instruction.opcode, instruction.argument);
 }
 
-Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions) {
+Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> instructions) {
   if (instructions.empty()) return {{}, state};
   Builder b(state);
   Body out;
@@ -329,7 +329,7 @@ Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& 
   return {std::move(out), std::move(b).finish()};
 }
 
-void appendBasicBlock(Builder& b, const std::vector<Instruction>& instructions, Body& statements) {
+void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements) {
   if (instructions.empty()) return;
   const std::size_t count = instructions.size();  // read once: the steps write other vectors
   BlockStatements out(statements, count);

@@ -4,6 +4,7 @@
 // statement; one that makes no statement of its own only changes the stack (through the
 // expression builder) and stands as Pass.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "common/failure.h"
@@ -15,9 +16,9 @@ namespace quorvex {
 
 // The statements of one instruction list, in instruction order, each step on the stack the
 // previous one left; the state after is the last step's.
-Built<Body> buildBasicBlock(const Build& state, const std::vector<Instruction>& instructions);
+Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> instructions);
 // The same on a working state stepped in place, the statements added to the end of the list.
-void appendBasicBlock(Builder& b, const std::vector<Instruction>& instructions, Body& statements);
+void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements);
 
 // statementForOpCode of the instruction's opcode and argument (its row is not used).
 Built<Statement> buildInstruction(const Build& state, const Instruction& instruction);

@@ -43,7 +43,10 @@ BlockP basic(const char* instructions, OpCode last, Target target, bool hasStmt 
   auto insts = code(instructions);
   return BlockP(BlockRecord{insts.front().row, block::BBasic{insts}, last, std::move(target), hasStmt});
 }
-const std::vector<Instruction>& instructionsOf(const BlockP& b) { return getIf<block::BBasic>(b.block())->instructions; }
+std::vector<Instruction> instructionsOf(const BlockP& b) {
+  const InstructionRun& run = getIf<block::BBasic>(b.block())->instructions;
+  return {run.begin(), run.end()};
+}
 
 TEST(CleanBlock, KeepsEveryOtherField) {
   BlockP b = basic("6 JUMP_ABSOLUTE 6", O::JUMP_ABSOLUTE, jump(6), true);
