@@ -71,8 +71,9 @@ void showsPrec(std::string& out, int, E e) {
   out += showName(e);
 }
 
-template <class T>
-void showsPrec(std::string& out, int, const std::vector<T>& list) {
+// A list's form: its elements' forms in brackets, separated by commas (for any range).
+template <class Range>
+void showsList(std::string& out, const Range& list) {
   out += '[';
   bool first = true;
   for (const auto& x : list) {
@@ -81,6 +82,11 @@ void showsPrec(std::string& out, int, const std::vector<T>& list) {
     showsPrec(out, 0, x);
   }
   out += ']';
+}
+
+template <class T>
+void showsPrec(std::string& out, int, const std::vector<T>& list) {
+  showsList(out, list);
 }
 
 template <class T>

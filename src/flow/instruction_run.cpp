@@ -78,15 +78,6 @@ bool operator==(const InstructionRun& a, const InstructionRun& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-void showsPrec(std::string& out, int, const InstructionRun& run) {
-  out += '[';
-  bool first = true;
-  for (const Instruction& i : run) {
-    if (!first) out += ',';
-    first = false;
-    showsPrec(out, 0, i);
-  }
-  out += ']';
-}
+void showsPrec(std::string& out, int, const InstructionRun& run) { showsList(out, run); }
 
 }  // namespace quorvex
