@@ -1,10 +1,12 @@
 // Fuzzes the dump parser and the instruction decoder on arbitrary text: every input must
 // parse or fail with the one Failure type, never crash; and the text handed over in pieces,
 // as an interpreter's output comes, must parse to the same code object or fail alike.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "common/failure.h"
@@ -53,11 +55,11 @@ std::string outcome(const quorvex::DumpLines& lines) {
 
 quorvex::DumpLines inPieces(std::string text, std::size_t piece) {
   auto at = std::make_shared<std::size_t>(0);
-  return quorvex::DumpLines::stream([text = std::move(text), piece, at](std::string& out) {
-    if (*at >= text.size()) return false;
-    out.append(text, *at, piece);
-    *at += piece;
-    return true;
+  return quorvex::DumpLines::stream([text = std::move(text), piece, at](std::span<char> room) {
+    const std::size_t n = std::min({piece, room.size(), text.size() - *at});
+    text.copy(room.data(), n, *at);
+    *at += n;
+    return n;
   });
 }
 
