@@ -60,7 +60,7 @@ void structureStress(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     std::size_t n = 0;
     for (const auto& instructions : codes) {
-      n += examine(cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(instructions))))));
+      n += examine(structureBlocks(buildSetupBlocks(basicBlocks(instructions))));
     }
     benchmark::DoNotOptimize(n);
   }
@@ -92,7 +92,7 @@ void structureIfChain(benchmark::State& state, bool elif) {
   const auto instructions = ifChain(state.range(0), elif);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        examine(cleanBlocks(structureSegments(splitSegments(buildSetupBlocks(basicBlocks(instructions)))))));
+        examine(structureBlocks(buildSetupBlocks(basicBlocks(instructions)))));
   }
   state.SetComplexityN(state.range(0));
 }

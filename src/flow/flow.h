@@ -3,8 +3,10 @@
 //   basicBlocks (normalised instructions -> basic blocks)
 //   buildSetupBlocks (for / try / with regions)
 //   structureBlocks: splitSegments, structureSegments (branches and while loops through the graph)
-//   cleanBlocks (control-flow opcodes removed, seven opcodes renamed)
-// The statement builder then reads only block' of each record (also inside CBlock).
+// Every basic block carries its cleaned instructions from the moment it is cut (control-flow
+// opcodes removed, seven opcodes renamed), and the statement builder reads those; cleanBlocks
+// makes the cleaned tree as a whole. The builder reads only block' of each record (also
+// inside CBlock).
 #include "flow/basic_blocks.h"
 #include "flow/block.h"
 #include "flow/block_clean.h"
