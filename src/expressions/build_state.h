@@ -92,6 +92,11 @@ struct Build {
 // The marker a pop of an empty stack yields.
 const Expr& emptyStackExpr();
 
+// What the statement lists built on a working state keep of the Pass statements that the
+// expression opcodes stand as (statements/statement_builder.h): all of them, as the builders
+// give them one by one, or none, where nothing reads them before pass 1 drops them anyway.
+enum class Fillers : bool { Keep, Drop };
+
 // The working state of a run of instructions (the basic blocks of a list and the bodies of its
 // compound statements, in order): the same stack, mutated in place. The values pushed during the run lie in a vector above the persistent stack the run
 // began on, so a step allocates no stack cell of its own; the cells are made when the run hands
@@ -100,8 +105,14 @@ const Expr& emptyStackExpr();
 // A copy is an independent state: a step may be tried from one and the original kept.
 class Builder {
  public:
-  explicit Builder(const Build& state) : base_(state.stack), code_(state.code) { above_.reserve(kAboveReserve); }
+  explicit Builder(const Build& state, Fillers fillers = Fillers::Keep)
+      : base_(state.stack), code_(state.code), fillers_(fillers) {
+    above_.reserve(kAboveReserve);
+  }
   const Code& code() const { return *code_; }
+  // What the statement lists built on this state keep of their filler Pass statements.
+  Fillers fillers() const { return fillers_; }
+  void setFillers(Fillers fillers) { fillers_ = fillers; }
   void push(Expr e) { above_.push_back(std::move(e)); }
   // The top expression, removed; TEmptyStack on an empty stack (which stays empty).
   Expr pop() {
@@ -136,6 +147,7 @@ class Builder {
   Stack base_;
   std::vector<Expr> above_;  // bottom first
   Ref<Code> code_;
+  Fillers fillers_;
 };
 
 // What an action with a result returns: the result and the state after it.

@@ -66,6 +66,17 @@ namespace {
 
 void blockOn(Builder& run, const Block& block, Body& out);
 
+// Builds a list whose else arms are placed as it is made (endsAtSurvivingBlock): the placing
+// reads the list with its filler Pass statements, so that list, and every body in it, keeps
+// them whatever the state's setting, which holds again after.
+template <class F>
+void keepingFillers(Builder& run, F&& build) {
+  const Fillers setting = run.fillers();
+  run.setFillers(Fillers::Keep);
+  build();
+  run.setFillers(setting);
+}
+
 // Each block's list of its own.
 struct ListPerBlock {
   std::vector<Body>& lists;
@@ -112,12 +123,10 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
     std::size_t last = k;
     while (end && last + 1 < blocks.size() && blocks[last + 1].row() < *end) ++last;
     if (last > k) {
-      Body clause;
-      // The same as buildBody of the clause's records.
+      // The same as buildBodyOn of the clause's records.
       const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                            blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-      blocksOn(run, records, OneList{clause});
-      if (endsAtSurvivingBlock(records)) clause = placeElseArmsEndingAtTarget(clause);
+      Body clause = buildBodyOn(run, records);
       if (onlyPass(clause)) {
         statements.insert(statements.end(), clause.begin(), clause.end());
       } else {
@@ -170,7 +179,7 @@ void finallyOn(Builder& run, const Blocks& body, const Blocks& handler, Body& ou
 }
 
 void whileOn(Builder& run, const Cond& condition, const Blocks& body, Body& out) {
-  auto test = buildCondition(run.settle(), condition);
+  auto test = buildCondition(run.settle(), condition, run.fillers());
   run.restart(std::move(test.state.stack));
   Expr value = run.pop();
   Body loop = buildBodyOn(run, body);
@@ -196,8 +205,8 @@ void blockOn(Builder& run, const Block& block, Body& out) {
 // Runs `build` on a working state started from `state`: the statements it adds and the state
 // after.
 template <class Build_>
-Built<Body> onState(const Build& state, Build_&& build) {
-  Builder run(state);
+Built<Body> onState(const Build& state, Build_&& build, Fillers fillers = Fillers::Keep) {
+  Builder run(state, fillers);
   Body out;
   build(run, out);
   return {std::move(out), std::move(run).finish()};
@@ -216,8 +225,18 @@ Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks) {
 Body buildBodyOn(Builder& run, const Blocks& blocks) {
   // The lists joined as they are made (concatStatements of buildBlocks).
   Body body;
+  if (!endsAtSurvivingBlock(blocks)) {
+    blocksOn(run, blocks, OneList{body});
+    return body;
+  }
+  keepingFillers(run, [&] { blocksOn(run, blocks, OneList{body}); });
+  return placeElseArmsEndingAtTarget(body);
+}
+
+Body buildCodeBody(const Build& state, const Blocks& blocks) {
+  Builder run(state, Fillers::Drop);
+  Body body;
   blocksOn(run, blocks, OneList{body});
-  if (endsAtSurvivingBlock(blocks)) body = placeElseArmsEndingAtTarget(body);
   return body;
 }
 
@@ -227,10 +246,12 @@ Built<Body> buildBody(const Build& state, const Blocks& blocks) {
   return {std::move(body), std::move(run).finish()};
 }
 
-Built<Body> buildBlockP(const Build& state, const BlockP& block) { return buildBlock(state, block.block()); }
+Built<Body> buildBlockP(const Build& state, const BlockP& block, Fillers fillers) {
+  return buildBlock(state, block.block(), fillers);
+}
 
-Built<Body> buildBlock(const Build& state, const Block& block) {
-  return onState(state, [&](Builder& run, Body& out) { blockOn(run, block, out); });
+Built<Body> buildBlock(const Build& state, const Block& block, Fillers fillers) {
+  return onState(state, [&](Builder& run, Body& out) { blockOn(run, block, out); }, fillers);
 }
 
 Body buildStatements(const Ref<Code>& code, const Blocks& blocks) {

@@ -19,15 +19,24 @@ namespace quorvex {
 // own lists are empty.
 Built<std::vector<Body>> buildBlocks(const Build& state, const Blocks& blocks);
 
-// The statements of one block, by its kind.
-Built<Body> buildBlock(const Build& state, const Block& block);
+// The statements of one block, by its kind; the filler Pass statements kept or not (see
+// Fillers), and kept in any list whose else arms are placed as it is built (buildBodyOn).
+Built<Body> buildBlock(const Build& state, const Block& block, Fillers fillers = Fillers::Keep);
 // buildBlock of the record's contents.
-Built<Body> buildBlockP(const Build& state, const BlockP& block);
+Built<Body> buildBlockP(const Build& state, const BlockP& block, Fillers fillers = Fillers::Keep);
 
 // buildBlocks with the lists joined: the statements of one body.
 Built<Body> buildBody(const Build& state, const Blocks& blocks);
-// The same on a working state, stepped through the blocks.
+// The same on a working state, stepped through the blocks, the filler Pass statements kept as
+// the state keeps them; a list that ends at a block the clean-up emptied after a return has
+// its else arms placed back (placeElseArmsEndingAtTarget), which reads it with its fillers: it
+// keeps them (and so does every body in it) whatever the state's setting.
 Body buildBodyOn(Builder& run, const Blocks& blocks);
+
+// The statements of a code object's structured blocks for the passes, from the state given:
+// buildBlocks with the lists joined, without the filler Pass statements that pass 1 drops
+// (where buildBodyOn keeps them, they stay for pass 1).
+Body buildCodeBody(const Build& state, const Blocks& blocks);
 
 // The statements of a block list built from an empty stack; the final stack is dropped.
 Body buildStatements(const Ref<Code>& code, const Blocks& blocks);

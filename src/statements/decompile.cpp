@@ -69,11 +69,11 @@ Body decompileAfresh(const Ref<Code>& code) {
   // Every basic block carries its cleaned instructions (see flow/instruction_run.h), which the
   // statement builder reads: the structured blocks need no clean-up pass.
   Blocks structured = structureBlocks(regions);
-  std::vector<Body> lists = buildBlocks(startBuild(code), structured).value;
+  Body built = buildCodeBody(startBuild(code), structured);
   // The asserts and the nonlocal declaration need the code object's own instructions and
   // tables, which the passes do not see; they run once per code object, so enclosing passes
   // never repeat them.
-  Body body = rebuildAsserts(*code, instructions, transformStatements(concatStatements(std::move(lists))));
+  Body body = rebuildAsserts(*code, instructions, transformStatements(std::move(built)));
   return addNonlocals(*code, instructions, std::move(body));
 }
 

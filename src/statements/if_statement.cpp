@@ -165,7 +165,7 @@ Tested runTest(Builder& run, const Build& state, const Cond& condition) {
     Expr value = onTrue ? withoutCleanupNot(x) : x;
     return {std::move(statements), run.settle(), std::move(x), std::move(value), onTrue};
   }
-  auto built = buildCondition(state, condition);
+  auto built = buildCondition(state, condition, run.fillers());
   auto x = pop(built.state);
   Expr value = onTrue ? withoutCleanupNot(x.value) : x.value;
   return {std::move(built.value), std::move(x.state), x.value, std::move(value), onTrue};
@@ -594,24 +594,24 @@ Built<Body> popBranch(Builder& run, const Build& state, const Cond& condition, c
 
 }  // namespace
 
-Built<Body> buildCondition(const Build& state, const Cond& condition) {
+Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fillers) {
   return match(
-      condition, [&](const cond::CBlock& c) { return buildBlockP(state, c.block); },
+      condition, [&](const cond::CBlock& c) { return buildBlockP(state, c.block, fillers); },
       [&](const cond::CTrue&) { return Built<Body>{{}, push(state, trueValue())}; },
       [&](const cond::CNot& c) {
-        auto inner = buildCondition(state, c.operand);
+        auto inner = buildCondition(state, c.operand, fillers);
         auto value = pop(inner.state);
         // The negation of a jump-if-true test is the tested value itself: no `not not`.
         return Built<Body>{std::move(inner.value), push(value.state, negated(value.value))};
       },
-      [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd); },
-      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr); });
+      [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd, fillers); },
+      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); });
 }
 
-Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op) {
-  auto a = buildCondition(state, left);
+Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op, Fillers fillers) {
+  auto a = buildCondition(state, left, fillers);
   auto x = pop(a.state);
-  auto b = buildCondition(x.state, right);
+  auto b = buildCondition(x.state, right, fillers);
   auto y = pop(b.state);
   Body statements = std::move(a.value);
   statements.insert(statements.end(), b.value.begin(), b.value.end());

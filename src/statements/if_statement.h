@@ -19,12 +19,13 @@
 namespace quorvex {
 
 // Runs the condition, leaves its value on top of the stack and yields the statements its
-// code produced.
-Built<Body> buildCondition(const Build& state, const Cond& condition);
+// code produced (with their filler Pass statements or not, see Fillers).
+Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fillers = Fillers::Keep);
 
 // The left condition, its value popped, the right condition, its value popped, then
 // Binary False op left right pushed.
-Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op);
+Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op,
+                        Fillers fillers = Fillers::Keep);
 
 // The statements of one BIf block. keepValue is the block's flag for the jumps that keep
 // the tested value (JUMP_IF_FALSE_OR_POP, JUMP_IF_TRUE_OR_POP): `x and <fall-through>`,
@@ -35,7 +36,8 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
 Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                         const Blocks& jumpTarget);
 // The same on a working state: the branch starts from its state (made a persistent value, which
-// the arms start from) and leaves it as the branch ends; the statements are returned.
+// the arms start from) and leaves it as the branch ends; the statements are returned, with
+// their filler Pass statements as the state keeps them (the branch rules read through them).
 Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                  const Blocks& jumpTarget);
 

@@ -248,19 +248,20 @@ Statement unpackRotated(Builder& b, std::size_t width) {
 bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_THREE || op == OpCode::LOAD_CONST; }
 
 // The statements of a basic block as they are made, added to the end of a list. The Pass
-// statements of a run of expression steps go in together when the next statement does.
+// statements of a run of expression steps go in together when the next statement does, or
+// not at all where the list goes without them.
 class BlockStatements {
  public:
-  BlockStatements(Body& out, std::size_t size) : out_(out) {
-    // Room for one statement per instruction, the list growing by doubling when blocks are
-    // added one after the other.
+  BlockStatements(Body& out, std::size_t size, Fillers fillers) : out_(out), keep_(fillers == Fillers::Keep) {
+    // Room for one statement per instruction (at most that without the Pass), the list growing
+    // by doubling when blocks are added one after the other.
     const std::size_t needed = out_.size() + size;
     if (needed > out_.capacity()) out_.reserve(std::max(needed, 2 * out_.capacity()));
   }
   BlockStatements(const BlockStatements&) = delete;
   BlockStatements& operator=(const BlockStatements&) = delete;
   ~BlockStatements() = default;
-  void pass() { ++passes_; }
+  void pass() { passes_ += keep_ ? 1 : 0; }
   void add(Statement s) {
     if (passes_ != 0) flush();
     out_.push_back(std::move(s));
@@ -276,6 +277,7 @@ class BlockStatements {
     for (; passes_ != 0; --passes_) out_.push_back(pass);
   }
   Body& out_;
+  bool keep_;
   std::size_t passes_ = 0;
 };
 
@@ -304,8 +306,9 @@ std::size_t pairStep(Builder& b, std::span<const Instruction> instructions, std:
   if (width == 0) return 0;
   out.add(unpackRotated(b, width));
   if (width == 2) return 1;
-  // The ROT_TWO after a ROT_THREE: it only reorders the placeholders.
-  out.add(statementStep(b, instructions[at + 1].opcode, instructions[at + 1].argument));
+  // The ROT_TWO after a ROT_THREE: it only reorders the placeholders (an expression step).
+  buildInStack(b, instructions[at + 1].opcode, instructions[at + 1].argument);
+  out.pass();
   return 2;
 }
 
@@ -332,7 +335,7 @@ Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> ins
 void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements) {
   if (instructions.empty()) return;
   const std::size_t count = instructions.size();  // read once: the steps write other vectors
-  BlockStatements out(statements, count);
+  BlockStatements out(statements, count, b.fillers());
   for (std::size_t i = 0; i < count; ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {

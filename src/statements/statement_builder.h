@@ -17,7 +17,8 @@ namespace quorvex {
 // The statements of one instruction list, in instruction order, each step on the stack the
 // previous one left; the state after is the last step's.
 Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> instructions);
-// The same on a working state stepped in place, the statements added to the end of the list.
+// The same on a working state stepped in place, the statements added to the end of the list;
+// the Pass statements only where the state keeps its fillers (Builder::fillers).
 void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements);
 
 // statementForOpCode of the instruction's opcode and argument (its row is not used).

@@ -185,6 +185,64 @@ TEST(BlockBuilder, ElseClausesOfTryStatementsAndOfLoops) {
   });
 }
 
+// The code object's list for the passes goes without the filler Pass statements, at any depth,
+// except in a list whose else arms are placed as it is built (the placing reads them there).
+TEST(BlockBuilder, CodeBodyGoesWithoutFillers) {
+  const Expr x = name("x");
+  const std::string handled = "Except Nothing [Expr TDummy,Expr TDummy,Expr TDummy]";
+  const std::string g = "Expr (Name \"g\")", t = "Expr (Name \"t\")";
+  const std::string whileBreaks = "While (Name \"a\") [Break]";
+  struct CodeRow {
+    std::string what;
+    std::vector<Expr> stack;  // top first
+    Blocks blocks;
+    std::vector<std::string> statements;
+  };
+  const std::vector<CodeRow> rows = {
+      {"basic blocks", {}, {load(A), store(B)}, {"Assign False (Name \"b\") (Name \"a\")"}},
+      {"only expression steps", {}, {load(A), load(B)}, {}},
+      {"a loop body leaving a value for the next block", {x}, {record(block::BFor{{popTop(), load(A)}}), store(V)},
+       {"For TDummy (Name \"x\") [Expr TDummy]", "Assign False (Name \"v\") (Name \"a\")"}},
+      {"the statements of a while condition", {},
+       {record(block::BWhile{cond::CBlock{basic({{OpCode::LOAD_NAME, A}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, V}})},
+                             {store(T)}})},
+       {"Assign False (Name \"v\") (Name \"a\")", "While (Name \"v\") [Assign False (Name \"t\") TEmptyStack]"}},
+      {"a compound while condition", {},
+       {record(block::BWhile{cond::CAnd{cblock(A), basicCond({{OpCode::LOAD_NAME, B}, {OpCode::STORE_NAME, V}, {OpCode::LOAD_NAME, V}})},
+                             {store(T)}})},
+       {"Assign False (Name \"v\") (Name \"b\")",
+        "While (Binary False BoolAnd (Name \"a\") (Name \"v\")) [Assign False (Name \"t\") TEmptyStack]"}},
+      {"try/except/else", {}, {at(2, block::BExcept{{}, {handlerOfThree()}, 20}), exprAt(10, G), exprAt(20, T)},
+       {"Try []", handled, "Else [" + g + "]", t}},
+      {"an else clause of nothing but expression steps adds nothing", {},
+       {setupLoop(0, 30), at(2, block::BWhile{cblock(A), {breakAt(6)}}), basicAt(10, {{OpCode::LOAD_NAME, G}}),
+        exprAt(30, T)},
+       {whileBreaks, t}},
+      {"a conditional expression", {},
+       {load(R), record(block::BIf{false, cblock(A), {load(B)}, {load(C)}}), store(V)},
+       {"Assign False (Name \"v\") (Conditianal (Name \"a\") (Name \"b\") (Name \"c\"))"}},
+      {"an if statement; an arm of expression steps only is empty", {},
+       {record(block::BIf{false, cblock(A), {basic({{OpCode::LOAD_NAME, F}, {OpCode::POP_TOP, 0}})}, {load(C)}})},
+       {"If (Name \"a\") [Expr (Name \"f\")]", "Else []"}},
+      {"a keeping branch", {}, {record(block::BIf{true, cblock(A), {returnOf(R)}, {store(V), popTop()}})},
+       {"Return (Binary False BoolAnd (Name \"a\") (Name \"r\"))"}},
+      {"a try body whose else arms are placed keeps its fillers, the list around it does not", {},
+       {load(G),
+        record(block::BExcept{{record(block::BIf{false, cblock(A), {returnOf(B)}, {}}),
+                               at(4, block::BBasic{instructionsOf({{OpCode::LOAD_NAME, C}, {OpCode::RETURN_VALUE, 0}}, 4)},
+                                  OpCode::RETURN_VALUE),
+                               at(8, block::BBasic{{}}, OpCode::JUMP_FORWARD)},
+                              {}}),
+        popTop(), popTop(), popTop(), popTop()},
+       {"Try [Pass,If (Name \"a\") [Pass,Return (Name \"b\")],Else [Pass,Return (Name \"c\")]]", "Except Nothing []",
+        "Expr TDummy", "Expr TDummy", "Expr TDummy", "Expr (Name \"g\")"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(shown(buildCodeBody(putStack(startBuild(tables()), row.stack), row.blocks)), row.statements);
+  }
+}
+
 TEST(BlockBuilder, BuildStatementsStartsFromAnEmptyStack) {
   EXPECT_EQ(buildStatements(tables(), {}), Body{});
   EXPECT_EQ(shown(buildStatements(tables(), {popTop()})), std::vector<std::string>{"Expr TEmptyStack"});

@@ -464,6 +464,12 @@ TEST(StatementBuilder, SwapRotationsBecomeTupleUnpackings) {
       if (!is<stmt::Pass>(s)) statements.push_back(s);
     EXPECT_EQ(shown(assignTuples(statements)), row.folded);
     EXPECT_EQ(shown(getStack(built.state)), row.after);
+    // On a working state that drops the fillers: the same statements, none of them Pass.
+    Builder run(startBuild(code), Fillers::Drop);
+    Body dropped;
+    appendBasicBlock(run, instructionsOf(row.ops), dropped);
+    EXPECT_EQ(dropped, statements);
+    EXPECT_EQ(shown(getStack(std::move(run).finish())), row.after);
   }
 }
 
