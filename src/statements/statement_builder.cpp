@@ -250,9 +250,10 @@ bool startsPair(OpCode op) { return op == OpCode::ROT_TWO || op == OpCode::ROT_T
 // The statements of a basic block as they are made, added to the end of a list. The Pass
 // statements of a run of expression steps go in together when the next statement does, or
 // not at all where the list goes without them.
+template <Fillers fillers>
 class BlockStatements {
  public:
-  BlockStatements(Body& out, std::size_t size, Fillers fillers) : out_(out), keep_(fillers == Fillers::Keep) {
+  BlockStatements(Body& out, std::size_t size) : out_(out) {
     // Room for one statement per instruction (at most that without the Pass), the list growing
     // by doubling when blocks are added one after the other.
     const std::size_t needed = out_.size() + size;
@@ -261,13 +262,15 @@ class BlockStatements {
   BlockStatements(const BlockStatements&) = delete;
   BlockStatements& operator=(const BlockStatements&) = delete;
   ~BlockStatements() = default;
-  void pass() { passes_ += keep_ ? 1 : 0; }
+  void pass() {
+    if constexpr (fillers == Fillers::Keep) ++passes_;
+  }
   void add(Statement s) {
-    if (passes_ != 0) flush();
+    if (fillers == Fillers::Keep && passes_ != 0) flush();
     out_.push_back(std::move(s));
   }
   void close() {
-    if (passes_ != 0) flush();
+    if (fillers == Fillers::Keep && passes_ != 0) flush();
   }
 
  private:
@@ -277,13 +280,14 @@ class BlockStatements {
     for (; passes_ != 0; --passes_) out_.push_back(pass);
   }
   Body& out_;
-  bool keep_;
   std::size_t passes_ = 0;
 };
 
 // The step of the instructions from `at` on that are read together, their statements added to
 // `out`; the number of instructions taken, 0 where they are read one by one.
-std::size_t pairStep(Builder& b, std::span<const Instruction> instructions, std::size_t at, BlockStatements& out) {
+template <Fillers fillers>
+std::size_t pairStep(Builder& b, std::span<const Instruction> instructions, std::size_t at,
+                     BlockStatements<fillers>& out) {
   const Instruction& first = instructions[at];
   if (first.opcode == OpCode::LOAD_CONST) {
     // The constants a keyword call's names, a dictionary's keys or a function's code object
@@ -332,10 +336,13 @@ Built<Body> buildBasicBlock(const Build& state, std::span<const Instruction> ins
   return {std::move(out), std::move(b).finish()};
 }
 
-void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements) {
-  if (instructions.empty()) return;
+namespace {
+
+// appendBasicBlock for the one setting of the fillers.
+template <Fillers fillers>
+void appendStatements(Builder& b, std::span<const Instruction> instructions, Body& statements) {
   const std::size_t count = instructions.size();  // read once: the steps write other vectors
-  BlockStatements out(statements, count, b.fillers());
+  BlockStatements<fillers> out(statements, count);
   for (std::size_t i = 0; i < count; ++i) {
     const Instruction& instruction = instructions[i];
     if (startsPair(instruction.opcode)) {
@@ -353,6 +360,17 @@ void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Bod
     }
   }
   out.close();
+}
+
+}  // namespace
+
+void appendBasicBlock(Builder& b, std::span<const Instruction> instructions, Body& statements) {
+  if (instructions.empty()) return;
+  if (b.fillers() == Fillers::Keep) {
+    appendStatements<Fillers::Keep>(b, instructions, statements);
+  } else {
+    appendStatements<Fillers::Drop>(b, instructions, statements);
+  }
 }
 
 Body concatStatements(std::vector<Body> lists) {
