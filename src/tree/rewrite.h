@@ -369,6 +369,9 @@ class StatementRewriter {
     if (identity() || !reaches(s)) return s;
     if (!hasStatementRule()) return ex_.identity() && !holdsStatements(s) ? s : descend(s);
     Statement r = stmtRule_(s);
+    // What the rule made holds nothing the rules change either (a def it made from a finished
+    // decompilation, say): it is not walked.
+    if (!reaches(r)) return r;
     return ex_.identity() && !holdsStatements(r) ? r : descend(r);
   }
 
