@@ -7,10 +7,28 @@
 
 namespace quorvex {
 
+namespace {
+
+// The body of a with, for or except statement.
+const Body* headerBody(const Statement& s) {
+  if (const auto* x = getIf<stmt::With>(s)) return &x->body;
+  if (const auto* x = getIf<stmt::For>(s)) return &x->body;
+  if (const auto* x = getIf<stmt::Except>(s)) return &x->body;
+  return nullptr;
+}
+
+}  // namespace
+
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   // A def or class statement whose body is kept has nothing the rules read: they rewrite
   // bodies, except clauses and stores.
   if (definitions == DefinitionBodies::Keep && !s.isFailed() && (is<stmt::Def>(s) || is<stmt::Class>(s))) return s;
+  // A with, for or except statement whose body holds nothing the rules change: only the clause
+  // rule can change it (the import rule reads stores only), and the body it keeps holds nothing
+  // either (it is the body of the try statement inside the old one).
+  if (const Body* body = !s.isFailed() ? headerBody(s) : nullptr; body != nullptr && !holdsAny(*body, kRebuildStatementReach)) {
+    return rebuildExceptAs(s);
+  }
   auto targets = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
   };
