@@ -160,7 +160,9 @@ class ExprRewriter {
 
   Expr expr(const Expr& e) const {
     if (identity() || !reaches(e)) return e;
-    return descend(rule_(e));
+    Expr r = rule_(e);
+    // What the rule made holds nothing it changes either: it is not walked.
+    return reaches(r) ? descend(r) : r;
   }
 
   Item item(const Item& i) const {
