@@ -381,17 +381,24 @@ class StatementRewriter {
   // when the result holds the very same nodes as the given list.
   std::optional<Body> body(const Body& b) const {
     auto each = [&](const Statement& s) { return deferred(s, [&](const Statement& x) { return statement(x); }); };
-    if (!hasBodyRule()) return mapList(b, each);
+    // A list none of whose statements the rules reach keeps them all, unvisited.
+    auto mapped = [&](const Body& list) -> std::optional<Body> {
+      if (statements_ != kHoldsEveryStatement && !holdsAny(list, statements_)) return std::nullopt;
+      return mapList(list, each);
+    };
+    if (!hasBodyRule()) return mapped(b);
     std::optional<Body> result = applyBodyRule(bodyRule_, b);
-    if (!result) return mapList(b, each);
+    if (!result) return mapped(b);
     // The rule's result is a list of our own: its elements are rewritten in place.
     Body& given = *result;
     bool changed = false;
-    for (Statement& s : given) {
-      Statement r = each(s);
-      if (same(r, s)) continue;
-      s = std::move(r);
-      changed = true;
+    if (statements_ == kHoldsEveryStatement || holdsAny(given, statements_)) {
+      for (Statement& s : given) {
+        Statement r = each(s);
+        if (same(r, s)) continue;
+        s = std::move(r);
+        changed = true;
+      }
     }
     if (changed) return result;
     if (given.size() == b.size()) {
