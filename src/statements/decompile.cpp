@@ -40,6 +40,7 @@ struct Pass {
 
   void run(Body& body) const {
     if (maybe != nullptr) {
+      if (!holdsAny(body, reach)) return;
       if (auto changed = maybe(body)) body = std::move(*changed);
       return;
     }
@@ -55,7 +56,9 @@ struct Pass {
   }
 };
 constexpr Pass onList(Body (*pass)(const Body&), std::uint16_t reach) { return {pass, nullptr, nullptr, reach}; }
-constexpr Pass onList(std::optional<Body> (*pass)(const Body&)) { return {nullptr, pass, nullptr, kHoldsEveryStatement}; }
+constexpr Pass onList(std::optional<Body> (*pass)(const Body&), std::uint16_t reach = kHoldsEveryStatement) {
+  return {nullptr, pass, nullptr, reach};
+}
 constexpr Pass onEach(Statement (*pass)(const Statement&, DefinitionBodies), std::uint16_t reach) {
   return {nullptr, nullptr, pass, reach};
 }
@@ -90,8 +93,8 @@ Body transformStatements(Body statements) {
       onEach(splitExceptsNested, kSplitExceptsReach),        // 3: the same in every nested body
       onList(assignTuples, kAssignTuplesReach),              // 4: tuple-unpacking targets, top-level list
       onEach(assignTuplesNested, kAssignTuplesReach),        // 5: the same in every nested body
-      onList(rebuildTargets, kRebuildTargetsReach),          // 6: with/for/except targets, top-level list
-      onEach(rebuildStatement, kRebuildStatementReach),      // 7: nested targets, except-as, globals, imports
+      // 6: with/for/except targets, top-level list; 7: nested targets, except-as, globals, imports
+      onList(rebuildTargetsAndStatements, kRebuildStatementReach),
       onList(mergeImports, kMergeImportsReach),              // 8: adjacent imports of one module, top-level list
       onEach(finishStatement, kFinishStatementReach),        // 9: double negations; imports in nested bodies
   };

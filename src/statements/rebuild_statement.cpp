@@ -1,5 +1,10 @@
 #include "statements/rebuild_statement.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
 #include "statements/rebuild_except_as.h"
 #include "statements/rebuild_import.h"
 #include "statements/rebuild_targets.h"
@@ -7,10 +12,56 @@
 
 namespace quorvex {
 
+namespace {
+
+// The body of a with, for or except statement.
+const Body* headerBody(const Statement& s) {
+  if (const auto* x = getIf<stmt::With>(s)) return &x->body;
+  if (const auto* x = getIf<stmt::For>(s)) return &x->body;
+  if (const auto* x = getIf<stmt::Except>(s)) return &x->body;
+  return nullptr;
+}
+
+// Pass 6 on an except clause with pass 7 done too, where that needs no walk: the clause whose
+// target rebuildTarget moves, left with the as-target clean-up ([Expr TDummy, Try, Finally]
+// that rebuildExceptAs removes) holding nothing pass 7 changes, is the clause with the try
+// body, made once. Nothing otherwise. What holdsAny has not seen to be sound stays unread,
+// beyond the two statements rebuildTarget reads.
+std::optional<Statement> finishedExceptAs(const Statement& s) {
+  const auto* clause = getIf<stmt::Except>(s);
+  if (clause == nullptr || !clause->clause || clause->clause->second || clause->body.size() != 5) return std::nullopt;
+  const Body& body = clause->body;
+  const auto* pop = getIf<stmt::Expr>(body[0]);
+  if (pop == nullptr || !is<expr::TDummy>(pop->value)) return std::nullopt;
+  const auto* store = getIf<stmt::Assign>(body[1]);
+  if (store == nullptr || !is<expr::TDummy>(store->value)) return std::nullopt;
+  for (std::size_t i = 2; i < body.size(); ++i) {
+    if (body[i].isFailed() || (body[i]->holds & kRebuildStatementReach) != 0) return std::nullopt;
+  }
+  const auto* cleanupPop = getIf<stmt::Expr>(body[2]);
+  const auto* tryPart = getIf<stmt::Try>(body[3]);
+  const auto* finallyPart = getIf<stmt::Finally>(body[4]);
+  if (cleanupPop == nullptr || !is<expr::TDummy>(cleanupPop->value) || tryPart == nullptr || finallyPart == nullptr ||
+      finallyPart->body.empty()) {
+    return std::nullopt;
+  }
+  const auto* reset = getIf<stmt::Assign>(finallyPart->body.front());
+  if (reset == nullptr || !is<expr::None>(reset->value)) return std::nullopt;
+  return Statement(stmt::Except{std::make_pair(clause->clause->first, std::optional<Expr>(store->target)), tryPart->body});
+}
+
+}  // namespace
+
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   // A def or class statement whose body is kept has nothing the rules read: they rewrite
   // bodies, except clauses and stores.
   if (definitions == DefinitionBodies::Keep && !s.isFailed() && (is<stmt::Def>(s) || is<stmt::Class>(s))) return s;
+  // A with, for or except statement whose body holds nothing the rules change: only the clause
+  // rule can change it (the import rule reads stores only), and the body it keeps holds nothing
+  // either (it is the body of the try statement inside the old one).
+  if (const Body* body = !s.isFailed() ? headerBody(s) : nullptr; body != nullptr && !holdsAny(*body, kRebuildStatementReach)) {
+    return rebuildExceptAs(s);
+  }
   auto targets = [](const Body& b) -> std::optional<Body> {
     return holdsAny(b, kRebuildTargetsReach) ? std::optional<Body>(rebuildTargets(b)) : std::nullopt;
   };
@@ -20,6 +71,32 @@ Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
   // gets its targets after; the import rule reads stores only, which the others do not make.
   return rewriteStatement(unchanged, clausesThenImports, targets, s,
                           Reach(definitions, kHoldsEverything, kRebuildStatementReach));
+}
+
+std::optional<Body> rebuildTargetsAndStatements(const Body& body) {
+  const bool targets = holdsAny(body, kRebuildTargetsReach);
+  // A failure anywhere in a statement shows in its holds: where none holds one, nothing the two
+  // passes read can raise, and each statement goes through both at once. Otherwise pass 6 is
+  // done on the whole list first, so the first failure raised is the one it would raise.
+  const bool sound = std::none_of(body.begin(), body.end(), [](const Statement& s) {
+    return s.isFailed() || s->holds == kHoldsEveryStatement;
+  });
+  std::optional<Body> out;
+  if (targets && !sound) out = rebuildTargets(body);
+  const Body& given = out ? *out : body;
+  auto reaches = [](const Statement& s) { return s.isFailed() || (s->holds & kRebuildStatementReach) != 0; };
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const Statement& s = given[i];
+    // rebuildTarget changes only a with, for or except statement, which the passes reach.
+    if (!reaches(s)) continue;
+    std::optional<Statement> finished = targets && sound ? finishedExceptAs(s) : std::nullopt;
+    Statement r = finished ? std::move(*finished) : targets && sound ? rebuildTarget(s) : s;
+    if (!finished && reaches(r)) r = rebuildStatement(r, DefinitionBodies::Keep);
+    if (r.identity() == s.identity()) continue;
+    if (!out) out = body;
+    (*out)[i] = std::move(r);
+  }
+  return out;
 }
 
 }  // namespace quorvex

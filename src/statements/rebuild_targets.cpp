@@ -16,6 +16,8 @@ std::optional<Expr> placeholderStore(const Statement& s) {
 // The body from its n-th statement on.
 Body dropFront(const Body& body, std::size_t n) { return Body(body.begin() + static_cast<std::ptrdiff_t>(n), body.end()); }
 
+}  // namespace
+
 Statement rebuildTarget(const Statement& s) {
   if (const auto* with = getIf<stmt::With>(s)) {
     if (with->target || with->body.empty()) return s;
@@ -39,8 +41,6 @@ Statement rebuildTarget(const Statement& s) {
   }
   return s;
 }
-
-}  // namespace
 
 Body rebuildTargets(const Body& body) {
   Body out;

@@ -12,6 +12,8 @@ namespace quorvex {
 //   For TDummy it [Assign _ t TDummy, rest...]              -> For t it [rest...]
 //   Except (c, no target) [Expr TDummy, Assign _ t TDummy, rest...] -> Except (c, t) [rest...]
 Body rebuildTargets(const Body& body);
+// The same for one statement.
+Statement rebuildTarget(const Statement& s);
 // The statements rebuildTargets can change: with, for and except statements.
 inline constexpr std::uint16_t kRebuildTargetsReach = kHoldsTargetHeader;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "tree/implicit_return.h"
@@ -12,16 +13,20 @@
 namespace quorvex {
 
 Body cleanBranches(const Body& body) {
-  // The statements still to walk, the next one last; the rules that leave statements for the
-  // walk push them back on top.
-  std::vector<Statement> rest(body.rbegin(), body.rend());
-  auto dropFront = [&](std::size_t n) { rest.erase(rest.end() - static_cast<std::ptrdiff_t>(n), rest.end()); };
-  auto next = [&]() -> const Statement* { return rest.size() >= 2 ? &rest[rest.size() - 2] : nullptr; };
+  // The statements still to walk are the list from `at` on, the first of them replaced by
+  // `pushed` where a rule left a statement of its own for the walk (the else of an elif).
+  std::size_t at = 0;
+  std::optional<Statement> pushed;
+  auto dropFront = [&](std::size_t n) {
+    at += n;
+    pushed.reset();
+  };
 
   Body out;
-  while (!rest.empty()) {
-    Statement current = rest.back();
-    const Statement* following = next();
+  out.reserve(body.size());
+  while (at < body.size()) {
+    Statement current = pushed ? *pushed : body[at];
+    const Statement* following = at + 1 < body.size() ? &body[at + 1] : nullptr;
     const auto* followingElse = following != nullptr ? getIf<stmt::Else>(*following) : nullptr;
 
     if (const auto* x = getIf<stmt::If>(current);
@@ -35,7 +40,7 @@ Body cleanBranches(const Body& body) {
     }
     if (const auto* x = getIf<stmt::Else>(current)) {
       if (x->body.empty()) {
-        rest.pop_back();
+        dropFront(1);
         continue;
       }
       // The else clause of a loop or a try statement cannot become an elif.
@@ -45,9 +50,8 @@ Body cleanBranches(const Body& body) {
         const auto* inner = getIf<stmt::If>(x->body[0]);
         if (inner != nullptr && is<stmt::Else>(x->body[1])) {
           Statement innerElse = x->body[1];
-          rest.pop_back();
           out.push_back(stmt::Elif{inner->condition, inner->body});
-          rest.push_back(std::move(innerElse));
+          pushed = std::move(innerElse);
           continue;
         }
       }
@@ -59,7 +63,7 @@ Body cleanBranches(const Body& body) {
         continue;
       }
     }
-    rest.pop_back();
+    dropFront(1);
     out.push_back(std::move(current));
   }
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "tree/nested_bodies.h"
@@ -11,13 +12,14 @@ namespace quorvex {
 namespace {
 
 Body arrange(const Body& given, bool endIsTarget, bool* endClosed = nullptr);
+std::optional<Body> arranged(const Body& given);
 
 // The statement with every body nested in it arranged; only the arm of an if inside a list
 // learns more, from its list (see arrange). A list changes only where it holds an else clause
 // or a try statement: a statement without one anywhere in it stays as it is.
 Statement arrangeNested(const Statement& s) {
   if (!s.isFailed() && (s->holds & (kHoldsElseOrFinally | kHoldsTry)) == 0) return s;
-  return mapNestedBodies(s, Definitions::Enter, [](const Body& body) { return arrange(body, false); });
+  return mapNestedBodies(s, Definitions::Enter, arranged);
 }
 
 bool endsInReturn(const Body& body) { return !body.empty() && is<stmt::Return>(body.back()); }
@@ -202,6 +204,39 @@ Body arrange(const Body& given, bool endIsTarget, bool* endClosed) {
       from = out.size();
       if (k + 1 == list.size() && endClosed != nullptr) *endClosed = closed;
     }
+  }
+  return out;
+}
+
+// Whether arrange, on the list as given, only arranges each statement's nested bodies: no else
+// arm with statements (no dead copy, no arm whose jump survived, no copied tail), and no return
+// with a jump target after it (nothing to close).
+bool onlyNested(const Body& list) {
+  // A failed statement is left to arrange, which raises its failure where it reads it.
+  if (std::any_of(list.begin(), list.end(), [](const Statement& s) { return s.isFailed(); })) return false;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const Statement& s = list[k];
+    if (isNonEmptyElse(s)) return false;
+    if (is<stmt::Return>(s) && targetAfter(list, k, false)) return false;
+  }
+  return true;
+}
+
+// arrange(given, false), or nothing where that holds the very same nodes as the list.
+std::optional<Body> arranged(const Body& given) {
+  if (!onlyNested(given)) {
+    Body out = arrange(given, false);
+    return sameNodes(out, given) ? std::nullopt : std::optional<Body>(std::move(out));
+  }
+  std::optional<Body> out;
+  for (std::size_t k = 0; k < given.size(); ++k) {
+    Statement s = arrangeNested(given[k]);
+    if (!out) {
+      if (s.identity() == given[k].identity()) continue;
+      out.emplace(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
+      out->reserve(given.size());
+    }
+    out->push_back(std::move(s));
   }
   return out;
 }

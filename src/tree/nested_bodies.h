@@ -1,6 +1,8 @@
 #pragma once
 // One map over the bodies a statement holds directly, for the rules that work list by list.
 #include <cstddef>
+#include <optional>
+#include <type_traits>
 
 #include "tree/ast.h"
 
@@ -21,14 +23,21 @@ inline bool sameNodes(const Body& a, const Body& b) {
 
 // The statement with each body it holds directly replaced by inner(body), and a decorated
 // statement mapped the same way; a statement without bodies (or a definition, with Skip), and
-// one whose bodies come back holding the very same nodes, is given back as it is.
+// one whose bodies come back holding the very same nodes, is given back as it is. An inner
+// map may give a std::optional<Body> instead, nothing for a body it leaves as it is (which is
+// then not copied).
 template <typename Inner>
 Statement mapNestedBodies(const Statement& s, Definitions definitions, Inner&& inner) {
   const bool enter = definitions == Definitions::Enter;
   // The statement remade around the mapped body, or s itself when that holds the same nodes.
   auto remade = [&](const Body& old, auto make) -> Statement {
-    Body mapped = inner(old);
-    return sameNodes(mapped, old) ? s : Statement(make(std::move(mapped)));
+    auto mapped = inner(old);
+    if constexpr (std::is_same_v<decltype(mapped), std::optional<Body>>) {
+      if (!mapped || sameNodes(*mapped, old)) return s;
+      return Statement(make(std::move(*mapped)));
+    } else {
+      return sameNodes(mapped, old) ? s : Statement(make(std::move(mapped)));
+    }
   };
   return match(
       s, [&](const stmt::Pass&) { return s; }, [&](const stmt::Expr&) { return s; },

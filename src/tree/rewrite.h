@@ -160,7 +160,9 @@ class ExprRewriter {
 
   Expr expr(const Expr& e) const {
     if (identity() || !reaches(e)) return e;
-    return descend(rule_(e));
+    Expr r = rule_(e);
+    // What the rule made holds nothing it changes either: it is not walked.
+    return reaches(r) ? descend(r) : r;
   }
 
   Item item(const Item& i) const {
@@ -369,6 +371,9 @@ class StatementRewriter {
     if (identity() || !reaches(s)) return s;
     if (!hasStatementRule()) return ex_.identity() && !holdsStatements(s) ? s : descend(s);
     Statement r = stmtRule_(s);
+    // What the rule made holds nothing the rules change either (a def it made from a finished
+    // decompilation, say): it is not walked.
+    if (!reaches(r)) return r;
     return ex_.identity() && !holdsStatements(r) ? r : descend(r);
   }
 
@@ -376,17 +381,24 @@ class StatementRewriter {
   // when the result holds the very same nodes as the given list.
   std::optional<Body> body(const Body& b) const {
     auto each = [&](const Statement& s) { return deferred(s, [&](const Statement& x) { return statement(x); }); };
-    if (!hasBodyRule()) return mapList(b, each);
+    // A list none of whose statements the rules reach keeps them all, unvisited.
+    auto mapped = [&](const Body& list) -> std::optional<Body> {
+      if (statements_ != kHoldsEveryStatement && !holdsAny(list, statements_)) return std::nullopt;
+      return mapList(list, each);
+    };
+    if (!hasBodyRule()) return mapped(b);
     std::optional<Body> result = applyBodyRule(bodyRule_, b);
-    if (!result) return mapList(b, each);
+    if (!result) return mapped(b);
     // The rule's result is a list of our own: its elements are rewritten in place.
     Body& given = *result;
     bool changed = false;
-    for (Statement& s : given) {
-      Statement r = each(s);
-      if (same(r, s)) continue;
-      s = std::move(r);
-      changed = true;
+    if (statements_ == kHoldsEveryStatement || holdsAny(given, statements_)) {
+      for (Statement& s : given) {
+        Statement r = each(s);
+        if (same(r, s)) continue;
+        s = std::move(r);
+        changed = true;
+      }
     }
     if (changed) return result;
     if (given.size() == b.size()) {

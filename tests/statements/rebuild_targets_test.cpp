@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "statements/rebuild_statement.h"
 #include "statements/rebuild_targets.h"
 #include "statement_test_support.h"
 
@@ -55,6 +56,56 @@ TEST(RebuildTargets, TargetsMoveIntoHeaders) {
        {loop(t, x, {with(x, std::nullopt, {assign(t, dummy())})})}},
   };
   expectListPass(rows, rebuildTargets);
+}
+
+// Passes 6 and 7 at once on a top-level list give what rebuildTargets on the list, then
+// rebuildStatement on each statement it reaches, gives; a list they leave alone comes back as
+// nothing, and a failure is the one the two passes in turn raise.
+TEST(RebuildTargets, TogetherWithPassSevenAsTheTwoPassesInTurn) {
+  const Expr x = name("x"), t = name("t"), e = name("E");
+  const Statement work = exprStmt(expr::Call{name("work"), {}});
+  const Statement cleanup = finallyStmt({assign(t, none()), Statement(stmt::Del{t})});
+  auto asClause = [&](Body tryBody, Statement finally) {
+    return typedExcept(e, {exprStmt(dummy()), assign(t, dummy()), exprStmt(dummy()), tryStmt(std::move(tryBody)),
+                           std::move(finally)});
+  };
+  auto inTurn = [](const Body& list) {
+    Body out = holdsAny(list, kRebuildTargetsReach) ? rebuildTargets(list) : list;
+    for (Statement& s : out) {
+      if (s.isFailed() || (s->holds & kRebuildStatementReach) != 0) s = rebuildStatement(s, DefinitionBodies::Keep);
+    }
+    return out;
+  };
+  const Statement nestedWith = with(x, std::nullopt, {assign(t, dummy()), work});
+  const std::vector<std::pair<std::string, Body>> cases = {
+      {"except E as t with its clean-up", {work, tryStmt({work}), asClause({work}, cleanup), work}},
+      {"the clean-up whose finally stores something else stays", {asClause({work}, finallyStmt({assign(t, x)}))}},
+      {"a try body holding a with: its target moves too", {asClause({work, nestedWith}, cleanup)}},
+      {"a with and a for", {with(x, std::nullopt, {assign(t, dummy())}), loop(dummy(), x, {assign(t, dummy()), nestedWith})}},
+      {"a def's body is kept", {stmt::Def{name("f"), codeOf({}), ParamData{}, {nestedWith}}}},
+  };
+  for (const auto& [what, list] : cases) {
+    EXPECT_EQ(rebuildTargetsAndStatements(list).value_or(list), inTurn(list)) << what;
+  }
+  EXPECT_FALSE(rebuildTargetsAndStatements({work, ifStmt(x, {work})}).has_value());
+  // The failure of the later statement's clause is raised by pass 6, before pass 7 reads the
+  // earlier statement's body.
+  const Failure late("late", std::nullopt);
+  const Body failing = {with(x, std::nullopt, {work, Statement::failed(Failure("early", std::nullopt))}),
+                        typedExcept(e, {exprStmt(dummy()), Statement::failed(late)})};
+  std::string raised, expected;
+  try {
+    inTurn(failing);
+  } catch (const Failure& f) {
+    expected = f.what();
+  }
+  try {
+    rebuildTargetsAndStatements(failing);
+  } catch (const Failure& f) {
+    raised = f.what();
+  }
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(raised, expected);
 }
 
 }  // namespace

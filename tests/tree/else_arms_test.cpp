@@ -107,5 +107,22 @@ TEST(ElseArms, PlacedWhereTheByteCodeShowsThem) {
   for (const auto& k : cases) EXPECT_EQ(show(placeElseArms(k.input)), show(k.expected)) << k.what;
 }
 
+// Statements whose nested lists have no else arm to place come back as the very same nodes
+// (nothing copied or remade); one whose nested list gains an arm is remade, its neighbours kept.
+TEST(ElseArms, UnchangedStatementsAreShared) {
+  Expr a = nm("a"), c = nm("c");
+  Statement s = ex(nm("s"));
+  Statement r1 = ret(intV("1")), r2 = ret(intV("2")), retNone = ret(none());
+  Statement quiet = def("f", {ifS(c, {r1}), elseS({}), tryS({s}), exceptS({r2}), whileS(a, {tryS({r1}), finallyS({s})}),
+                              retNone});
+  Statement open = def("g", {ifS(c, {r1}), elseS({}), r2, retNone});
+  Body out = placeElseArms({quiet, open, s});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].identity(), quiet.identity());
+  EXPECT_EQ(out[2].identity(), s.identity());
+  EXPECT_NE(out[1].identity(), open.identity());
+  EXPECT_EQ(show(out[1]), show(def("g", {ifS(c, {r1}), elseS({r2}), retNone})));
+}
+
 }  // namespace
 }  // namespace quorvex
