@@ -40,7 +40,7 @@ struct Pass {
 
   void run(Body& body) const {
     if (maybe != nullptr) {
-      if (!holdsAny(body, reach)) return;
+      if (reach != kHoldsEveryStatement && !holdsAny(body, reach)) return;
       if (auto changed = maybe(body)) body = std::move(*changed);
       return;
     }

@@ -112,6 +112,28 @@ TEST(Decompile, FailuresArePassedOnAndNotRemembered) {
   EXPECT_EQ(failureOf(unpack), "assignTuples: Expected dummy or star assignment.");
 }
 
+TEST(Decompile, StoresOfOneValueJoinWithNothingElseInTheList) {
+  // a = b = x / return None: the list the passes see holds two stores of one value node and
+  // nothing any other pass reaches, and the stores still join.
+  Ref<Code> code = codeOf({{OpCode::LOAD_NAME, 0},
+                           {OpCode::DUP_TOP, 0},
+                           {OpCode::STORE_NAME, 1},
+                           {OpCode::STORE_NAME, 2},
+                           {OpCode::LOAD_CONST, 0},
+                           {OpCode::RETURN_VALUE, 0}},
+                          {"x", "a", "b"}, {}, {none_()});
+  Body body = decompile(code);
+  ASSERT_EQ(body.size(), 2u);
+  const auto* joined = getIf<stmt::MultiAssign>(body[0]);
+  ASSERT_NE(joined, nullptr) << show(body[0]);
+  EXPECT_EQ(joined->targets.size(), 2u);
+  // The same when the list is handed to the passes directly.
+  const Expr v = name("v");
+  Body stores = transformStatements({assign(attr(name("self"), "a"), v), assign(attr(name("self"), "b"), v)});
+  ASSERT_EQ(stores.size(), 1u);
+  EXPECT_TRUE(is<stmt::MultiAssign>(stores[0])) << show(stores[0]);
+}
+
 TEST(TransformStatements, PassesInOrder) {
   // An unpacking in a for body whose target moves into the header: the tuple is folded
   // (pass 5) before the target moves (pass 7), after the Pass fillers went (pass 1). The
