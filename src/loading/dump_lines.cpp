@@ -60,11 +60,12 @@ void DumpLines::Storage::cut(std::string_view text) {
 
 DumpLines DumpLines::split(std::string text) {
   auto storage = std::make_shared<Storage>();
-  // A last line without a line feed gets one; the room after the text is the padding.
+  // A last line without a line feed gets one; the padding follows the text.
   if (!text.empty() && text.back() != '\n') text += '\n';
-  text.reserve(text.size() + kPadding);
+  const std::size_t size = text.size();
+  text.append(kPadding, '\0');
   storage->whole = std::move(text);
-  storage->pieces.push_back(Piece{storage->whole.data(), storage->whole.size()});
+  storage->pieces.push_back(Piece{storage->whole.data(), size});
   return DumpLines(std::move(storage), 0, kOpen, Position{0, 0});
 }
 
@@ -96,6 +97,7 @@ bool DumpLines::Storage::more() {
   }
   Piece& piece = pieces.back();
   const std::size_t got = source(std::span<char>(piece.text + filled, room - filled));
+  std::memset(piece.text + filled + got, 0, kPadding);
   if (got == 0) {
     source = nullptr;
     if (filled == piece.end) return false;

@@ -105,8 +105,8 @@ class DumpLines {
     std::size_t count_ = 0;
   };
 
-  // The room every piece has after its text, so that sixteen bytes can be looked at from any
-  // place in its text.
+  // How many bytes after the text read so far are kept set (to zero), so that sixteen bytes can
+  // be looked at from any place in the text.
   static constexpr std::size_t kPadding = 16;
 
   // A piece of the text that never moves. Every line lies within one piece, and every line
@@ -228,7 +228,8 @@ class DumpLines::LineReader {
   static const char* lineEnd(const char* p) {
 #if defined(__SSE2__)
     // A dump's lines are short: one look at sixteen bytes nearly always finds the line feed.
-    // Every piece has kPadding bytes of room after its text, so a look never reaches past it.
+    // Sixteen bytes after the text read so far are always set (kPadding), so a look from before
+    // the line feed never reads past them.
     const __m128i feeds = _mm_set1_epi8('\n');
     for (;; p += 16) {
       const auto mask = static_cast<unsigned>(

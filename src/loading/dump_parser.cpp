@@ -46,13 +46,23 @@ std::vector<Value> readValues(std::int64_t count, LineReader& reader) {
   return values;
 }
 
+// A number line of a code object's header: read at once where it is plain, else kept to be
+// read in full when its turn comes.
+struct HeaderLine {
+  std::int64_t value = 0;
+  std::string_view text;
+  bool plain = false;
+  std::int64_t read() const { return plain ? value : readIntegerInFull(text); }
+};
+
 Ref<Code> readCode(LineReader& reader) {
-  std::array<std::string_view, 9> head;
-  for (std::string_view& line : head) {
-    if (!reader.next(line)) noMoreCodeData();
+  std::array<HeaderLine, 9> head;
+  for (HeaderLine& line : head) {
+    line.plain = reader.nextPlain(line.value);
+    if (!line.plain && !reader.next(line.text)) noMoreCodeData();
   }
   std::array<std::int64_t, 6> counts{};
-  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = readInteger(head[3 + i]);
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = head[3 + i].read();
   auto [nameCount, varCount, cellCount, freeCount, constCount, byteCount] = counts;
 
   auto names = takeNames(nameCount, reader);
@@ -62,9 +72,9 @@ Ref<Code> readCode(LineReader& reader) {
   auto consts = readValues(constCount, reader);
   InstructionList insts = decodeInstructions(0, reader, byteCount <= 0 ? 0 : static_cast<std::uint64_t>(byteCount));
 
-  std::int64_t kwCount = readInteger(head[2]);
-  std::int64_t argCount = readInteger(head[1]);
-  std::int64_t flags = readInteger(head[0]);
+  std::int64_t kwCount = head[2].read();
+  std::int64_t argCount = head[1].read();
+  std::int64_t flags = head[0].read();
   return Code{flags,           argCount,        kwCount,           std::move(names), std::move(vars),
               std::move(cell), std::move(free), std::move(consts), std::move(insts)};
 }
@@ -72,19 +82,46 @@ Ref<Code> readCode(LineReader& reader) {
 Value readValue(LineReader& reader) {
   std::string_view keyword;
   if (!reader.next(keyword)) noMoreValueData();
-  if (keyword == "code") {
-    Ref<Code> code = readCode(reader);
-    if (nestedCodeWork != nullptr) nestedCodeWork(code);
-    return value::VCode{std::move(code)};
+  // The keywords by length first, so a basic literal's keyword is compared with few of them.
+  enum class Kind { Code, Ellipsis, None, Tuple, FrozenSet, Basic };
+  Kind kind = Kind::Basic;
+  switch (keyword.size()) {
+    case 4:
+      if (keyword == "code") kind = Kind::Code;
+      else if (keyword == "none") kind = Kind::None;
+      break;
+    case 5:
+      if (keyword == "tuple") kind = Kind::Tuple;
+      break;
+    case 8:
+      if (keyword == "ellipsis") kind = Kind::Ellipsis;
+      break;
+    case 9:
+      if (keyword == "frozenset") kind = Kind::FrozenSet;
+      break;
+    default:
+      break;
   }
-  if (keyword == "ellipsis") return value::VEllipsis{};
-  if (keyword == "none") return value::VNone{};
-  if (keyword == "tuple" || keyword == "frozenset") {
-    std::string_view countLine;
-    if (!reader.next(countLine)) noMoreValueData();
-    auto elements = readValues(readInteger(countLine), reader);
-    if (keyword == "tuple") return value::VTuple{std::move(elements)};
-    return value::VFrozenSet{std::move(elements)};
+  switch (kind) {
+    case Kind::Code: {
+      Ref<Code> code = readCode(reader);
+      if (nestedCodeWork != nullptr) nestedCodeWork(code);
+      return value::VCode{std::move(code)};
+    }
+    case Kind::Ellipsis:
+      return value::VEllipsis{};
+    case Kind::None:
+      return value::VNone{};
+    case Kind::Tuple:
+    case Kind::FrozenSet: {
+      std::string_view countLine;
+      if (!reader.next(countLine)) noMoreValueData();
+      auto elements = readValues(readInteger(countLine), reader);
+      if (kind == Kind::Tuple) return value::VTuple{std::move(elements)};
+      return value::VFrozenSet{std::move(elements)};
+    }
+    case Kind::Basic:
+      break;
   }
   std::string_view text;
   if (!reader.next(text)) noMoreValueData();
