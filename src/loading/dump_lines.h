@@ -190,9 +190,10 @@ class DumpLines::LineReader {
     index_ += lines;
   }
 
-  // Where the line at P (within text(), or ended by a line feed all the same) is a plain
-  // number (one to eighteen decimal digits, which cannot wrap), reads it into VALUE and moves P
-  // past its line feed; otherwise false, leaving both as they were.
+  // Where the line at P (within text()) is a plain number (one to eighteen decimal digits,
+  // which cannot wrap), reads it into VALUE and moves P past its line feed; otherwise false,
+  // leaving both as they were. At the end of text() it gives false: what follows there (the
+  // line not yet ended, then the padding) holds no line feed.
   static bool plainAt(const char*& p, std::int64_t& value) {
     const char* const q = p;
     const auto digit = [q](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(q[i])) - '0'; };

@@ -86,8 +86,9 @@ InstructionList decodeInstructions(std::int64_t firstRow, DumpLines::LineReader&
       const char* q = p;
       std::int64_t number = 0;
       std::int64_t argument = 0;
-      if (!DumpLines::LineReader::plainAt(q, number) || q == limit || !DumpLines::LineReader::plainAt(q, argument))
-        break;
+      // An argument line that begins at the limit is not there yet (or lies in the next piece):
+      // no line feed follows the limit, so it reads as no plain number.
+      if (!DumpLines::LineReader::plainAt(q, number) || !DumpLines::LineReader::plainAt(q, argument)) break;
       const std::uint8_t position = detail::kOpCodeByNumber[static_cast<std::size_t>(number) & 0xFF];
       if (number > 0xFF || position == detail::kUnassigned) break;
       row += 2;
