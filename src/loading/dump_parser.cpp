@@ -1,5 +1,6 @@
 #include "loading/dump_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,92 +17,114 @@ constexpr std::string_view kModule = "Language.Python.Decompile.CallPython";
 [[noreturn]] void noMoreCodeData() { fail("parseCode: No more data.", {kModule, 52, 15}); }
 [[noreturn]] void noMoreValueData() { fail("parseValue: No more data.", {kModule, 83, 16}); }
 
-// The parse reads one window from a position that moves on, so no window is made per line.
-struct Reader {
-  const DumpLines& lines;
-  std::size_t at = 0;
-
-  bool hasAtLeast(std::size_t k) const { return lines.hasAtLeast(at + k); }
-  std::size_t size() const { return lines.size() - at; }
-  std::string_view operator[](std::size_t i) const { return lines[at + i]; }
-  // How many lines a count takes: none for a count of 0 or less, else the count or as many
-  // as there are.
-  std::size_t takenBy(std::int64_t count) const {
-    if (count <= 0) return 0;
-    const auto wanted = static_cast<std::size_t>(count);
-    return hasAtLeast(wanted) ? wanted : size();
-  }
-};
+using LineReader = DumpLines::LineReader;
 
 // The work done on each code object parsed as a constant, while a NestedCodeWork is open.
 thread_local void (*nestedCodeWork)(const Ref<Code>&) = nullptr;
 
-// Takes COUNT lines as strings, verbatim.
-std::vector<std::string> takeNames(std::int64_t count, Reader& reader) {
-  const std::size_t k = reader.takenBy(count);
+// Room made at once for the items of a count; a count larger than this (which the lines may
+// not hold) grows the list as the items come.
+constexpr std::int64_t kReservedAtOnce = 256;
+
+// Takes up to COUNT lines (as many as there are) as strings, verbatim.
+std::vector<std::string> takeNames(std::int64_t count, LineReader& reader) {
   std::vector<std::string> names;
-  names.reserve(k);
-  for (std::size_t i = 0; i < k; ++i) names.emplace_back(reader[i]);
-  reader.at += k;
+  if (count <= 0) return names;
+  names.reserve(static_cast<std::size_t>(std::min(count, kReservedAtOnce)));
+  std::string_view line;
+  for (std::int64_t i = 0; i < count && reader.next(line); ++i) names.emplace_back(line);
   return names;
 }
 
-Value readValue(Reader& reader);
+Value readValue(LineReader& reader);
 
-std::vector<Value> readValues(std::int64_t count, Reader& reader) {
+std::vector<Value> readValues(std::int64_t count, LineReader& reader) {
   std::vector<Value> values;
-  if (count > 0) values.reserve(reader.takenBy(count));
+  if (count > 0) values.reserve(static_cast<std::size_t>(std::min(count, kReservedAtOnce)));
   // A negative count never comes down to 0: the constants run on until one fails.
   for (std::int64_t left = count; left != 0; left = left < 0 ? left : left - 1) values.push_back(readValue(reader));
   return values;
 }
 
-Ref<Code> readCode(Reader& reader) {
-  if (!reader.hasAtLeast(9)) noMoreCodeData();
+// A number line of a code object's header: read at once where it is plain, else kept to be
+// read in full when its turn comes.
+struct HeaderLine {
+  std::int64_t value = 0;
+  std::string_view text;
+  bool plain = false;
+  std::int64_t read() const { return plain ? value : readIntegerInFull(text); }
+};
+
+Ref<Code> readCode(LineReader& reader) {
+  std::array<HeaderLine, 9> head;
+  for (HeaderLine& line : head) {
+    line.plain = reader.nextPlain(line.value);
+    if (!line.plain && !reader.next(line.text)) noMoreCodeData();
+  }
   std::array<std::int64_t, 6> counts{};
-  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = readInteger(reader[3 + i]);
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = head[3 + i].read();
   auto [nameCount, varCount, cellCount, freeCount, constCount, byteCount] = counts;
-  const std::size_t head = reader.at;
-  reader.at += 9;
 
   auto names = takeNames(nameCount, reader);
   auto vars = takeNames(varCount, reader);
   auto cell = takeNames(cellCount, reader);
   auto free = takeNames(freeCount, reader);
   auto consts = readValues(constCount, reader);
-  const std::size_t byteLines = reader.takenBy(byteCount);
-  InstructionList insts = decodeInstructions(0, reader.lines.drop(reader.at).take(byteLines));
-  reader.at += byteLines;
+  InstructionList insts = decodeInstructions(0, reader, byteCount <= 0 ? 0 : static_cast<std::uint64_t>(byteCount));
 
-  std::int64_t kwCount = readInteger(reader.lines[head + 2]);
-  std::int64_t argCount = readInteger(reader.lines[head + 1]);
-  std::int64_t flags = readInteger(reader.lines[head]);
+  std::int64_t kwCount = head[2].read();
+  std::int64_t argCount = head[1].read();
+  std::int64_t flags = head[0].read();
   return Code{flags,           argCount,        kwCount,           std::move(names), std::move(vars),
               std::move(cell), std::move(free), std::move(consts), std::move(insts)};
 }
 
-Value readValue(Reader& reader) {
-  if (!reader.hasAtLeast(1)) noMoreValueData();
-  const std::string_view keyword = reader[0];
-  reader.at += 1;
-  if (keyword == "code") {
-    Ref<Code> code = readCode(reader);
-    if (nestedCodeWork != nullptr) nestedCodeWork(code);
-    return value::VCode{std::move(code)};
+Value readValue(LineReader& reader) {
+  std::string_view keyword;
+  if (!reader.next(keyword)) noMoreValueData();
+  // The keywords by length first, so a basic literal's keyword is compared with few of them.
+  enum class Kind { Code, Ellipsis, None, Tuple, FrozenSet, Basic };
+  Kind kind = Kind::Basic;
+  switch (keyword.size()) {
+    case 4:
+      if (keyword == "code") kind = Kind::Code;
+      else if (keyword == "none") kind = Kind::None;
+      break;
+    case 5:
+      if (keyword == "tuple") kind = Kind::Tuple;
+      break;
+    case 8:
+      if (keyword == "ellipsis") kind = Kind::Ellipsis;
+      break;
+    case 9:
+      if (keyword == "frozenset") kind = Kind::FrozenSet;
+      break;
+    default:
+      break;
   }
-  if (keyword == "ellipsis") return value::VEllipsis{};
-  if (keyword == "none") return value::VNone{};
-  if (keyword == "tuple" || keyword == "frozenset") {
-    if (!reader.hasAtLeast(1)) noMoreValueData();
-    std::int64_t count = readInteger(reader[0]);
-    reader.at += 1;
-    auto elements = readValues(count, reader);
-    if (keyword == "tuple") return value::VTuple{std::move(elements)};
-    return value::VFrozenSet{std::move(elements)};
+  switch (kind) {
+    case Kind::Code: {
+      Ref<Code> code = readCode(reader);
+      if (nestedCodeWork != nullptr) nestedCodeWork(code);
+      return value::VCode{std::move(code)};
+    }
+    case Kind::Ellipsis:
+      return value::VEllipsis{};
+    case Kind::None:
+      return value::VNone{};
+    case Kind::Tuple:
+    case Kind::FrozenSet: {
+      std::string_view countLine;
+      if (!reader.next(countLine)) noMoreValueData();
+      auto elements = readValues(readInteger(countLine), reader);
+      if (kind == Kind::Tuple) return value::VTuple{std::move(elements)};
+      return value::VFrozenSet{std::move(elements)};
+    }
+    case Kind::Basic:
+      break;
   }
-  if (!reader.hasAtLeast(1)) noMoreValueData();
-  const std::string_view text = reader[0];
-  reader.at += 1;
+  std::string_view text;
+  if (!reader.next(text)) noMoreValueData();
   return value::VBasic{std::string(keyword), std::string(text)};
 }
 
@@ -112,21 +135,21 @@ NestedCodeWork::NestedCodeWork(void (*work)(const Ref<Code>&)) : outer_(nestedCo
 NestedCodeWork::~NestedCodeWork() { nestedCodeWork = outer_; }
 
 Parsed<Ref<Code>> parseCode(const DumpLines& lines) {
-  Reader reader{lines};
+  LineReader reader(lines);
   Ref<Code> code = readCode(reader);
-  return {std::move(code), lines.drop(reader.at)};
+  return {std::move(code), reader.rest()};
 }
 
 Parsed<std::vector<Value>> parseValues(std::int64_t count, const DumpLines& lines) {
-  Reader reader{lines};
+  LineReader reader(lines);
   std::vector<Value> values = readValues(count, reader);
-  return {std::move(values), lines.drop(reader.at)};
+  return {std::move(values), reader.rest()};
 }
 
 Parsed<Value> parseValue(const DumpLines& lines) {
-  Reader reader{lines};
+  LineReader reader(lines);
   Value value = readValue(reader);
-  return {std::move(value), lines.drop(reader.at)};
+  return {std::move(value), reader.rest()};
 }
 
 }  // namespace quorvex

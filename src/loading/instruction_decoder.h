@@ -19,4 +19,8 @@ Instruction decodeInstruction(std::int64_t row, std::string_view opcodeLine, std
 // is first read.
 InstructionList decodeInstructions(std::int64_t firstRow, const DumpLines& lines);
 
+// The same for the next COUNT lines READER gives (all there are, where fewer), which it
+// moves past.
+InstructionList decodeInstructions(std::int64_t firstRow, DumpLines::LineReader& reader, std::uint64_t count);
+
 }  // namespace quorvex

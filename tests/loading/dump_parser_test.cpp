@@ -303,3 +303,58 @@ TEST(DumpLines, StreamedTextFillsPiecesAndCarriesTheUnendedLine) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+TEST(DumpLines, ALineReaderReadsTheLinesAsPositionsDoAndKnowsWhereItStopped) {
+  // Numbers and other lines, lines longer than sixteen bytes, and a last line without a line
+  // feed, read whole and in pieces that cut lines anywhere.
+  const std::string text = "12\n0\n\n123456789012345678\n1234567890123456789\n-1\n 7\nname\n" + std::string(40, '9') +
+                           "\n007\nx" + std::string(30, 'y') + "\n255\nlast";
+  std::vector<DumpLines> ways = {DumpLines::split(text)};
+  for (std::size_t piece : {1, 2, 3, 5, 16, 17, 4096}) ways.push_back(streamed(text, piece));
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    const DumpLines& lines = ways[way];
+    DumpLines::LineReader reader(lines);
+    std::vector<std::string> got;
+    std::vector<std::string> numbers;
+    for (;;) {
+      std::int64_t value = 0;
+      std::string_view line;
+      if (reader.nextPlain(value)) {
+        numbers.push_back(std::to_string(value));
+        got.push_back("#" + std::to_string(value));
+      } else if (reader.next(line)) {
+        got.emplace_back(line);
+      } else {
+        break;
+      }
+      // Where the reader stopped is where the lines by position go on.
+      if (got.size() == 4) {
+        DumpLines rest = reader.rest();
+        EXPECT_EQ(rest.size(), 9u) << way;
+        EXPECT_EQ(rest[0], "1234567890123456789") << way;
+        EXPECT_EQ(lines.drop(4)[0], rest[0]) << way;
+      }
+    }
+    // Only lines of one to eighteen digits are plain; nineteen digits, signs, spaces are not.
+    const std::vector<std::string> expected = {"#12", "#0", "", "#123456789012345678", "1234567890123456789", "-1",
+                                               " 7", "name", std::string(40, '9'), "#7", "x" + std::string(30, 'y'),
+                                               "#255", "last"};
+    EXPECT_EQ(got, expected) << way;
+    EXPECT_EQ(numbers, (std::vector<std::string>{"12", "0", "123456789012345678", "7", "255"})) << way;
+    EXPECT_TRUE(reader.rest().empty()) << way;
+    // A reader of a window made by position starts at its first line and stops at its end.
+    DumpLines::LineReader window(lines.drop(5).take(2));
+    std::string_view line;
+    ASSERT_TRUE(window.next(line)) << way;
+    EXPECT_EQ(line, "-1") << way;
+    ASSERT_TRUE(window.next(line)) << way;
+    EXPECT_EQ(line, " 7") << way;
+    EXPECT_FALSE(window.next(line)) << way;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
