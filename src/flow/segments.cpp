@@ -186,6 +186,15 @@ std::optional<Blocks> onePath(std::span<const BlockP> segment, const SegmentShap
   return out;
 }
 
+// Whether a segment of the one block B is one path (see onePath): no two-way branch, no loop
+// set-up and no jump back to itself. The path is the block.
+bool lonePath(const BlockP& b) {
+  const OpCode op = b.opcode();
+  if (condJumpMask.contains(op) || op == OpCode::SETUP_LOOP) return false;
+  const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  return jump == nullptr || jump->row != b.row();
+}
+
 // The segment through the deferred steps.
 Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape);
 
@@ -196,6 +205,7 @@ Blocks structureGraph(const Segment& segment) { return structureGraph(std::span<
 Blocks structureGraph(std::span<const BlockP> segment) {
   if (segment.empty()) return {};
   allowGraphNodes(segment.size());
+  if (segment.size() == 1 && lonePath(segment.front())) return {segment.front()};
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
   // The common case at once; the deferred steps where the eager run gives up.
@@ -238,6 +248,8 @@ Blocks structureSegments(const std::vector<Segment>& segments) {
 }
 
 Blocks structureBlocks(const Blocks& blocks) {
+  // A list of one block is one segment.
+  if (blocks.size() <= 1) return structureGraph(std::span<const BlockP>(blocks));
   // Without a jump back the list is one segment, and its edges need not be collected.
   const bool jumpsBack = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
     const auto edge = jumpEdge(b);

@@ -655,10 +655,11 @@ bool isLoneJump(const BlockP& b) {
 // the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
 // back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
 // arm with the rest in an else arm, read the way the source most often has it). In place.
-// Whether a block was changed.
-bool continuesBeforeDeadJumps(Blocks& out) {
+// Whether a block was changed. MAYHOLD: whether the list may hold a lone jump at all (false
+// when a walk over it already found none).
+bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   // Both kinds of change need a lone jump, which few lists hold.
-  if (std::none_of(out.begin(), out.end(), isLoneJump)) return false;
+  if (!mayHold || std::none_of(out.begin(), out.end(), isLoneJump)) return false;
   std::vector<std::int64_t> targets;
   targets.reserve(out.size());
   for (const auto& b : out) {
@@ -731,8 +732,13 @@ Blocks buildSetupBlocks(Blocks blocks) {
   bool setsUpLoop = false;
   bool setsUpTry = false;
   std::size_t regions = 0;  // blocks that may open a region
+  bool loneJump = false;     // a block is one unconditional jump alone
   for (const BlockP& b : blocks) {
     switch (b.opcode()) {
+      case OpCode::JUMP_ABSOLUTE:
+      case OpCode::JUMP_FORWARD:
+        loneJump |= isLoneJump(b);
+        break;
       case OpCode::SETUP_LOOP:
         setsUpLoop = true;
         break;
@@ -756,7 +762,8 @@ Blocks buildSetupBlocks(Blocks blocks) {
     reached = reachedFromStart(blocks);
     stale = loopElseContinues(blocks, reached);
   }
-  stale |= continuesBeforeDeadJumps(blocks);
+  // Making continues only turns jumps into continues: a list without a lone jump still has none.
+  stale |= continuesBeforeDeadJumps(blocks, loneJump);
   if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut, and only in some cases.
   ListFacts facts(blocks);
