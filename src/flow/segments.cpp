@@ -250,12 +250,17 @@ Blocks structureSegments(const std::vector<Segment>& segments) {
 Blocks structureBlocks(const Blocks& blocks) {
   // A list of one block is one segment.
   if (blocks.size() <= 1) return structureGraph(std::span<const BlockP>(blocks));
-  // Without a jump back the list is one segment, and its edges need not be collected.
-  const bool jumpsBack = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
-    const auto edge = jumpEdge(b);
-    return edge && edge->first > edge->second;
-  });
-  if (!jumpsBack) return structureGraph(std::span<const BlockP>(blocks));
+  // Without a jump back, or without a jump forward, the list is one segment (a cut needs
+  // both, see segmentEnds), and its edges need not be collected.
+  bool back = false;
+  bool forward = false;
+  for (const BlockP& b : blocks) {
+    if (const auto j = blockJumpRow(b)) {
+      back |= *j < b.row();
+      forward |= *j > b.row();
+    }
+  }
+  if (!back || !forward) return structureGraph(std::span<const BlockP>(blocks));
   const JumpEdges edges = jumpEdges(blocks);
   const std::vector<std::size_t> ends = segmentEnds(edges.forward, edges.backward, blocks);
   const std::span<const BlockP> all(blocks);
