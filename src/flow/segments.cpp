@@ -202,15 +202,24 @@ Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& sh
 
 Blocks structureGraph(const Segment& segment) { return structureGraph(std::span<const BlockP>(segment)); }
 
-Blocks structureGraph(std::span<const BlockP> segment) {
-  if (segment.empty()) return {};
-  allowGraphNodes(segment.size());
+namespace {
+
+// structureGraph on a segment whose graph nodes are already allowed for.
+Blocks structureAllowed(std::span<const BlockP> segment) {
   if (segment.size() == 1 && lonePath(segment.front())) return {segment.front()};
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
   // The common case at once; the deferred steps where the eager run gives up.
   if (auto records = structureEagerly(segment, shape)) return std::move(*records);
   return structureDeferred(segment, shape);
+}
+
+}  // namespace
+
+Blocks structureGraph(std::span<const BlockP> segment) {
+  if (segment.empty()) return {};
+  allowGraphNodes(segment.size());
+  return structureAllowed(segment);
 }
 
 Blocks structureGraphDeferred(const Segment& segment) {
@@ -273,6 +282,16 @@ Blocks structureBlocks(const Blocks& blocks) {
     begin = end;
   }
   return out;
+}
+
+Blocks structureBlocks(Blocks&& blocks) {
+  // A list of one block that is its own path is given back as it is.
+  if (blocks.size() == 1) {
+    allowGraphNodes(1);
+    if (lonePath(blocks.front())) return std::move(blocks);
+    return structureAllowed(blocks);
+  }
+  return structureBlocks(static_cast<const Blocks&>(blocks));
 }
 
 }  // namespace quorvex

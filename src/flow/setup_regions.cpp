@@ -1,6 +1,7 @@
 #include "flow/setup_regions.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -343,8 +344,12 @@ bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
 }
 
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
-  // Per block, whether a jump out of the blocks taken so far reaches its row.
-  std::vector<char> targeted(blocks.size(), 0);
+  // Per block, whether a jump out of the blocks taken so far reaches its row (on the stack for
+  // a handler of a few blocks, as most are).
+  std::array<char, 32> few{};
+  std::vector<char> many;
+  if (blocks.size() > few.size()) many.assign(blocks.size(), 0);
+  const std::span<char> targeted = blocks.size() > few.size() ? std::span<char>(many) : std::span<char>(few.data(), blocks.size());
   std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
   // code after that statement, which is this handler's.
