@@ -79,8 +79,8 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 namespace {
 
 // The record of a non-empty run that falls through to row FALL; HASSTMT tells whether a
-// statement opcode is inside.
-BlockP basicRecord(InstructionRun&& run, std::int64_t fall, bool hasStmt) {
+// statement opcode is inside. Inlined: made once a block in the cutting walk.
+[[gnu::always_inline]] inline BlockP basicRecord(InstructionRun&& run, std::int64_t fall, bool hasStmt) {
   const std::int64_t row = run.front().row;
   const Instruction& last = run.back();
   const OpCode op = last.opcode;

@@ -353,7 +353,8 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
   // code after that statement, which is this handler's.
-  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) {
+  // Inlined: it runs once a block.
+  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) __attribute__((always_inline)) {
     const auto j = blockJumpRow(b);
     if (!j || (!nested && endsClause(b))) return;
     auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
