@@ -779,6 +779,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
   Blocks out;
   out.reserve(blocks.size() + regions);
   std::size_t k = 0;
+  std::size_t kept = 0;  // the blocks before this one outside the regions cut are in OUT
   while (k < blocks.size()) {
     const BlockP& s = blocks[k];
     const OpCode op = s.opcode();
@@ -793,13 +794,17 @@ Blocks buildSetupBlocks(Blocks blocks) {
     } else if (op == OpCode::SETUP_WITH) {
       cut = cutWith(from, maker);
     }
-    out.push_back(s);
     if (!cut) {
       ++k;
       continue;
     }
+    // The blocks up to the setup block go in as they stand, before the ones after the region
+    // change.
+    out.insert(out.end(), blocks.begin() + static_cast<std::ptrdiff_t>(kept),
+               blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1);
     out.push_back(std::move(cut->made));
     k += cut->next;
+    kept = k;
     // Every jump back to an enclosing loop's head inside a try statement's else clause is a
     // continue: its arm then meets the rest of the clause where they join, and the clause
     // ends at its own end, where the handlers' exits join it, not at the loop's end. A jump
@@ -829,6 +834,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
       }
     }
   }
+  out.insert(out.end(), blocks.begin() + static_cast<std::ptrdiff_t>(kept), blocks.end());
   return out;
 }
 
