@@ -37,13 +37,15 @@ UnmarkedText renderModule(const Ref<Code>& module) {
   return takeMarkers(text.str(1));
 }
 
-UnmarkedText renderDump(const DumpLines& lines) {
+UnmarkedText renderDump(const DumpLines& lines, AfterRender after) {
   DecompileScope scope;
   Ref<Code> module = [&] {
     NestedCodeWork early(decompileEarly);
     return parseCode(lines).value;
   }();
-  return renderModule(module);
+  UnmarkedText text = renderModule(module);
+  if (after == AfterRender::KeepUntilExit) scope.keepUntilExit();
+  return text;
 }
 
 }  // namespace quorvex

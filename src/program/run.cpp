@@ -43,7 +43,7 @@ int run(int argc, char** argv) {
         1, arguments, [](const std::string& argument) { return std::optional<std::string>(argument); },
         [] { return std::optional<std::string>(); });
     UnmarkedText rendered;
-    readDump(interpreter, pycPath, [&](const DumpLines& lines) { rendered = renderDump(lines); });
+    readDump(interpreter, pycPath, [&](const DumpLines& lines) { rendered = renderDump(lines, AfterRender::KeepUntilExit); });
     rendered.text += '\n';
     writeAll(STDOUT_FILENO, rendered.text, "<stdout>: commitBuffer");  // a reader that has gone is no failure
     if (rendered.markers == 0) return 0;

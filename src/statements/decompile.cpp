@@ -1,5 +1,6 @@
 #include "statements/decompile.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -145,6 +146,19 @@ DecompileScope::~DecompileScope() {
     openMemo = nullptr;
     openFacts = nullptr;
   }
+}
+
+void DecompileScope::keepUntilExit() {
+  if (outer_) return;
+  struct Kept {
+    Memo memo;
+    FactMemo facts;
+  };
+  // Never destroyed: the process's exit releases it.
+  static auto* const kept = new std::vector<std::unique_ptr<Kept>>;
+  kept->push_back(std::make_unique<Kept>(Kept{std::move(memo_), std::move(facts_)}));
+  memo_.clear();
+  facts_.clear();
 }
 
 namespace {

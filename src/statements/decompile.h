@@ -35,6 +35,11 @@ class DecompileScope {
   DecompileScope(const DecompileScope&) = delete;
   DecompileScope& operator=(const DecompileScope&) = delete;
 
+  // Hands what an outermost scope holds to the process, which releases it all at once when it
+  // exits, instead of tree by tree when the scope closes: for a program whose run ends there.
+  // The results stay reachable, so a leak checker sees no leak.
+  void keepUntilExit();
+
  private:
   friend std::shared_ptr<const CodeFacts> codeFacts(const Ref<Code>& code);
   Memo* outer_;

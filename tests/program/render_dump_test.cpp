@@ -25,8 +25,8 @@ std::string renderWhole(const std::string& dump) {
   return outcome([&] { return rendered(renderModule(parseCode(DumpLines::split(dump)).value)); });
 }
 
-std::string renderStreamed(const std::string& dump, std::size_t piece) {
-  return outcome([&] { return rendered(renderDump(streamed(dump, piece))); });
+std::string renderStreamed(const std::string& dump, std::size_t piece, AfterRender after = AfterRender::Free) {
+  return outcome([&] { return rendered(renderDump(streamed(dump, piece), after)); });
 }
 
 TEST(RenderDump, StreamedCorpusRendersAsTheWholeDump) {
@@ -41,6 +41,9 @@ TEST(RenderDump, StreamedCorpusRendersAsTheWholeDump) {
       for (std::size_t piece : {std::size_t{997}, std::size_t{65536}}) {
         EXPECT_EQ(renderStreamed(dump, piece), whole) << entry.path() << ", pieces of " << piece;
       }
+      // Decompilations kept to the process's exit leave the next run's scope empty: the
+      // renderings after this one (of this and later dumps) start afresh.
+      EXPECT_EQ(renderStreamed(dump, 4096, AfterRender::KeepUntilExit), whole) << entry.path() << ", kept";
       ++seen;
     }
   }
