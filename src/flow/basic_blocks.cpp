@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "loading/opcode_groups.h"
 
@@ -76,33 +78,47 @@ std::vector<Instruction> onInstructionRows(const std::vector<Instruction>& instr
 
 namespace {
 
-// The record of a non-empty run that falls through to row FALL.
-BlockP basicRecord(InstructionRun&& run, std::int64_t fall) {
+// The record of a non-empty run that falls through to row FALL; HASSTMT tells whether a
+// statement opcode is inside. Inlined: made once a block in the cutting walk.
+[[gnu::always_inline]] inline BlockP basicRecord(InstructionRun&& run, std::int64_t fall, bool hasStmt) {
   const std::int64_t row = run.front().row;
   const Instruction& last = run.back();
   const OpCode op = last.opcode;
   Target target = branchMask.contains(op)                                  ? Target{target::TBranch{fall, last.argument}}
                   : op == OpCode::JUMP_ABSOLUTE || op == OpCode::JUMP_FORWARD ? Target{target::TJump{last.argument}}
                                                                              : Target{target::TNext{fall}};
-  const bool hasStmt =
-      std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
   return BlockRecord{row, block::BBasic{std::move(run)}, op, std::move(target), hasStmt};
+}
+
+bool holdsStatement(std::span<const Instruction> run) {
+  return std::any_of(run.begin(), run.end(), [](const Instruction& i) { return statementMask.contains(i.opcode); });
 }
 
 // The basic blocks of instructions each of whose jump targets is an instruction's row or lies
 // outside the rows; none where a target lies between two rows (in an instruction's folded
 // prefixes). A block starts at every target row and after every block end: one walk over the
-// instructions finds the targets and the ends, each target's position is searched for among the
-// rows after the one before it, and the two ascending lists of positions are walked together.
-// Per opcode, whether its argument is a jump target (kJumps) and whether it ends a block
-// (kEnds): one load per instruction for both.
-constexpr std::uint8_t kJumps = 1;
-constexpr std::uint8_t kEnds = 2;
-constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
-  std::array<std::uint8_t, kOpCodeCount> t{};
+// instructions finds the targets, each target's position is searched for among the rows after
+// the one before it, and a second walk cuts the blocks, cleaning each instruction as it passes
+// and ending a block at a block end or at the next target's position.
+// Per opcode, everything the two walks ask of it, as flags: one load per instruction.
+constexpr std::uint8_t kJumps = 1;    // its argument is a jump target
+constexpr std::uint8_t kEnds = 2;     // it ends a block
+constexpr std::uint8_t kStmt = 4;     // it is a statement opcode
+constexpr std::uint8_t kDrop = 8;     // the clean-up drops it
+constexpr std::uint8_t kChanges = 16;  // the clean-up drops or renames it
+struct OpCut {
+  std::uint8_t flags;
+  OpCode cleaned;  // its name after the clean-up
+};
+constexpr std::array<OpCut, kOpCodeCount> kOpCuts = [] {
+  std::array<OpCut, kOpCodeCount> t{};
   for (std::size_t k = 0; k < t.size(); ++k) {
     const auto op = static_cast<OpCode>(k);
-    t[k] = static_cast<std::uint8_t>((jumpMask.contains(op) ? kJumps : 0) | (blockEndMask.contains(op) ? kEnds : 0));
+    const OpCleaning& c = kOpCleanings[k];
+    const int flags = (jumpMask.contains(op) ? kJumps : 0) | (blockEndMask.contains(op) ? kEnds : 0) |
+                      (statementMask.contains(op) ? kStmt : 0) | (c.drop ? kDrop : 0) |
+                      (c.drop || c.opcode != op ? kChanges : 0);
+    t[k] = {static_cast<std::uint8_t>(flags), c.opcode};
   }
   return t;
 }();
@@ -110,13 +126,12 @@ constexpr std::array<std::uint8_t, kOpCodeCount> kCutKinds = [] {
 std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
   const std::size_t n = instructions.size();
   std::vector<std::int64_t> targets;
-  std::vector<std::size_t> ends;  // the position after each block end
   targets.reserve(n / 4 + 4);
-  ends.reserve(n / 4 + 4);
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::uint8_t kind = kCutKinds[static_cast<std::size_t>(instructions[k].opcode)];
-    if ((kind & kJumps) != 0) targets.push_back(instructions[k].argument);
-    if ((kind & kEnds) != 0) ends.push_back(k + 1);
+  std::size_t ends = 0;
+  for (const Instruction& i : instructions) {
+    const OpCut& c = kOpCuts[static_cast<std::size_t>(i.opcode)];
+    if ((c.flags & kJumps) != 0) targets.push_back(i.argument);
+    ends += (c.flags & kEnds) != 0 ? 1 : 0;
   }
   std::sort(targets.begin(), targets.end());
   // Each target that is a row gives way to that row's position (ascending too).
@@ -131,34 +146,33 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions,
       return std::nullopt;
     }
   }
-  // Where each block ends, ascending, and where its cleaned instructions lie: every block is a
-  // run of one store, the list and its cleaned form made block by block.
-  struct Cut {
-    std::size_t end;
-    CleanedPlace place;
-  };
-  std::vector<Cut> cuts;
-  cuts.reserve(ends.size() + found + 1);
-  auto cleaned = std::make_unique_for_overwrite<Instruction[]>(n);
-  Instruction* out = cleaned.get();
-  std::size_t e = 0;
+  // Every block is a run of one store, whose cleaned form is written here block by block as
+  // the blocks are cut, before any block is read.
+  auto room = std::make_unique_for_overwrite<Instruction[]>(n);
+  Instruction* const base = room.get();
+  Instruction* out = base;
+  const Ref<InstructionStore> store = InstructionStore{owner, &instructions, std::move(room)};
+  Blocks blocks;
+  blocks.reserve(ends + found + 1);
   std::size_t j = 0;
   for (std::size_t begin = 0; begin < n;) {
-    while (e < ends.size() && ends[e] <= begin) ++e;
     while (j < found && static_cast<std::size_t>(targets[j]) <= begin) ++j;
-    std::size_t end = e < ends.size() ? ends[e] : n;
-    if (j < found) end = std::min(end, static_cast<std::size_t>(targets[j]));
-    cuts.push_back({end, addCleaned(std::span(instructions.data() + begin, instructions.data() + end), cleaned.get(), out)});
+    const std::size_t limit = j < found ? static_cast<std::size_t>(targets[j]) : n;
+    const auto cleanedBegin = static_cast<std::uint32_t>(out - base);
+    std::uint8_t seen = 0;  // the flags of the block's opcodes, together
+    std::size_t end = begin;
+    while (end < limit) {
+      const Instruction& i = instructions[end++];
+      const OpCut c = kOpCuts[static_cast<std::size_t>(i.opcode)];
+      if ((c.flags & kDrop) == 0) *out++ = Instruction{i.row, c.cleaned, i.argument};
+      seen |= c.flags;
+      if ((c.flags & kEnds) != 0) break;
+    }
+    const bool hasStmt = (seen & kStmt) != 0;
+    const CleanedPlace place{cleanedBegin, static_cast<std::uint32_t>(out - base), (seen & kChanges) != 0};
+    const std::int64_t fall = end < n ? instructions[end].row : instructions[end - 1].row + 2;
+    blocks.push_back(basicRecord(InstructionRun(store, begin, end, place), fall, hasStmt));
     begin = end;
-  }
-  const Ref<InstructionStore> store = InstructionStore{owner, &instructions, std::move(cleaned)};
-  Blocks blocks;
-  blocks.reserve(cuts.size());
-  std::size_t begin = 0;
-  for (const Cut& cut : cuts) {
-    const std::int64_t fall = cut.end < n ? instructions[cut.end].row : instructions[cut.end - 1].row + 2;
-    blocks.push_back(basicRecord(InstructionRun(store, begin, cut.end, cut.place), fall));
-    begin = cut.end;
   }
   return blocks;
 }
@@ -172,7 +186,8 @@ std::optional<BlockP> makeBasicBlock(const std::vector<Instruction>& chunk, std:
 std::optional<BlockP> makeBasicBlock(std::vector<Instruction>&& chunk, std::optional<std::int64_t> following) {
   if (chunk.empty()) return std::nullopt;
   const std::int64_t fall = following.value_or(chunk.back().row + 2);
-  return basicRecord(InstructionRun(std::move(chunk)), fall);
+  const bool hasStmt = holdsStatement(chunk);
+  return basicRecord(InstructionRun(std::move(chunk)), fall, hasStmt);
 }
 
 namespace {

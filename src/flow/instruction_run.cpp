@@ -5,43 +5,8 @@
 #include <utility>
 
 #include "common/textual_form.h"
-#include "loading/opcode_groups.h"
 
 namespace quorvex {
-namespace {
-
-// Opcodes whose work the block structure expresses once the blocks are structured.
-constexpr std::array<OpCode, 14> structuralOpCodes = {
-    OpCode::END_FINALLY,   OpCode::FOR_ITER,     OpCode::GET_ITER,          OpCode::GET_YIELD_FROM_ITER,
-    OpCode::JUMP_ABSOLUTE, OpCode::JUMP_FORWARD, OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
-    OpCode::POP_EXCEPT,    OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
-    OpCode::SETUP_LOOP,    OpCode::SETUP_WITH};
-
-// Opcodes replaced by the ones the statement builder and the stack simulation handle.
-constexpr std::array<std::pair<OpCode, OpCode>, 7> opCodeRenames = {{
-    {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},
-    {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
-    {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},
-    {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
-    {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},
-    {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
-    {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT},
-}};
-
-}  // namespace
-
-constexpr std::array<OpCleaning, kOpCodeCount> kOpCleanings = [] {
-  std::array<OpCleaning, kOpCodeCount> t{};
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const auto op = static_cast<OpCode>(k);
-    t[k] = {inGroup(op, structuralOpCodes), op};
-    for (const auto& [from, to] : opCodeRenames) {
-      if (from == op) t[k].opcode = to;
-    }
-  }
-  return t;
-}();
-
 namespace {
 
 InstructionRun wholeList(std::vector<Instruction> instructions) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,8 +24,43 @@ struct OpCleaning {
   bool drop;
   OpCode opcode;
 };
+
+namespace cleaning_tables {
+
+// Opcodes whose work the block structure expresses once the blocks are structured.
+inline constexpr std::array<OpCode, 14> structuralOpCodes = {
+    OpCode::END_FINALLY,   OpCode::FOR_ITER,     OpCode::GET_ITER,          OpCode::GET_YIELD_FROM_ITER,
+    OpCode::JUMP_ABSOLUTE, OpCode::JUMP_FORWARD, OpCode::JUMP_IF_FALSE_OR_POP, OpCode::POP_BLOCK,
+    OpCode::POP_EXCEPT,    OpCode::POP_JUMP_IF_FALSE, OpCode::SETUP_EXCEPT, OpCode::SETUP_FINALLY,
+    OpCode::SETUP_LOOP,    OpCode::SETUP_WITH};
+
+// Opcodes replaced by the ones the statement builder and the stack simulation handle.
+inline constexpr std::array<std::pair<OpCode, OpCode>, 7> opCodeRenames = {{
+    {OpCode::CALL_METHOD, OpCode::CALL_FUNCTION},
+    {OpCode::LOAD_CLASSDEREF, OpCode::LOAD_DEREF},
+    {OpCode::LOAD_CLOSURE, OpCode::LOAD_DEREF},
+    {OpCode::LOAD_GLOBAL, OpCode::LOAD_NAME},
+    {OpCode::LOAD_METHOD, OpCode::LOAD_ATTR},
+    {OpCode::JUMP_IF_TRUE_OR_POP, OpCode::UNARY_NOT},
+    {OpCode::POP_JUMP_IF_TRUE, OpCode::UNARY_NOT},
+}};
+
+}  // namespace cleaning_tables
+
 // The clean-up of each opcode, indexed by opcode.
-extern const std::array<OpCleaning, kOpCodeCount> kOpCleanings;
+inline constexpr std::array<OpCleaning, kOpCodeCount> kOpCleanings = [] {
+  std::array<OpCleaning, kOpCodeCount> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto op = static_cast<OpCode>(k);
+    t[k] = {false, op};
+    for (const OpCode structural : cleaning_tables::structuralOpCodes) t[k].drop |= structural == op;
+    for (const auto& [from, to] : cleaning_tables::opCodeRenames) {
+      if (from == op) t[k].opcode = to;
+    }
+  }
+  return t;
+}();
+
 inline const OpCleaning& opCleaning(OpCode op) { return kOpCleanings[static_cast<std::size_t>(op)]; }
 
 // An instruction list with its cleaned form (the kept instructions, renamed, in order), shared

@@ -186,6 +186,15 @@ std::optional<Blocks> onePath(std::span<const BlockP> segment, const SegmentShap
   return out;
 }
 
+// Whether a segment of the one block B is one path (see onePath): no two-way branch, no loop
+// set-up and no jump back to itself. The path is the block.
+bool lonePath(const BlockP& b) {
+  const OpCode op = b.opcode();
+  if (condJumpMask.contains(op) || op == OpCode::SETUP_LOOP) return false;
+  const auto* jump = std::get_if<target::TJump>(&b.target().v);
+  return jump == nullptr || jump->row != b.row();
+}
+
 // The segment through the deferred steps.
 Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape);
 
@@ -193,14 +202,24 @@ Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& sh
 
 Blocks structureGraph(const Segment& segment) { return structureGraph(std::span<const BlockP>(segment)); }
 
-Blocks structureGraph(std::span<const BlockP> segment) {
-  if (segment.empty()) return {};
-  allowGraphNodes(segment.size());
+namespace {
+
+// structureGraph on a segment whose graph nodes are already allowed for.
+Blocks structureAllowed(std::span<const BlockP> segment) {
+  if (segment.size() == 1 && lonePath(segment.front())) return {segment.front()};
   const SegmentShape shape = segmentShape(segment);
   if (auto path = onePath(segment, shape)) return std::move(*path);
   // The common case at once; the deferred steps where the eager run gives up.
   if (auto records = structureEagerly(segment, shape)) return std::move(*records);
   return structureDeferred(segment, shape);
+}
+
+}  // namespace
+
+Blocks structureGraph(std::span<const BlockP> segment) {
+  if (segment.empty()) return {};
+  allowGraphNodes(segment.size());
+  return structureAllowed(segment);
 }
 
 Blocks structureGraphDeferred(const Segment& segment) {
@@ -238,12 +257,19 @@ Blocks structureSegments(const std::vector<Segment>& segments) {
 }
 
 Blocks structureBlocks(const Blocks& blocks) {
-  // Without a jump back the list is one segment, and its edges need not be collected.
-  const bool jumpsBack = std::any_of(blocks.begin(), blocks.end(), [](const BlockP& b) {
-    const auto edge = jumpEdge(b);
-    return edge && edge->first > edge->second;
-  });
-  if (!jumpsBack) return structureGraph(std::span<const BlockP>(blocks));
+  // A list of one block is one segment.
+  if (blocks.size() <= 1) return structureGraph(std::span<const BlockP>(blocks));
+  // Without a jump back, or without a jump forward, the list is one segment (a cut needs
+  // both, see segmentEnds), and its edges need not be collected.
+  bool back = false;
+  bool forward = false;
+  for (const BlockP& b : blocks) {
+    if (const auto j = blockJumpRow(b)) {
+      back |= *j < b.row();
+      forward |= *j > b.row();
+    }
+  }
+  if (!back || !forward) return structureGraph(std::span<const BlockP>(blocks));
   const JumpEdges edges = jumpEdges(blocks);
   const std::vector<std::size_t> ends = segmentEnds(edges.forward, edges.backward, blocks);
   const std::span<const BlockP> all(blocks);
@@ -256,6 +282,16 @@ Blocks structureBlocks(const Blocks& blocks) {
     begin = end;
   }
   return out;
+}
+
+Blocks structureBlocks(Blocks&& blocks) {
+  // A list of one block that is its own path is given back as it is.
+  if (blocks.size() == 1) {
+    allowGraphNodes(1);
+    if (lonePath(blocks.front())) return std::move(blocks);
+    return structureAllowed(blocks);
+  }
+  return structureBlocks(static_cast<const Blocks&>(blocks));
 }
 
 }  // namespace quorvex

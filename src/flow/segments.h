@@ -28,6 +28,8 @@ Blocks structureSegments(const std::vector<Segment>& segments);
 // instead of copied out of it first: every block is examined by the cutting before any segment
 // is structured, as there.
 Blocks structureBlocks(const Blocks& blocks);
+// The same for a list handed over, which a list that needs no structuring comes back as.
+Blocks structureBlocks(Blocks&& blocks);
 
 std::optional<JumpEdge> jumpEdge(const BlockP& b);
 // Cuts where no edge crosses; both edge lists in source order (the blocks' order).

@@ -1,6 +1,7 @@
 #include "flow/setup_regions.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -343,12 +344,17 @@ bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
 }
 
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
-  // Per block, whether a jump out of the blocks taken so far reaches its row.
-  std::vector<char> targeted(blocks.size(), 0);
+  // Per block, whether a jump out of the blocks taken so far reaches its row (on the stack for
+  // a handler of a few blocks, as most are).
+  std::array<char, 32> few{};
+  std::vector<char> many;
+  if (blocks.size() > few.size()) many.assign(blocks.size(), 0);
+  const std::span<char> targeted = blocks.size() > few.size() ? std::span<char>(many) : std::span<char>(few.data(), blocks.size());
   std::int64_t farthest = INT64_MIN;  // the farthest row those jumps reach
   // A clause's exit jump leaves this handler; those of a nested statement's clauses go to the
   // code after that statement, which is this handler's.
-  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) {
+  // Inlined: it runs once a block.
+  auto take = [&targeted, &farthest, blocks](const BlockP& b, bool nested = false) __attribute__((always_inline)) {
     const auto j = blockJumpRow(b);
     if (!j || (!nested && endsClause(b))) return;
     auto at = std::lower_bound(blocks.begin(), blocks.end(), *j,
@@ -655,10 +661,11 @@ bool isLoneJump(const BlockP& b) {
 // the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
 // back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
 // arm with the rest in an else arm, read the way the source most often has it). In place.
-// Whether a block was changed.
-bool continuesBeforeDeadJumps(Blocks& out) {
+// Whether a block was changed. MAYHOLD: whether the list may hold a lone jump at all (false
+// when a walk over it already found none).
+bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   // Both kinds of change need a lone jump, which few lists hold.
-  if (std::none_of(out.begin(), out.end(), isLoneJump)) return false;
+  if (!mayHold || std::none_of(out.begin(), out.end(), isLoneJump)) return false;
   std::vector<std::int64_t> targets;
   targets.reserve(out.size());
   for (const auto& b : out) {
@@ -731,8 +738,13 @@ Blocks buildSetupBlocks(Blocks blocks) {
   bool setsUpLoop = false;
   bool setsUpTry = false;
   std::size_t regions = 0;  // blocks that may open a region
+  bool loneJump = false;     // a block is one unconditional jump alone
   for (const BlockP& b : blocks) {
     switch (b.opcode()) {
+      case OpCode::JUMP_ABSOLUTE:
+      case OpCode::JUMP_FORWARD:
+        loneJump |= isLoneJump(b);
+        break;
       case OpCode::SETUP_LOOP:
         setsUpLoop = true;
         break;
@@ -756,7 +768,8 @@ Blocks buildSetupBlocks(Blocks blocks) {
     reached = reachedFromStart(blocks);
     stale = loopElseContinues(blocks, reached);
   }
-  stale |= continuesBeforeDeadJumps(blocks);
+  // Making continues only turns jumps into continues: a list without a lone jump still has none.
+  stale |= continuesBeforeDeadJumps(blocks, loneJump);
   if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut, and only in some cases.
   ListFacts facts(blocks);
@@ -766,6 +779,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
   Blocks out;
   out.reserve(blocks.size() + regions);
   std::size_t k = 0;
+  std::size_t kept = 0;  // the blocks before this one outside the regions cut are in OUT
   while (k < blocks.size()) {
     const BlockP& s = blocks[k];
     const OpCode op = s.opcode();
@@ -780,13 +794,17 @@ Blocks buildSetupBlocks(Blocks blocks) {
     } else if (op == OpCode::SETUP_WITH) {
       cut = cutWith(from, maker);
     }
-    out.push_back(s);
     if (!cut) {
       ++k;
       continue;
     }
+    // The blocks up to the setup block go in as they stand, before the ones after the region
+    // change.
+    out.insert(out.end(), blocks.begin() + static_cast<std::ptrdiff_t>(kept),
+               blocks.begin() + static_cast<std::ptrdiff_t>(k) + 1);
     out.push_back(std::move(cut->made));
     k += cut->next;
+    kept = k;
     // Every jump back to an enclosing loop's head inside a try statement's else clause is a
     // continue: its arm then meets the rest of the clause where they join, and the clause
     // ends at its own end, where the handlers' exits join it, not at the loop's end. A jump
@@ -816,6 +834,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
       }
     }
   }
+  out.insert(out.end(), blocks.begin() + static_cast<std::ptrdiff_t>(kept), blocks.end());
   return out;
 }
 

@@ -143,9 +143,28 @@ TEST(StructureBlocks, AsTheSegmentsCutAndStructuredOneByOne) {
       {ifFalse(0, 4, 8), jumpTo(4, 0), plain(8, 10), plain(10, 12), ifFalse(12, 16, 20), jumpTo(16, 12), ret(20)},
       // three segments: a loop between straight code
       {plain(0, 4), plain(4, 8), blk(8, O::JUMP_FORWARD, jump(16)), jumpTo(12, 8), ret(16)},
+      // jumps back only, and jumps forward only: one segment
+      {plain(0, 2), ifFalse(2, 4, 0), jumpTo(4, 2), ret(6)},
+      {ifFalse(0, 4, 8), blk(4, O::JUMP_FORWARD, jump(10)), plain(8, 10), ret(10)},
   };
   for (const auto& blocks : lists) {
-    EXPECT_EQ(show(structureBlocks(blocks)), show(structureSegments(splitSegments(blocks)))) << sketch(blocks);
+    const std::string expected = show(structureSegments(splitSegments(blocks)));
+    EXPECT_EQ(show(structureBlocks(blocks)), expected) << sketch(blocks);
+    // A list handed over is structured the same.
+    EXPECT_EQ(show(structureBlocks(Blocks(blocks))), expected) << sketch(blocks);
+  }
+}
+
+TEST(StructureBlocks, OneBlockAsTheGraphStructuresIt) {
+  // A block alone is its own path unless it branches or jumps to itself; either way the list,
+  // given or handed over, comes out as the graph's steps make it.
+  const std::vector<Blocks> lists = {
+      {ret(0)}, {plain(0, 2)}, {jumpTo(4, 0)}, {blk(0, O::JUMP_FORWARD, jump(8))}, {ifFalse(0, 2, 4)}, {jumpTo(0, 0)},
+  };
+  for (const auto& blocks : lists) {
+    const std::string expected = show(structureGraphDeferred(blocks));
+    EXPECT_EQ(show(structureBlocks(blocks)), expected) << sketch(blocks);
+    EXPECT_EQ(show(structureBlocks(Blocks(blocks))), expected) << sketch(blocks);
   }
 }
 
