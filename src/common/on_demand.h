@@ -5,7 +5,8 @@
 //
 // The cell holds the computation itself (no separate function object) and drops it once the
 // value is there, so what it captured is freed; its count is not atomic, since a run's values
-// live on the one thread that runs it.
+// live on the one thread that runs it. A value at hand is moved into its cell, and moving a
+// handle leaves the source empty (only to be destroyed or assigned), touching no count.
 #include <concepts>
 #include <cstddef>
 #include <optional>
@@ -23,16 +24,24 @@ class OnDemand {
              (!std::same_as<std::remove_cvref_t<F>, OnDemand>)
   explicit OnDemand(F&& make) : cell_(new Made<std::decay_t<F>>(std::forward<F>(make))) {}
 
-  static OnDemand ready(T value) { return OnDemand(new Ready(std::move(value))); }
+  static OnDemand ready(T&& value) { return OnDemand(new Ready(std::move(value))); }
+  static OnDemand ready(const T& value) { return OnDemand(new Ready(T(value))); }
 
   OnDemand(const OnDemand& other) noexcept : cell_(other.cell_) { ++cell_->count; }
-  OnDemand(OnDemand&& other) noexcept : cell_(other.cell_) { ++cell_->count; }
+  OnDemand(OnDemand&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
   OnDemand& operator=(const OnDemand& other) noexcept {
     OnDemand copy(other);
     std::swap(cell_, copy.cell_);
     return *this;
   }
-  ~OnDemand() { release(cell_); }
+  OnDemand& operator=(OnDemand&& other) noexcept {
+    OnDemand taken(std::move(other));
+    std::swap(cell_, taken.cell_);
+    return *this;
+  }
+  ~OnDemand() {
+    if (cell_ != nullptr) release(cell_);
+  }
 
   const T& get() const {
     if (!cell_->value) [[unlikely]]
@@ -61,7 +70,7 @@ class OnDemand {
     std::optional<F> f;
   };
   struct Ready final : Cell {
-    explicit Ready(T v) { this->value.emplace(std::move(v)); }
+    explicit Ready(T&& v) { this->value.emplace(std::move(v)); }
     T make() override { return *this->value; }
     void dropMake() noexcept override {}
   };
@@ -85,7 +94,7 @@ class OnDemand {
     if (--cell->count == 0) destroy(cell);
   }
 
-  Cell* cell_;
+  Cell* cell_;  // null only after a move
 };
 
 }  // namespace quorvex

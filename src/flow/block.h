@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/node.h"
+#include "common/on_demand.h"
 #include "common/textual_form.h"
 #include "flow/instruction_run.h"
 #include "loading/code.h"
@@ -105,94 +106,34 @@ struct BlockRecord {
   bool operator==(const BlockRecord&) const = default;
 };
 
-// Block': a shared handle on one record, complete now or made when first examined. The
-// handle keeps the record in one counted cell, built in place: a record cut or made at once
-// is neither copied nor moved into it, and moving a handle leaves the source empty (only to
-// be destroyed or assigned). A making that throws leaves the record unmade, so the next
-// examination throws again.
+// Block': a shared handle on one record, complete now or made when first examined. A record
+// cut or made at once is moved into its cell; moving a handle leaves the source empty (only to
+// be destroyed or assigned) and touches no count.
 class BlockP {
  public:
-  BlockP(BlockRecord record) : cell_(new Ready(std::move(record))) {}  // NOLINT: implicit
+  BlockP(BlockRecord record) : rec_(OnDemand<BlockRecord>::ready(std::move(record))) {}  // NOLINT: implicit
   // A record whose fields are all worked out (and whose failures raised) on first examination.
   template <class F>
     requires std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, BlockRecord>
   static BlockP onDemand(F&& make) {
-    return BlockP(new Made<std::decay_t<F>>(std::forward<F>(make)));
+    return BlockP(OnDemand<BlockRecord>(std::forward<F>(make)));
   }
 
-  BlockP(const BlockP& other) noexcept : cell_(other.cell_) { ++cell_->count; }
-  BlockP(BlockP&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
-  BlockP& operator=(const BlockP& other) noexcept {
-    BlockP copy(other);
-    std::swap(cell_, copy.cell_);
-    return *this;
-  }
-  BlockP& operator=(BlockP&& other) noexcept {
-    BlockP taken(std::move(other));
-    std::swap(cell_, taken.cell_);
-    return *this;
-  }
-  ~BlockP() {
-    if (cell_ != nullptr && --cell_->count == 0) destroy(cell_);
-  }
-
-  const BlockRecord& record() const {
-    if (!cell_->value) [[unlikely]]
-      compute(cell_);
-    return *cell_->value;
-  }
+  const BlockRecord& record() const { return rec_.get(); }
   std::int64_t row() const { return record().row; }
   const Block& block() const { return record().block; }
   OpCode opcode() const { return record().opcode; }
   const Target& target() const { return record().target; }
   bool hasStmt() const { return record().hasStmt; }
   // Whether the record has been worked out yet (for tests of on-demand behaviour).
-  bool examined() const { return cell_->value.has_value(); }
+  bool examined() const { return rec_.computed(); }
 
   // Handles compare by the records they hold, working them out if need be.
-  friend bool operator==(const BlockP& a, const BlockP& b) { return a.cell_ == b.cell_ || a.record() == b.record(); }
+  friend bool operator==(const BlockP& a, const BlockP& b) { return a.rec_ == b.rec_; }
 
  private:
-  // The count is not atomic: a run's records live on the one thread that runs it.
-  struct Cell {
-    std::size_t count = 1;
-    std::optional<BlockRecord> value;
-    virtual ~Cell() = default;
-    virtual BlockRecord make() = 0;
-    virtual void dropMake() noexcept = 0;
-  };
-  struct Ready final : Cell {
-    explicit Ready(BlockRecord&& record) { this->value.emplace(std::move(record)); }
-    BlockRecord make() override { return *this->value; }
-    void dropMake() noexcept override {}
-  };
-  template <class F>
-  struct Made final : Cell {
-    explicit Made(F&& f) : f(std::move(f)) {}
-    explicit Made(const F& f) : f(f) {}
-    BlockRecord make() override { return (*f)(); }
-    void dropMake() noexcept override { f.reset(); }
-    std::optional<F> f;  // dropped once the record is made, freeing what it captured
-  };
-
-  explicit BlockP(Cell* cell) : cell_(cell) {}
-  // Out of line, so that examining a record already made stays a test and a load.
-  [[gnu::noinline]] static void compute(Cell* cell) {
-    // The cell stays alive while the record is made, even should the making drop the last
-    // other handle on it.
-    ++cell->count;
-    struct Hold {
-      Cell* cell;
-      ~Hold() {
-        if (--cell->count == 0) destroy(cell);
-      }
-    } hold{cell};
-    cell->value.emplace(cell->make());
-    cell->dropMake();
-  }
-  [[gnu::noinline]] static void destroy(Cell* cell) { delete cell; }
-
-  Cell* cell_;  // null only after a move
+  explicit BlockP(OnDemand<BlockRecord> rec) : rec_(std::move(rec)) {}
+  OnDemand<BlockRecord> rec_;
 };
 
 using Blocks = std::vector<BlockP>;
