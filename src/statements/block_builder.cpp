@@ -68,13 +68,16 @@ void blockOn(Builder& run, const Block& block, Body& out);
 
 // Builds a list whose else arms are placed as it is made (endsAtSurvivingBlock): the placing
 // reads the list with its filler Pass statements, so that list, and every body in it, keeps
-// them whatever the state's setting, which holds again after.
+// them whatever the state's setting, which holds again after (a failure thrown included).
 template <class F>
 void keepingFillers(Builder& run, F&& build) {
-  const Fillers setting = run.fillers();
+  struct Restore {
+    Builder& run;
+    Fillers setting;
+    ~Restore() { run.setFillers(setting); }
+  } restore{run, run.fillers()};
   run.setFillers(Fillers::Keep);
   build();
-  run.setFillers(setting);
 }
 
 // Each block's list of its own.
