@@ -22,34 +22,6 @@ const Body* headerBody(const Statement& s) {
   return nullptr;
 }
 
-// Pass 6 on an except clause with pass 7 done too, where that needs no walk: the clause whose
-// target rebuildTarget moves, left with the as-target clean-up ([Expr TDummy, Try, Finally]
-// that rebuildExceptAs removes) holding nothing pass 7 changes, is the clause with the try
-// body, made once. Nothing otherwise. What holdsAny has not seen to be sound stays unread,
-// beyond the two statements rebuildTarget reads.
-std::optional<Statement> finishedExceptAs(const Statement& s) {
-  const auto* clause = getIf<stmt::Except>(s);
-  if (clause == nullptr || !clause->clause || clause->clause->second || clause->body.size() != 5) return std::nullopt;
-  const Body& body = clause->body;
-  const auto* pop = getIf<stmt::Expr>(body[0]);
-  if (pop == nullptr || !is<expr::TDummy>(pop->value)) return std::nullopt;
-  const auto* store = getIf<stmt::Assign>(body[1]);
-  if (store == nullptr || !is<expr::TDummy>(store->value)) return std::nullopt;
-  for (std::size_t i = 2; i < body.size(); ++i) {
-    if (body[i].isFailed() || (body[i]->holds & kRebuildStatementReach) != 0) return std::nullopt;
-  }
-  const auto* cleanupPop = getIf<stmt::Expr>(body[2]);
-  const auto* tryPart = getIf<stmt::Try>(body[3]);
-  const auto* finallyPart = getIf<stmt::Finally>(body[4]);
-  if (cleanupPop == nullptr || !is<expr::TDummy>(cleanupPop->value) || tryPart == nullptr || finallyPart == nullptr ||
-      finallyPart->body.empty()) {
-    return std::nullopt;
-  }
-  const auto* reset = getIf<stmt::Assign>(finallyPart->body.front());
-  if (reset == nullptr || !is<expr::None>(reset->value)) return std::nullopt;
-  return Statement(stmt::Except{std::make_pair(clause->clause->first, std::optional<Expr>(store->target)), tryPart->body});
-}
-
 }  // namespace
 
 Statement rebuildStatement(const Statement& s, DefinitionBodies definitions) {
@@ -89,9 +61,8 @@ std::optional<Body> rebuildTargetsAndStatements(const Body& body) {
     const Statement& s = given[i];
     // rebuildTarget changes only a with, for or except statement, which the passes reach.
     if (!reaches(s)) continue;
-    std::optional<Statement> finished = targets && sound ? finishedExceptAs(s) : std::nullopt;
-    Statement r = finished ? std::move(*finished) : targets && sound ? rebuildTarget(s) : s;
-    if (!finished && reaches(r)) r = rebuildStatement(r, DefinitionBodies::Keep);
+    Statement r = targets && sound ? rebuildTarget(s) : s;
+    if (reaches(r)) r = rebuildStatement(r, DefinitionBodies::Keep);
     if (r.identity() == s.identity()) continue;
     if (!out) out = body;
     (*out)[i] = std::move(r);

@@ -17,8 +17,8 @@ inline constexpr std::uint16_t kRebuildStatementReach = kHoldsTargetHeader | kHo
 
 // Passes 6 and 7 on a top-level list: rebuildTargets on the list (where it holds a with, for or
 // except statement), then rebuildStatement on each statement it can change, the bodies of
-// definitions kept; nothing where the list stays as it is. An except clause whose target
-// moves and whose body is then just the as-target clean-up is made at once in its final form.
+// definitions kept; nothing where the list stays as it is. One walk does both where no
+// statement holds a failure.
 std::optional<Body> rebuildTargetsAndStatements(const Body& body);
 
 }  // namespace quorvex
