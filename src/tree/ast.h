@@ -592,6 +592,15 @@ inline bool holdsAny(const std::vector<Ref<StatementNode>>& body, std::uint16_t 
   return false;
 }
 
+// Whether two lists hold the very same nodes in the same order.
+inline bool sameNodes(const std::vector<Ref<StatementNode>>& a, const std::vector<Ref<StatementNode>>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].identity() != b[i].identity()) return false;
+  }
+  return true;
+}
+
 // Structural equality, under the names the rest of the system uses.
 inline bool eqExpr(const Expr& a, const Expr& b) { return a == b; }
 inline bool eqStatement(const Statement& a, const Statement& b) { return a == b; }

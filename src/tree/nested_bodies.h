@@ -1,6 +1,5 @@
 #pragma once
 // One map over the bodies a statement holds directly, for the rules that work list by list.
-#include <cstddef>
 #include <optional>
 #include <type_traits>
 
@@ -11,15 +10,6 @@ namespace quorvex {
 // Whether a map over nested bodies enters definitions: a def or class body is a scope of its
 // own, which some rules leave to that scope's own decompilation.
 enum class Definitions { Enter, Skip };
-
-// Whether two lists hold the very same nodes in the same order.
-inline bool sameNodes(const Body& a, const Body& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].identity() != b[i].identity()) return false;
-  }
-  return true;
-}
 
 // The statement with each body it holds directly replaced by inner(body), and a decorated
 // statement mapped the same way; a statement without bodies (or a definition, with Skip), and

@@ -400,12 +400,7 @@ class StatementRewriter {
         changed = true;
       }
     }
-    if (changed) return result;
-    if (given.size() == b.size()) {
-      bool unchanged = true;
-      for (std::size_t i = 0; i < b.size() && unchanged; ++i) unchanged = same(given[i], b[i]);
-      if (unchanged) return std::nullopt;
-    }
+    if (!changed && sameNodes(given, b)) return std::nullopt;
     return result;
   }
 
