@@ -168,6 +168,41 @@ TEST(StatementBuilder, Failures) {
   }
 }
 
+// What a block of OPS leaves on CODE, started from STACK (top first): its statements, then
+// the stack (a function object with its qualified name), or the failure it raises. Built as
+// one block, and one instruction at a time.
+std::vector<std::string> withStack(const Build& state, std::vector<std::string> out) {
+  for (const auto& e : getStack(state)) {
+    const auto* function = getIf<expr::TFunction>(e);
+    out.push_back("stack " + show(e) + (function != nullptr ? " named " + function->qualifiedName : ""));
+  }
+  return out;
+}
+
+std::vector<std::string> builtTogether(const Ref<Code>& code, const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+  try {
+    auto built = buildBasicBlock(putStack(startBuild(code), stack), instructionsOf(ops));
+    return withStack(built.state, shown(built.value));
+  } catch (const Failure& failure) {
+    return {"failure " + failure.message()};
+  }
+}
+
+std::vector<std::string> builtOneByOne(const Ref<Code>& code, const std::vector<Op>& ops, const std::vector<Expr>& stack) {
+  try {
+    Build state = putStack(startBuild(code), stack);
+    std::vector<std::string> out;
+    for (const auto& op : ops) {
+      auto step = statementForOpCode(state, op.opcode, op.argument);
+      out.push_back(show(step.value));
+      state = std::move(step.state);
+    }
+    return withStack(state, std::move(out));
+  } catch (const Failure& failure) {
+    return {"failure " + failure.message()};
+  }
+}
+
 // The constant of a keyword call's names is read together with the CALL_FUNCTION_KW after it;
 // the statements, the stack and the failures are those of the two instructions one by one.
 TEST(StatementBuilder, KeywordCallNamesReadWithTheCallAsOneByOne) {
@@ -183,30 +218,6 @@ TEST(StatementBuilder, KeywordCallNamesReadWithTheCallAsOneByOne) {
                                value::VTuple{{value::VBasic{"str", "'k'"}, value::VBasic{"bogus", "1"}}},
                                value::VTuple{{value::VTuple{}}}},
                               InstructionList::ready({})};
-  auto oneByOne = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
-    Build state = putStack(startBuild(code), stack);
-    std::vector<std::string> out;
-    for (const auto& op : ops) {
-      auto step = statementForOpCode(state, op.opcode, op.argument);
-      out.push_back(show(step.value));
-      state = std::move(step.state);
-    }
-    for (const auto& e : getStack(state)) out.push_back("stack " + show(e));
-    return out;
-  };
-  auto together = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
-    auto built = buildBasicBlock(putStack(startBuild(code), stack), instructionsOf(ops));
-    std::vector<std::string> out = shown(built.value);
-    for (const auto& e : getStack(built.state)) out.push_back("stack " + show(e));
-    return out;
-  };
-  auto outcome = [](auto&& run) -> std::vector<std::string> {
-    try {
-      return run();
-    } catch (const Failure& failure) {
-      return {"failure " + failure.message()};
-    }
-  };
   const Expr x = name("x"), y = name("y"), z = name("z"), r = name("r");
   struct CallRow {
     std::string what;
@@ -227,9 +238,9 @@ TEST(StatementBuilder, KeywordCallNamesReadWithTheCallAsOneByOne) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(outcome([&] { return together(row.ops, row.stack); }), outcome([&] { return oneByOne(row.ops, row.stack); }));
+    EXPECT_EQ(builtTogether(code, row.ops, row.stack), builtOneByOne(code, row.ops, row.stack));
   }
-  EXPECT_EQ(together(rows[0].ops, rows[0].stack),
+  EXPECT_EQ(builtTogether(code, rows[0].ops, rows[0].stack),
             (std::vector<std::string>{"Pass", "Pass",
                                       "stack Call (Name \"r\") [Item (Name \"z\"),Mapping (Value Str \"'k'\") (Name \"y\"),"
                                       "Mapping (Value Str \"'j'\") (Name \"x\")]"}));
@@ -257,34 +268,6 @@ TEST(StatementBuilder, MapKeysAndFunctionConstantsReadWithTheirMakerAsOneByOne) 
                                value::VBasic{"int", "7"},                                                   // 6
                                value::VNone{}},                                                             // 7
                               InstructionList::ready({})};
-  auto shownState = [](const Build& state, std::vector<std::string> out) {
-    for (const auto& e : getStack(state)) {
-      const auto* function = getIf<expr::TFunction>(e);
-      out.push_back("stack " + show(e) + (function != nullptr ? " named " + function->qualifiedName : ""));
-    }
-    return out;
-  };
-  auto oneByOne = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
-    Build state = putStack(startBuild(code), stack);
-    std::vector<std::string> out;
-    for (const auto& op : ops) {
-      auto step = statementForOpCode(state, op.opcode, op.argument);
-      out.push_back(show(step.value));
-      state = std::move(step.state);
-    }
-    return shownState(state, out);
-  };
-  auto together = [&](const std::vector<Op>& ops, const std::vector<Expr>& stack) {
-    auto built = buildBasicBlock(putStack(startBuild(code), stack), instructionsOf(ops));
-    return shownState(built.state, shown(built.value));
-  };
-  auto outcome = [](auto&& run) -> std::vector<std::string> {
-    try {
-      return run();
-    } catch (const Failure& failure) {
-      return {"failure " + failure.message()};
-    }
-  };
   const Expr x = name("x"), y = name("y"), r = name("r");
   const Expr defaults = expr::Collection{Collection::Tuple, {item::Item{name("d")}}};
   const Expr keywordDefaults = expr::Collection{Collection::Dict, {item::Mapping{name("k"), name("e")}}};
@@ -318,14 +301,14 @@ TEST(StatementBuilder, MapKeysAndFunctionConstantsReadWithTheirMakerAsOneByOne) 
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(outcome([&] { return together(row.ops, row.stack); }), outcome([&] { return oneByOne(row.ops, row.stack); }));
+    EXPECT_EQ(builtTogether(code, row.ops, row.stack), builtOneByOne(code, row.ops, row.stack));
   }
-  EXPECT_EQ(together(rows[0].ops, rows[0].stack),
+  EXPECT_EQ(builtTogether(code, rows[0].ops, rows[0].stack),
             (std::vector<std::string>{"Pass", "Pass",
                                       "stack Collection Dict [Mapping (Value Str \"'k'\") (Name \"y\"),"
                                       "Mapping (Value Str \"'j'\") (Name \"x\")]",
                                       "stack Name \"r\""}));
-  const auto named = together(rows[5].ops, rows[5].stack);
+  const auto named = builtTogether(code, rows[5].ops, rows[5].stack);
   ASSERT_EQ(named.size(), 5u);
   EXPECT_TRUE(named[3].ends_with(" named f.<locals>.g")) << named[3];
 }
