@@ -156,6 +156,12 @@ Blocks graphToBlocks(const Graph& g) {
 
 namespace {
 
+// Whether a block ends in a two-way branch or sets up a loop: a segment holding one is no path.
+bool branchesOrLoops(const BlockP& b) {
+  const OpCode op = b.opcode();
+  return condJumpMask.contains(op) || op == OpCode::SETUP_LOOP;
+}
+
 // The records of a segment whose graph is one path: no two-way branch, no loop set-up and no
 // jump back. The path's blocks are the records, in the order the graph's walk meets them (a
 // forward jump passes over the blocks before its target, a jump out of the segment ends it);
@@ -163,9 +169,7 @@ namespace {
 // segment was cut, so nothing fails here that the graph would not have raised.
 std::optional<Blocks> onePath(std::span<const BlockP> segment, const SegmentShape& shape) {
   if (shape.jumpsBack) return std::nullopt;
-  for (const BlockP& b : segment) {
-    if (condJumpMask.contains(b.opcode()) || b.opcode() == OpCode::SETUP_LOOP) return std::nullopt;
-  }
+  if (std::any_of(segment.begin(), segment.end(), branchesOrLoops)) return std::nullopt;
   const std::int64_t start = segment.front().row();
   Blocks out;
   out.reserve(segment.size());
@@ -189,8 +193,7 @@ std::optional<Blocks> onePath(std::span<const BlockP> segment, const SegmentShap
 // Whether a segment of the one block B is one path (see onePath): no two-way branch, no loop
 // set-up and no jump back to itself. The path is the block.
 bool lonePath(const BlockP& b) {
-  const OpCode op = b.opcode();
-  if (condJumpMask.contains(op) || op == OpCode::SETUP_LOOP) return false;
+  if (branchesOrLoops(b)) return false;
   const auto* jump = std::get_if<target::TJump>(&b.target().v);
   return jump == nullptr || jump->row != b.row();
 }
