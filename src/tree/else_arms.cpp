@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tree/nested_bodies.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -228,17 +229,7 @@ std::optional<Body> arranged(const Body& given) {
     Body out = arrange(given, false);
     return sameNodes(out, given) ? std::nullopt : std::optional<Body>(std::move(out));
   }
-  std::optional<Body> out;
-  for (std::size_t k = 0; k < given.size(); ++k) {
-    Statement s = arrangeNested(given[k]);
-    if (!out) {
-      if (s.identity() == given[k].identity()) continue;
-      out.emplace(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
-      out->reserve(given.size());
-    }
-    out->push_back(std::move(s));
-  }
-  return out;
+  return mapList(given, arrangeNested);
 }
 
 }  // namespace

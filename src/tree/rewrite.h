@@ -73,32 +73,7 @@ inline const ExprRule identityExprRule{};
 inline const StatementRule identityStatementRule{};
 inline const BodyRule identityBodyRule{};
 
-namespace rewrite_detail {
-
-template <class R>
-inline constexpr bool kUnchanged = std::is_same_v<R, Unchanged>;
-
-template <class R>
-struct IsStdFunction : std::false_type {};
-template <class F>
-struct IsStdFunction<std::function<F>> : std::true_type {};
-
-// Whether a rule does something: `unchanged`, an empty std::function and a null function
-// pointer do not.
-template <class R>
-bool isSet(const R& rule) {
-  if constexpr (kUnchanged<R>) return false;
-  else if constexpr (std::is_pointer_v<R> || IsStdFunction<R>::value) return static_cast<bool>(rule);
-  else return true;
-}
-
-// The body rule's result as an optional list, for a rule written either way.
-template <class BR>
-std::optional<Body> applyBodyRule(const BR& rule, const Body& b) {
-  if constexpr (std::is_same_v<std::invoke_result_t<const BR&, const Body&>, Body>) return std::optional<Body>(rule(b));
-  else return rule(b);
-}
-
+// Whether two nodes are the very same node.
 template <class T>
 bool same(const Ref<T>& a, const Ref<T>& b) {
   return a.identity() == b.identity();
@@ -125,6 +100,32 @@ std::optional<std::vector<T>> mapList(const std::vector<T>& xs, F&& f) {
     out->push_back(std::move(y));
   }
   return out;
+}
+
+namespace rewrite_detail {
+
+template <class R>
+inline constexpr bool kUnchanged = std::is_same_v<R, Unchanged>;
+
+template <class R>
+struct IsStdFunction : std::false_type {};
+template <class F>
+struct IsStdFunction<std::function<F>> : std::true_type {};
+
+// Whether a rule does something: `unchanged`, an empty std::function and a null function
+// pointer do not.
+template <class R>
+bool isSet(const R& rule) {
+  if constexpr (kUnchanged<R>) return false;
+  else if constexpr (std::is_pointer_v<R> || IsStdFunction<R>::value) return static_cast<bool>(rule);
+  else return true;
+}
+
+// The body rule's result as an optional list, for a rule written either way.
+template <class BR>
+std::optional<Body> applyBodyRule(const BR& rule, const Body& b) {
+  if constexpr (std::is_same_v<std::invoke_result_t<const BR&, const Body&>, Body>) return std::optional<Body>(rule(b));
+  else return rule(b);
 }
 
 // An element of a list field, or the content of a present optional field: rewritten now, but a
