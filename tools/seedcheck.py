@@ -14,6 +14,7 @@ Written for every Python 3 from 3.7 on (the checks re-execute themselves under t
 """
 import argparse
 import concurrent.futures
+import fcntl
 import os
 import py_compile
 import re
@@ -153,41 +154,86 @@ def main(name, description, program):
 SKIP = 77
 RANK = {"mismatch": 0, "failed": 1, "same": 2}
 HEADER = """\
-# Seeds %(seeds)s of tools/%(tool)s whose program does not come back the same: SEED VERDICT, where
+# Seeds of tools/%(tool)s whose program does not come back the same: SEED VERDICT, where
 # `mismatch` means the decompiled program prints something else and `failed` that quorvex
-# reported a failure. Every other seed comes back the same. Sorted by seed.
+# reported a failure. Every other seed of the ranges that the CTests %(test)s_A_B judge (see
+# CMakeLists.txt) comes back the same. Sorted by seed.
 # Rewrite with: QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R %(test)s
 """
 
 
-def read_expectations(path):
+def parse_expectations(stream):
     seeds = {}
-    with open(path, encoding="utf-8") as stream:
-        for line in stream:
-            line = line.strip()
-            if line and not line.startswith("#"):
-                seed, verdict = line.split()
-                seeds[int(seed)] = verdict
+    for line in stream:
+        line = line.strip()
+        if line and not line.startswith("#"):
+            seed, verdict = line.split()
+            seeds[int(seed)] = verdict
     return seeds
+
+
+def read_expectations(path):
+    with open(path, encoding="utf-8") as stream:
+        return parse_expectations(stream)
+
+
+def rewrite_range(path, first, last, actual, header):
+    """Puts the verdicts `actual` of seeds first..last in place of the file's lines for that
+    range and keeps the lines of other seeds. Under a lock: the CTests of the other ranges of the
+    same file may be rewriting it at the same time."""
+    descriptor = os.open(path, os.O_RDWR | os.O_CREAT, 0o644)
+    with os.fdopen(descriptor, "r+", encoding="utf-8") as stream:
+        fcntl.flock(stream, fcntl.LOCK_EX)
+        seeds = {s: v for s, v in parse_expectations(stream).items() if not first <= s <= last}
+        seeds.update(actual)
+        stream.seek(0)
+        stream.truncate()
+        stream.write(header + "".join("%d %s\n" % (s, seeds[s]) for s in sorted(seeds)))
+
+
+def seed_range(text):
+    """(first, last) of `A..B`, as the CTests pass their seeds."""
+    found = re.fullmatch(r"(\d+)\.\.(\d+)", text)
+    if not found or int(found.group(1)) > int(found.group(2)):
+        raise ValueError("not a seed range A..B: %r" % text)
+    return int(found.group(1)), int(found.group(2))
+
+
+def driver_jobs():
+    """Seeds judged at once by one CTest: up to 4, never more than the processors this process
+    may run on (ctest -j runs several such tests side by side)."""
+    try:
+        processors = len(os.sched_getaffinity(0))
+    except AttributeError:
+        processors = os.cpu_count() or 1
+    return max(1, min(4, processors))
 
 
 def expectation_test(tool, test, title, arguments):
     """Runs tools/`tool` over a seed range and holds its verdicts against an expectations file.
 
-    `arguments` are QUORVEX EXPECTATIONS SEEDS; `test` is the CTest name, `title` what the
-    messages call the check. A seed that gets worse (same -> failed -> mismatch) fails the test;
-    one that gets better fails too and names the line to change; with QUORVEX_UPDATE_GOLDEN=1
-    the file is rewritten instead. Returns the status: 77 (a skip) where no 3.7 is found.
+    `arguments` are QUORVEX EXPECTATIONS SEEDS, the seeds a range `A..B`: one of the CTests
+    `test`_A_B, which share the file, each holding the lines of its own range. `title` is what
+    the messages call the check. A seed that gets worse (same -> failed -> mismatch) fails the
+    test; one that gets better fails too and names the line to change; with
+    QUORVEX_UPDATE_GOLDEN=1 the range's lines of the file are rewritten instead. Returns the
+    status: 77 (a skip) where no 3.7 is found.
     """
+    usage = "usage: %s_test QUORVEX EXPECTATIONS A..B" % test.replace("_", "")
     if len(arguments) != 3:
-        sys.exit("usage: %s_test QUORVEX EXPECTATIONS SEEDS" % test.replace("_", ""))
+        sys.exit(usage)
     quorvex, expectations, seeds = arguments
+    try:
+        first, last = seed_range(seeds)
+    except ValueError as error:
+        sys.exit("%s\n%s" % (usage, error))
     interpreter = python37.find()
     if interpreter is None:
         print("skipped: the %s needs the real Python 3.7; %s" % (title, python37.not_found_message()))
         return SKIP
     done = subprocess.run(
-        [interpreter, os.path.join(TOOLS, tool), "--quorvex", quorvex, "--jobs", "4", seeds],
+        [interpreter, os.path.join(TOOLS, tool), "--quorvex", quorvex, "--jobs", str(driver_jobs()),
+         seeds],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
     summary = done.stdout.strip().splitlines()[-1:] or [""]
     if done.returncode != 0 or not summary[0].startswith("seeds "):
@@ -202,13 +248,10 @@ def expectation_test(tool, test, title, arguments):
             actual[int(found.group(2))] = found.group(1)
 
     if os.environ.get("QUORVEX_UPDATE_GOLDEN") == "1":
-        with open(expectations, "w", encoding="utf-8") as stream:
-            stream.write(HEADER % {"seeds": seeds, "tool": tool, "test": test}
-                         + "".join("%d %s\n" % (s, actual[s]) for s in sorted(actual)))
-        print("rewrote %s" % expectations)
+        rewrite_range(expectations, first, last, actual, HEADER % {"tool": tool, "test": test})
+        print("rewrote seeds %s of %s" % (seeds, expectations))
         return 0
 
-    first, last = (int(n) for n in seeds.split(".."))
     expected = {s: v for s, v in read_expectations(expectations).items() if first <= s <= last}
     worse, better = [], []
     for seed in sorted(set(expected) | set(actual)):
@@ -225,9 +268,9 @@ def expectation_test(tool, test, title, arguments):
     if worse:
         print("to see one: %s tools/%s --keep DIR SEED" % (interpreter, tool))
     if worse or better:
-        print("FAILED: the %s differs from %s; where that is progress, rewrite it with "
-              "QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R %s and read the git diff"
-              % (title, os.path.relpath(expectations, ROOT), test))
+        print("FAILED: the %s differs from %s; where that is progress, rewrite its lines with "
+              "QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R '^%s_%d_%d$' and read the git diff"
+              % (title, os.path.relpath(expectations, ROOT), test, first, last))
         return 1
     print("the %s holds all %d expectations" % (title, len(actual)))
     return 0
