@@ -62,6 +62,15 @@ Body addGlobals(const std::vector<Expr>& globalTargets, Body body) {
   auto at = body.begin();
   if (at != body.end() && isDocstring(*at)) ++at;
   while (at != body.end() && isFutureImport(*at)) ++at;
+  if (at != body.end()) {
+    // A declaration there already takes the new names after its own.
+    if (const auto* global = getIf<stmt::Global>(*at)) {
+      std::vector<Expr> names = global->names;
+      names.insert(names.end(), targets.begin(), targets.end());
+      *at = Statement(stmt::Global{std::move(names)});
+      return body;
+    }
+  }
   Body out(body.begin(), at);
   out.reserve(body.size() + 1);
   out.push_back(stmt::Global{std::move(targets)});

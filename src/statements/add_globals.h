@@ -24,7 +24,8 @@ void addGlobalTarget(const Code& code, const Instruction& instruction, std::vect
 
 // The body with one [Global targets] placed after its leading statements that must stay first
 // (a docstring; for a module also its `from __future__` imports), for the targets that no
-// Global statement of the body itself already declares; unchanged when there are none. A
+// Global statement of the body itself already declares; unchanged when there are none. Where a
+// Global statement stands at that place already, the targets are added to its names instead. A
 // second application therefore changes nothing.
 Body addGlobals(const Code& code, const Body& body);
 // The same, with the code object's global targets (globalTargets) given.

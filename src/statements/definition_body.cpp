@@ -1,5 +1,6 @@
 #include "statements/definition_body.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
 #include "statements/rebuild_nested_expr.h"
+#include "statements/scope_globals.h"
 #include "statements/string_literal.h"
 
 namespace quorvex {
@@ -115,9 +117,6 @@ Body withHead(const CodeFacts& facts, const std::optional<Statement>& docstring,
   if (docstring) rest.insert(rest.begin(), *docstring);
   return addGlobals(facts.globalTargets, std::move(rest));
 }
-Body withHead(const Ref<Code>& code, const std::optional<Statement>& docstring, Body rest) {
-  return withHead(*codeFacts(code), docstring, std::move(rest));
-}
 
 }  // namespace
 
@@ -169,13 +168,24 @@ Body classBody(const Ref<Code>& code) {
   } else {
     nonlocal.insert(nonlocal.end(), at, end);
   }
-  return withHead(code, docstring, std::move(nonlocal));
+  // A class body loads a name with LOAD_GLOBAL only where it declared the name global (a read
+  // it does not declare is a LOAD_NAME, which looks into the class namespace first).
+  const auto facts = codeFacts(code);
+  std::vector<Expr> declared = facts->globalTargets;
+  for (const auto& name : facts->globalLoads) {
+    Expr n = expr::Name{name};
+    if (std::find(declared.begin(), declared.end(), n) == declared.end()) declared.push_back(std::move(n));
+  }
+  if (docstring) nonlocal.insert(nonlocal.begin(), *docstring);
+  return addGlobals(declared, std::move(nonlocal));
 }
 
 Body moduleBody(const Ref<Code>& code) {
   Body body = decompile(code);
-  std::optional<Statement> docstring = body.empty() ? std::nullopt : docStore(body.front());
-  return withHead(code, docstring, docstring ? Body(body.begin() + 1, body.end()) : body);
+  if (!body.empty()) {
+    if (std::optional<Statement> docstring = docStore(body.front())) body.front() = *docstring;
+  }
+  return declareGlobals(code, std::move(body));
 }
 
 }  // namespace quorvex

@@ -134,8 +134,10 @@ TEST(AddGlobals, OneDeclarationAfterTheLeadingStatements) {
       {"after the future imports", {doc, future, future, body}, {doc, future, future, both, body}},
       {"not after another import", {importOf("os"), body}, {both, importOf("os"), body}},
       {"a string not first is no docstring", {body, doc}, {both, body, doc}},
-      {"only the names not declared yet", {stmt::Global{{name("y")}}, body},
-       {stmt::Global{{name("x")}}, stmt::Global{{name("y")}}, body}},
+      {"only the names not declared yet, joined to the declaration in place", {stmt::Global{{name("y")}}, body},
+       {stmt::Global{{name("y"), name("x")}}, body}},
+      {"a declaration later in the body is not joined", {body, stmt::Global{{name("y")}}},
+       {stmt::Global{{name("x")}}, body, stmt::Global{{name("y")}}}},
       {"all declared already", {both, body}, {both, body}},
   };
   expectListPass(rows, [&](const Body& b) { return addGlobals(*code, b); });
