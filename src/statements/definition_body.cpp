@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,27 +72,55 @@ std::optional<std::string> strConstant(const Value& v) {
   return stringLiteralText(basic->text);
 }
 
+// A name that can stand after `def` or `class`: letters, digits and underscores (any
+// character past ASCII is taken as a letter), not starting with a digit, and no keyword.
+bool isIdentifier(std::string_view name) {
+  static constexpr std::string_view kKeywords[] = {
+      "False", "None",   "True",    "and",      "as",     "assert", "async", "await",  "break",
+      "class", "continue", "def",   "del",      "elif",   "else",   "except", "finally", "for",
+      "from",  "global", "if",      "import",   "in",     "is",     "lambda", "nonlocal", "not",
+      "or",    "pass",   "raise",   "return",   "try",    "while",  "with",  "yield"};
+  if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!(u >= 0x80 || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
+}
+
+// The code object of a comprehension or generator expression: its one parameter is the
+// iterator, named `.0`, which no written function can have.
+bool isComprehension(const Code& code) { return code.argCount == 1 && !code.vars.empty() && code.vars.front() == ".0"; }
+
 // A definition for a code object that the function's code no longer loads: a class from the
 // qualified name its body stores, a def from the qualified name that follows the code object
-// among the constants (the compiler adds both together). Nothing for what has no plain name
-// (a comprehension); a lambda is its expression.
+// among the constants (the compiler adds both together, but a qualified name it holds already
+// is not added again: the constant that follows is then another one, and is taken only when
+// it reads as the qualified name of a function inside this one). Nothing for what has no plain
+// name (a comprehension: the statement that used it is gone with it); a lambda is its
+// expression.
 std::optional<Statement> droppedDefinition(const Code& code, std::size_t at) {
   const Ref<Code>& nested = getIf<value::VCode>(code.consts[at])->code;
+  if (isComprehension(*nested)) return std::nullopt;
   const Body body = decompile(nested);
   if (body.size() >= 2 && isModuleStore(body[0]) && isQualnameStore(body[1])) {
     auto qualifiedName = stringLiteralText(getIf<expr::Value>(getIf<stmt::Assign>(body[1])->value)->literal);
-    if (!qualifiedName) return std::nullopt;
+    if (!qualifiedName || !isIdentifier(lastComponent(*qualifiedName))) return std::nullopt;
     return stmt::Class{expr::Name{lastComponent(*qualifiedName)}, nested, {}, classBody(nested)};
   }
   auto qualifiedName = at + 1 < code.consts.size() ? strConstant(code.consts[at + 1]) : std::nullopt;
-  if (!qualifiedName) return std::nullopt;
+  static constexpr std::string_view kLocals = ".<locals>.";
+  if (!qualifiedName || qualifiedName->find(kLocals) == std::string::npos) return std::nullopt;
   const std::string name = lastComponent(*qualifiedName);
+  if (qualifiedName->size() < name.size() + kLocals.size() ||
+      std::string_view(*qualifiedName).substr(qualifiedName->size() - name.size() - kLocals.size(), kLocals.size()) != kLocals)
+    return std::nullopt;
   if (name == "<lambda>") {
     Expr lambda = rebuildLambda(expr::TFunction{nested, ParamData{}, *qualifiedName});
     if (!is<expr::Lambda>(lambda)) return std::nullopt;
     return stmt::Expr{std::move(lambda)};
   }
-  if (name.starts_with('<')) return std::nullopt;
+  if (!isIdentifier(name)) return std::nullopt;
   return stmt::Def{expr::Name{name}, nested, ParamData{}, functionBody(nested)};
 }
 

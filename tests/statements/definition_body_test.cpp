@@ -112,6 +112,34 @@ TEST(FunctionBody, DefinitionsTheCompilerDroppedComeBackAfterTheReturn) {
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(show(l->body), R"(Value Int "1")");
 
+  // The constant after a dropped code object is its qualified name only when the function did
+  // not hold that name already; otherwise it is another constant, taken only where it reads as
+  // the qualified name of a function inside this one with a name a def can have. A
+  // comprehension (its parameter is `.0`) comes back as nothing, whatever follows it.
+  Value generator = value::VCode{Code{kFunction | 0x20, 1, 0, {}, {".0", "j"}, {}, {}, {noneValue()},
+                                      InstructionList::ready(instructionsOf(kReturnNone))}};
+  struct Dropped {
+    std::string what;
+    Value code;
+    Value after;
+  };
+  const std::vector<Dropped> nothing = {
+      {"a comprehension before a qualified name", generator, strValue("'f.<locals>.t25'")},
+      {"a string that is no name", function, strValue("'f.<locals>.a b'")},
+      {"a name that is not qualified", function, strValue("'t25'")},
+      {"a keyword", function, strValue("'f.<locals>.if'")},
+      {"a name starting with a digit", function, strValue("'f.<locals>.2g'")},
+      {"a number", function, intConst("2")},
+  };
+  for (const auto& row : nothing) {
+    SCOPED_TRACE(row.what);
+    Body alone = functionBody(codeWith(kFunction, kReturnNone, {}, {noneValue(), row.code, row.after}));
+    EXPECT_EQ(shown(alone), std::vector<std::string>{"Return None"});
+  }
+  Body named = functionBody(codeWith(kFunction, kReturnNone, {}, {noneValue(), function, strValue("'C.m.<locals>.g_2'")}));
+  ASSERT_EQ(named.size(), 2u) << show(named);
+  EXPECT_EQ(show(getIf<stmt::Def>(named[1])->name), R"(Name "g_2")");
+
   // A code object that an instruction loads is no dropped definition.
   Body kept = functionBody(codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {},
                                     {noneValue(), function, strValue("'f.<locals>.g'")}));
