@@ -26,6 +26,7 @@
 #include "statements/rebuild_targets.h"
 #include "statements/split_excepts.h"
 #include "statements/statement_builder.h"
+#include "statements/string_statements.h"
 
 namespace quorvex {
 
@@ -101,6 +102,7 @@ Body transformStatements(Body statements) {
       onList(rebuildTargetsAndStatements, kRebuildStatementReach),
       onList(mergeImports, kMergeImportsReach),              // 8: adjacent imports of one module, top-level list
       onEach(finishStatement, kFinishStatementReach),        // 9: double negations; imports in nested bodies
+      onEach(fieldlessStrings, kFieldlessStringsReach),      // 10: string statements as f-strings
   };
   for (const auto& pass : passes) pass.run(statements);
   return statements;
