@@ -1,11 +1,7 @@
 #include "statements/decompile.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -114,60 +110,16 @@ namespace {
 thread_local DecompileScope::Memo* openMemo = nullptr;
 thread_local DecompileScope::FactMemo* openFacts = nullptr;
 
-// The names of the name table whose entry in `marked` is set, in the table's order.
-std::vector<std::string> markedNames(const Code& code, const std::vector<bool>& marked) {
-  std::vector<std::string> names;
-  for (std::size_t k = 0; k < marked.size(); ++k) {
-    if (marked[k]) names.push_back(code.names[k]);
-  }
-  return names;
-}
-
-// The class body's opening `__module__ = __name__`, whose load is the compiler's, not a read
-// of the source.
-bool opensWithModuleStore(const Code& code, const std::vector<Instruction>& instructions) {
-  auto nameIs = [&](const Instruction& i, OpCode opcode, std::string_view name) {
-    return i.opcode == opcode && static_cast<std::uint64_t>(i.argument) < code.names.size() &&
-           code.names[static_cast<std::size_t>(i.argument)] == name;
-  };
-  return instructions.size() >= 2 && nameIs(instructions[0], OpCode::LOAD_NAME, "__name__") &&
-         nameIs(instructions[1], OpCode::STORE_NAME, "__module__");
-}
-
-// The LOAD_GLOBAL of AssertionError that an assert makes after its test's jump, whatever the
-// scope: the compiler's, not a read of the source.
-bool assertLoad(const Code& code, const std::vector<Instruction>& instructions, std::size_t at) {
-  if (at == 0 || static_cast<std::uint64_t>(instructions[at].argument) >= code.names.size()) return false;
-  const OpCode before = instructions[at - 1].opcode;
-  return (before == OpCode::POP_JUMP_IF_TRUE || before == OpCode::POP_JUMP_IF_FALSE) &&
-         code.names[static_cast<std::size_t>(instructions[at].argument)] == "AssertionError";
-}
-
 // One walk over the instructions for all the facts.
 CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions) {
-  CodeFacts facts{{}, false, std::vector<bool>(code.consts.size(), false), {}, {}, {}};
+  CodeFacts facts{{}, false, std::vector<bool>(code.consts.size(), false), false};
   const std::size_t constants = code.consts.size();
-  const std::size_t names = code.names.size();
-  std::vector<bool> globalLoads(names, false);
-  std::vector<bool> nameLoads(names, false);
-  std::vector<bool> nameStores(names, false);
-  auto mark = [names](std::vector<bool>& marked, std::int64_t argument) {
-    if (static_cast<std::uint64_t>(argument) < names) marked[static_cast<std::size_t>(argument)] = true;
-  };
-  const std::size_t firstNameLoad = opensWithModuleStore(code, instructions) ? 1 : 0;
   bool yields = false;
-  for (std::size_t at = 0; at < instructions.size(); ++at) {
-    const Instruction& i = instructions[at];
+  bool loadsGlobal = false;
+  for (const auto& i : instructions) {
     switch (i.opcode) {
       case OpCode::LOAD_GLOBAL:
-        if (!assertLoad(code, instructions, at)) mark(globalLoads, i.argument);
-        break;
-      case OpCode::LOAD_NAME:
-        if (at >= firstNameLoad) mark(nameLoads, i.argument);
-        break;
-      case OpCode::STORE_NAME:
-      case OpCode::DELETE_NAME:
-        mark(nameStores, i.argument);
+        loadsGlobal = true;
         break;
       case OpCode::YIELD_VALUE:
       case OpCode::YIELD_FROM:
@@ -186,9 +138,7 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
     }
   }
   facts.yields = yields;
-  facts.globalLoads = markedNames(code, globalLoads);
-  facts.nameLoads = markedNames(code, nameLoads);
-  facts.nameStores = markedNames(code, nameStores);
+  facts.loadsGlobal = loadsGlobal;
   return facts;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 // The decompile driver: one code object in, the statement list of its body out.
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "loading/code.h"
 #include "tree/ast.h"
@@ -23,13 +21,7 @@ struct CodeFacts {
   std::vector<Expr> globalTargets;    // globalTargets(code)
   bool yields = false;                // a YIELD_VALUE or YIELD_FROM is among them
   std::vector<bool> loadedConstants;  // for each constant, whether a LOAD_CONST loads it
-  // The names (in the order of the name table) that LOAD_GLOBAL loads, leaving out an assert's
-  // load of AssertionError; that LOAD_NAME loads, leaving out a class body's opening
-  // `LOAD_NAME __name__` that the compiler adds for `__module__`; and that STORE_NAME or
-  // DELETE_NAME binds.
-  std::vector<std::string> globalLoads;
-  std::vector<std::string> nameLoads;
-  std::vector<std::string> nameStores;
+  bool loadsGlobal = false;           // a LOAD_GLOBAL is among them
 };
 
 // Keeps decompilations for as long as it lives (one run): the outermost scope on a thread

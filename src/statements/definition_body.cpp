@@ -88,10 +88,6 @@ bool isIdentifier(std::string_view name) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
 }
 
-// The code object of a comprehension or generator expression: its one parameter is the
-// iterator, named `.0`, which no written function can have.
-bool isComprehension(const Code& code) { return code.argCount == 1 && !code.vars.empty() && code.vars.front() == ".0"; }
-
 // A definition for a code object that the function's code no longer loads: a class from the
 // qualified name its body stores, a def from the qualified name that follows the code object
 // among the constants (the compiler adds both together, but a qualified name it holds already
@@ -150,6 +146,8 @@ Body withHead(const CodeFacts& facts, const std::optional<Statement>& docstring,
 
 }  // namespace
 
+bool isComprehension(const Code& code) { return code.argCount == 1 && !code.vars.empty() && code.vars.front() == ".0"; }
+
 bool isAsyncFunction(const Code& code) { return (code.flags & (kCoroutineFlag | kAsyncGeneratorFlag)) != 0; }
 
 bool isDocstring(const Statement& s) {
@@ -202,7 +200,7 @@ Body classBody(const Ref<Code>& code) {
   // it does not declare is a LOAD_NAME, which looks into the class namespace first).
   const auto facts = codeFacts(code);
   std::vector<Expr> declared = facts->globalTargets;
-  for (const auto& name : facts->globalLoads) {
+  for (const auto& name : facts->loadsGlobal ? globalReads(*code) : std::vector<std::string>{}) {
     Expr n = expr::Name{name};
     if (std::find(declared.begin(), declared.end(), n) == declared.end()) declared.push_back(std::move(n));
   }

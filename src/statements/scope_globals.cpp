@@ -1,15 +1,16 @@
 #include "statements/scope_globals.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
+#include "statements/definition_body.h"
 #include "tree/nested_bodies.h"
 
 namespace quorvex {
@@ -20,9 +21,9 @@ namespace {
 constexpr std::int64_t kOptimizedFlag = 0x1;
 bool isFunction(const Code& code) { return (code.flags & kOptimizedFlag) != 0; }
 
-using NameSet = std::unordered_set<std::string>;
-
-bool contains(const NameSet& names, const std::string& name) { return names.find(name) != names.end(); }
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 std::vector<std::string> namesOf(const std::vector<Expr>& names) {
   std::vector<std::string> out;
@@ -33,30 +34,53 @@ std::vector<std::string> namesOf(const std::vector<Expr>& names) {
   return out;
 }
 
-// The code objects among the constants: the scopes directly inside.
-std::vector<Ref<Code>> nestedCode(const Code& code) {
-  std::vector<Ref<Code>> out;
+// Calls f on each code object among the constants: the scopes directly inside.
+template <class F>
+void forNested(const Code& code, F&& f) {
   for (const auto& c : code.consts) {
-    if (const auto* nested = getIf<value::VCode>(c)) out.push_back(nested->code);
+    if (const auto* nested = getIf<value::VCode>(c)) f(nested->code);
   }
-  return out;
 }
 
-// The code objects that the text writes as a def and as a class statement.
-struct PrintedScopes {
-  std::unordered_map<const void*, Ref<Code>> defs;
-  std::unordered_map<const void*, Ref<Code>> classes;
+bool holdsNested(const Code& code) {
+  return std::any_of(code.consts.begin(), code.consts.end(), [](const Value& c) { return is<value::VCode>(c); });
+}
 
+// The code objects that the text writes as a def and as a class statement, gathered from the
+// module's statements when first asked for.
+class PrintedScopes {
+ public:
+  explicit PrintedScopes(const Body& body) : body_(body) {}
+
+  bool isDef(const Ref<Code>& code) {
+    gatherOnce();
+    return defs_.contains(code.identity());
+  }
+  const std::unordered_map<const void*, Ref<Code>>& defs() {
+    gatherOnce();
+    return defs_;
+  }
+  const std::unordered_map<const void*, Ref<Code>>& classes() {
+    gatherOnce();
+    return classes_;
+  }
+
+ private:
+  void gatherOnce() {
+    if (gathered_) return;
+    gathered_ = true;
+    gather(body_);
+  }
   void gather(const Body& body) {
     for (const auto& s : body) gather(s);
   }
   void gather(const Statement& s) {
     if (s.isFailed() || (s->holds & kHoldsDefinition) == 0) return;
     if (const auto* def = getIf<stmt::Def>(s)) {
-      defs.insert_or_assign(def->code.identity(), def->code);
+      defs_.insert_or_assign(def->code.identity(), def->code);
       gather(def->body);
     } else if (const auto* c = getIf<stmt::Class>(s)) {
-      classes.insert_or_assign(c->code.identity(), c->code);
+      classes_.insert_or_assign(c->code.identity(), c->code);
       gather(c->body);
     } else if (const auto* decorator = getIf<stmt::Decorator>(s)) {
       gather(decorator->decorated);
@@ -67,98 +91,109 @@ struct PrintedScopes {
       });
     }
   }
-  bool isDef(const Ref<Code>& code) const { return defs.contains(code.identity()); }
+
+  const Body& body_;
+  bool gathered_ = false;
+  std::unordered_map<const void*, Ref<Code>> defs_;
+  std::unordered_map<const void*, Ref<Code>> classes_;
 };
 
-// The walk from the module down. `bound` is the set of names that the functions around a scope
-// bind, as the text's own declarations leave it: what a read there would find without a
-// declaration.
+// The walk from the module down, with the scopes around the one at hand on a stack.
 class Walk {
  public:
-  explicit Walk(const PrintedScopes& definitions) : definitions_(definitions) {}
+  explicit Walk(PrintedScopes& printed) : printed_(printed) {}
 
   void module(const Code& code) {
-    for (const auto& nested : nestedCode(code)) scope(nested, NameSet{});
+    forNested(code, [&](const Ref<Code>& nested) { scope(nested); });
   }
 
   // The names each def must declare besides the ones it stores or deletes.
   std::unordered_map<const void*, std::vector<std::string>> added;
 
  private:
-  // What the scopes inside see: a function adds its own variables and takes away the names it
-  // declares global; a class body passes what it sees on, with its `__class__` cell.
-  static NameSet boundInside(const Code& code, const NameSet& bound, const NameSet& declared) {
-    NameSet inside = bound;
-    if (!isFunction(code)) {
-      inside.insert("__class__");
-      return inside;
+  struct Frame {
+    const Code* code;
+    std::vector<std::string> declared;  // a def's global declaration as the text writes it
+  };
+
+  // Whether a read of the name, just inside the scopes on the stack, would find the binding of
+  // a function around it: the nearest function that binds or declares the name decides (a
+  // class body binds nothing for the scopes inside it but its `__class__` cell).
+  bool boundAround(const std::string& name) const {
+    for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame) {
+      const Code& code = *frame->code;
+      if (!isFunction(code)) {
+        if (name == "__class__") return true;
+        continue;
+      }
+      if (contains(frame->declared, name)) return false;
+      if (contains(code.vars, name) || contains(code.cell, name)) return true;
     }
-    inside.insert(code.vars.begin(), code.vars.end());
-    inside.insert(code.cell.begin(), code.cell.end());
-    for (const auto& name : declared) inside.erase(name);
-    return inside;
+    return false;
   }
 
   // The names that a scope the text cannot write a declaration for (a lambda, a comprehension,
-  // a class body, and what they hold short of the next def) reads as globals while `bound`
-  // holds them, added to `out` in order.
-  void readsPastBinding(const Ref<Code>& code, const NameSet& bound, std::vector<std::string>& out) const {
-    const auto facts = codeFacts(code);
-    auto take = [&](const std::string& name) {
-      if (contains(bound, name) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
-    };
-    if (isFunction(*code)) {
-      for (const auto& name : facts->globalLoads) take(name);
-    } else {
-      // A class body reads a name it does not bind with LOAD_NAME, which becomes a read of the
-      // enclosing binding unless a function around it declared the name global.
-      for (const auto& name : facts->nameLoads) {
-        if (std::find(facts->nameStores.begin(), facts->nameStores.end(), name) == facts->nameStores.end()) take(name);
-      }
+  // a class body, and what they hold short of the next def) reads as globals while a function
+  // around binds them, added to `out` in order.
+  void readsPastBinding(const Ref<Code>& code, std::vector<std::string>& out) {
+    // A class body reads a name it does not bind with LOAD_NAME, which becomes a read of the
+    // enclosing binding unless a function around it declared the name global.
+    for (const auto& name : isFunction(*code) ? globalReads(*code) : unboundNameReads(*code)) {
+      if (!contains(out, name) && boundAround(name)) out.push_back(name);
     }
-    const NameSet inside = boundInside(*code, bound, NameSet{});
-    for (const auto& nested : nestedCode(*code)) {
-      if (!definitions_.isDef(nested)) readsPastBinding(nested, inside, out);
-    }
+    if (!holdsNested(*code)) return;
+    stack_.push_back(Frame{code.get(), {}});
+    forNested(*code, [&](const Ref<Code>& nested) {
+      if (!printed_.isDef(nested)) readsPastBinding(nested, out);
+    });
+    stack_.pop_back();
   }
 
-  void scope(const Ref<Code>& code, const NameSet& bound) {
-    if (!definitions_.isDef(code)) {
-      const NameSet inside = boundInside(*code, bound, NameSet{});
-      for (const auto& nested : nestedCode(*code)) scope(nested, inside);
-      return;
-    }
-    const auto facts = codeFacts(code);
-    NameSet declared;
-    for (auto& name : namesOf(facts->globalTargets)) declared.insert(std::move(name));
+  void scope(const Ref<Code>& code) {
+    const bool function = isFunction(*code);
+    // Only a def inside a function can need a declaration: with no function around, no read
+    // can find an enclosing binding. The other scopes matter for the scopes inside them.
+    std::vector<std::string> declared;
+    if (functionsAround_ > 0 && function && !isComprehension(*code) && printed_.isDef(code)) declared = declarations(code);
+    if (!holdsNested(*code)) return;
+    stack_.push_back(Frame{code.get(), std::move(declared)});
+    if (function) ++functionsAround_;
+    forNested(*code, [&](const Ref<Code>& nested) { scope(nested); });
+    if (function) --functionsAround_;
+    stack_.pop_back();
+  }
+
+  // The global declaration of a def not at the module's level: the names it stores or deletes,
+  // the names it reads while a function around binds them, and those that the scopes inside it
+  // read so and cannot declare themselves. The names added to the first are kept in `added`.
+  std::vector<std::string> declarations(const Ref<Code>& code) {
+    std::vector<std::string> declared = namesOf(codeFacts(code)->globalTargets);
     std::vector<std::string> reads;
-    for (const auto& name : facts->globalLoads) {
-      if (contains(bound, name) && !contains(declared, name)) reads.push_back(name);
+    for (const auto& name : globalReads(*code)) {
+      if (!contains(declared, name) && boundAround(name)) reads.push_back(name);
     }
-    // The scopes inside that cannot declare a name themselves, as they see the names bound
-    // once the def's own reads are declared.
-    NameSet own = declared;
-    own.insert(reads.begin(), reads.end());
+    declared.insert(declared.end(), reads.begin(), reads.end());
     std::vector<std::string> past;
-    const NameSet seen = boundInside(*code, bound, own);
-    for (const auto& nested : nestedCode(*code)) {
-      if (!definitions_.isDef(nested)) readsPastBinding(nested, seen, past);
+    if (holdsNested(*code)) {
+      stack_.push_back(Frame{code.get(), declared});
+      forNested(*code, [&](const Ref<Code>& nested) {
+        if (!printed_.isDef(nested)) readsPastBinding(nested, past);
+      });
+      stack_.pop_back();
     }
-    NameSet locals(code->vars.begin(), code->vars.end());
-    locals.insert(code->cell.begin(), code->cell.end());
     for (const auto& name : past) {
       // A name the def binds itself cannot be read as a global inside it: no declaration there.
-      if (contains(bound, name) && !contains(locals, name) && !contains(own, name)) {
-        reads.push_back(name);
-        own.insert(name);
-      }
+      if (contains(code->vars, name) || contains(code->cell, name) || contains(declared, name)) continue;
+      reads.push_back(name);
+      declared.push_back(name);
     }
-    if (!reads.empty()) added.insert_or_assign(code.identity(), reads);
-    const NameSet inside = boundInside(*code, bound, own);
-    for (const auto& nested : nestedCode(*code)) scope(nested, inside);
+    if (!reads.empty()) added.insert_or_assign(code.identity(), std::move(reads));
+    return declared;
   }
 
-  const PrintedScopes& definitions_;
+  PrintedScopes& printed_;
+  std::vector<Frame> stack_;
+  int functionsAround_ = 0;  // the function frames on the stack
 };
 
 // The body with the walk's declarations added to every def inside it, at any depth.
@@ -192,32 +227,35 @@ Body withDeclarations(const Body& body, const std::unordered_map<const void*, st
 }  // namespace
 
 Body declareGlobals(const Ref<Code>& module, Body body) {
-  PrintedScopes definitions;
-  definitions.gather(body);
-  Walk walk(definitions);
+  PrintedScopes printed(body);
+  Walk walk(printed);
   walk.module(*module);
   if (!walk.added.empty()) body = withDeclarations(body, walk.added);
 
-  // Every name some def or class of the text declares global.
-  NameSet declaredInside;
-  for (const auto& [identity, code] : definitions.defs) {
-    for (auto& name : namesOf(codeFacts(code)->globalTargets)) declaredInside.insert(std::move(name));
-    if (auto names = walk.added.find(identity); names != walk.added.end())
-      declaredInside.insert(names->second.begin(), names->second.end());
-  }
-  for (const auto& [identity, code] : definitions.classes) {
-    const auto facts = codeFacts(code);
-    for (auto& name : namesOf(facts->globalTargets)) declaredInside.insert(std::move(name));
-    declaredInside.insert(facts->globalLoads.begin(), facts->globalLoads.end());
-  }
   const auto facts = codeFacts(module);
+  const std::vector<Expr>& targets = facts->globalTargets;
+  const std::vector<std::string> reads = facts->loadsGlobal ? globalReads(*module) : std::vector<std::string>{};
+  if (targets.empty() && reads.empty()) return body;
+  // Every name some def or class of the text declares global.
+  std::vector<std::string> declaredInside;
+  auto declare = [&](const std::vector<std::string>& names) {
+    declaredInside.insert(declaredInside.end(), names.begin(), names.end());
+  };
+  for (const auto& [identity, code] : printed.defs()) {
+    declare(namesOf(codeFacts(code)->globalTargets));
+    if (auto names = walk.added.find(identity); names != walk.added.end()) declare(names->second);
+  }
+  for (const auto& [identity, code] : printed.classes()) {
+    declare(namesOf(codeFacts(code)->globalTargets));
+    declare(globalReads(*code));
+  }
   std::vector<Expr> line;
   auto take = [&](const std::string& name) {
     Expr n = expr::Name{name};
     if (!contains(declaredInside, name) && std::find(line.begin(), line.end(), n) == line.end()) line.push_back(n);
   };
-  for (const auto& name : namesOf(facts->globalTargets)) take(name);
-  for (const auto& name : facts->globalLoads) take(name);
+  for (const auto& name : namesOf(targets)) take(name);
+  for (const auto& name : reads) take(name);
   return addGlobals(line, std::move(body));
 }
 

@@ -261,6 +261,7 @@ TEST(CodeFacts, ReadFromTheInstructionsOnceWhileAScopeIsOpen) {
     EXPECT_EQ(facts.globalTargets, (std::vector<Expr>{expr::Name{"b"}, expr::Name{"a"}}));
     EXPECT_TRUE(facts.yields);
     EXPECT_EQ(facts.loadedConstants, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(facts.loadsGlobal);
   };
   expectFacts(*codeFacts(code));
   DecompileScope scope;
@@ -271,40 +272,7 @@ TEST(CodeFacts, ReadFromTheInstructionsOnceWhileAScopeIsOpen) {
   (void)decompile(none);  // the driver keeps the facts of what it decompiles
   EXPECT_FALSE(codeFacts(none)->yields);
   EXPECT_TRUE(codeFacts(none)->globalTargets.empty());
-}
-
-TEST(CodeFacts, NamesReadAsGlobalsAndByName) {
-  const std::vector<std::string> names = {"__name__", "__module__", "a", "b", "AssertionError", "c"};
-  struct Row {
-    std::string what;
-    std::vector<std::pair<OpCode, std::int64_t>> ops;
-    std::vector<std::string> globalLoads, nameLoads, nameStores;
-  };
-  const std::vector<Row> rows = {
-      {"global and name loads once each, in the order of the name table",
-       {{OpCode::LOAD_GLOBAL, 3}, {OpCode::LOAD_NAME, 5}, {OpCode::LOAD_GLOBAL, 2}, {OpCode::LOAD_GLOBAL, 3},
-        {OpCode::LOAD_NAME, 2}},
-       {"a", "b"}, {"a", "c"}, {}},
-      {"stores and deletes by name bind",
-       {{OpCode::STORE_NAME, 3}, {OpCode::DELETE_NAME, 2}, {OpCode::STORE_GLOBAL, 5}}, {}, {}, {"a", "b"}},
-      {"a class body's opening load of __name__ is the compiler's",
-       {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_NAME, 2}}, {}, {"a"}, {"__module__"}},
-      {"a later load of __name__ is a read", {{OpCode::LOAD_NAME, 2}, {OpCode::LOAD_NAME, 0}}, {}, {"__name__", "a"}, {}},
-      {"an assert's AssertionError after its jump is the compiler's",
-       {{OpCode::LOAD_NAME, 2}, {OpCode::POP_JUMP_IF_TRUE, 8}, {OpCode::LOAD_GLOBAL, 4}, {OpCode::RAISE_VARARGS, 1},
-        {OpCode::LOAD_NAME, 2}, {OpCode::POP_JUMP_IF_FALSE, 14}, {OpCode::LOAD_GLOBAL, 4}},
-       {}, {"a"}, {}},
-      {"elsewhere AssertionError is read", {{OpCode::LOAD_GLOBAL, 4}, {OpCode::RAISE_VARARGS, 1}}, {"AssertionError"}, {}, {}},
-      {"an index past the names is skipped", {{OpCode::LOAD_GLOBAL, 9}, {OpCode::LOAD_NAME, 9}, {OpCode::STORE_NAME, 9}},
-       {}, {}, {}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    const auto facts = codeFacts(codeOf(row.ops, names));
-    EXPECT_EQ(facts->globalLoads, row.globalLoads);
-    EXPECT_EQ(facts->nameLoads, row.nameLoads);
-    EXPECT_EQ(facts->nameStores, row.nameStores);
-  }
+  EXPECT_TRUE(codeFacts(codeOf({{OpCode::LOAD_GLOBAL, 0}, {OpCode::RETURN_VALUE, 0}}, {"a"}))->loadsGlobal);
 }
 
 }  // namespace
