@@ -76,7 +76,8 @@ std::vector<std::string> unboundNameReads(const Code& code) {
   const std::vector<Instruction>& instructions = code.insts.cleaned();
   constexpr std::uint8_t kRead = 1, kBound = 2;
   std::vector<std::uint8_t> marks(code.names.size(), 0);
-  const bool opensWithModule = instructions.size() >= 2 && isName(code, instructions[0], OpCode::LOAD_NAME, "__name__") &&
+  const bool opensWithModule = instructions.size() >= 2 &&
+                               isName(code, instructions[0], OpCode::LOAD_NAME, "__name__") &&
                                isName(code, instructions[1], OpCode::STORE_NAME, "__module__");
   bool any = false;
   for (std::size_t at = opensWithModule ? 1 : 0; at < instructions.size(); ++at) {

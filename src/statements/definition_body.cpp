@@ -83,7 +83,8 @@ bool isIdentifier(std::string_view name) {
   if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return false;
   for (char c : name) {
     const auto u = static_cast<unsigned char>(c);
-    if (!(u >= 0x80 || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!(u >= 0x80 || c == '_' || letterOrDigit)) return false;
   }
   return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
 }
@@ -106,11 +107,9 @@ std::optional<Statement> droppedDefinition(const Code& code, std::size_t at) {
   }
   auto qualifiedName = at + 1 < code.consts.size() ? strConstant(code.consts[at + 1]) : std::nullopt;
   static constexpr std::string_view kLocals = ".<locals>.";
-  if (!qualifiedName || qualifiedName->find(kLocals) == std::string::npos) return std::nullopt;
+  if (!qualifiedName) return std::nullopt;
   const std::string name = lastComponent(*qualifiedName);
-  if (qualifiedName->size() < name.size() + kLocals.size() ||
-      std::string_view(*qualifiedName).substr(qualifiedName->size() - name.size() - kLocals.size(), kLocals.size()) != kLocals)
-    return std::nullopt;
+  if (!std::string_view(*qualifiedName).ends_with(std::string(kLocals) + name)) return std::nullopt;
   if (name == "<lambda>") {
     Expr lambda = rebuildLambda(expr::TFunction{nested, ParamData{}, *qualifiedName});
     if (!is<expr::Lambda>(lambda)) return std::nullopt;

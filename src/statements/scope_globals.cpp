@@ -1,8 +1,8 @@
 #include "statements/scope_globals.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -153,8 +153,8 @@ class Walk {
     const bool function = isFunction(*code);
     // Only a def inside a function can need a declaration: with no function around, no read
     // can find an enclosing binding. The other scopes matter for the scopes inside them.
-    std::vector<std::string> declared;
-    if (functionsAround_ > 0 && function && !isComprehension(*code) && printed_.isDef(code)) declared = declarations(code);
+    const bool declares = functionsAround_ > 0 && function && !isComprehension(*code) && printed_.isDef(code);
+    std::vector<std::string> declared = declares ? declarations(code) : std::vector<std::string>{};
     if (!holdsNested(*code)) return;
     stack_.push_back(Frame{code.get(), std::move(declared)});
     if (function) ++functionsAround_;
@@ -208,11 +208,13 @@ Statement withDeclarations(const Statement& s, const std::unordered_map<const vo
       for (const auto& name : names->second) declared.push_back(expr::Name{name});
       body = addGlobals(declared, std::move(body));
     }
-    return sameNodes(body, def->body) ? s : Statement(stmt::Def{def->name, def->code, def->parameters, std::move(body)});
+    if (sameNodes(body, def->body)) return s;
+    return stmt::Def{def->name, def->code, def->parameters, std::move(body)};
   }
   if (const auto* decorator = getIf<stmt::Decorator>(s)) {
     Statement decorated = withDeclarations(decorator->decorated, added);
-    return decorated.identity() == decorator->decorated.identity() ? s : Statement(stmt::Decorator{decorator->decorator, std::move(decorated)});
+    if (decorated.identity() == decorator->decorated.identity()) return s;
+    return stmt::Decorator{decorator->decorator, std::move(decorated)};
   }
   return mapNestedBodies(s, Definitions::Enter, [&](const Body& b) { return withDeclarations(b, added); });
 }
