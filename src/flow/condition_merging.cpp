@@ -1,6 +1,8 @@
 #include "flow/condition_merging.h"
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quorvex {
@@ -53,7 +55,8 @@ const cond::CBlock* lastTest(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return &b; }, [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return lastTest(n.operand); }, [](const cond::CAnd& a) { return lastTest(a.right); },
-      [](const cond::COr& o) { return lastTest(o.right); });
+      [](const cond::COr& o) { return lastTest(o.right); },
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
 }
 const cond::CBlock* testBeforeLast(const Cond& c) {
   auto pair = [](const Cond& l, const Cond& r) { return is<cond::CBlock>(r) ? lastTest(l) : testBeforeLast(r); };
@@ -61,7 +64,8 @@ const cond::CBlock* testBeforeLast(const Cond& c) {
       c, [](const cond::CBlock&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return testBeforeLast(n.operand); },
-      [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); });
+      [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); },
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
 }
 
 // Whether the test's instructions end (before its jump) with these opcodes.
@@ -131,10 +135,103 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
 
 }  // namespace
 
+namespace {
+
+// ---- Conditional expressions as tests.
+//
+// `if (x if c else y):` tests c, then x or y, each with a conditional jump to where the whole
+// test fails; x's fall-through leaves over y with a jump to where it holds. A constant arm
+// that is true has no test (the compiler drops it): the true arm is then only that jump, the
+// false arm nothing, so c's failure goes straight where the test holds.
+
+// Whether the graph starts with a block that only jumps.
+bool startsWithJump(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  return b != nullptr && onlyJumps(b->block);
+}
+
+// Whether both graphs, past the blocks that only jump, start at one row or back edge.
+bool leadToOnePlace(const Graph& a, const Graph& b) {
+  const GraphStart x = graphFirstRow(pastPassage(a, {true, false}));
+  if (const auto* s = std::get_if<SpecialRow>(&x); s != nullptr && is<special::SRNone>(*s)) return false;
+  return x == graphFirstRow(pastPassage(b, {true, false}));
+}
+
+// A plain test where the graph starts (see plainTest), not passing over any block.
+const graph::GBranch* plainTestHere(const Graph& g) { return plainTest(g, {false, false}); }
+
+std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  const Graph then = pastPassage(t, {p.jump, false});
+  const Graph otherwise = pastPassage(e, p);
+  const graph::GBranch* x = plainTestHere(then);
+  const graph::GBranch* y = plainTestHere(otherwise);
+  if (x != nullptr && y != nullptr) {
+    if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
+    return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, y->fall, y->jump};
+  }
+  // `True if c else y`
+  if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+    return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, y->fall, y->jump};
+  }
+  // `x if c else True`
+  if (x != nullptr && startsWithJump(x->fall) && leadToOnePlace(x->fall, otherwise)) {
+    return BranchParts{cond::CIf{c, x->condition.get(), cond::CTrue{}}, otherwise, x->jump};
+  }
+  return std::nullopt;
+}
+
+// A test before a conditional expression's own test, going where that test or one of its arms
+// starts: the conditional expression folded below it (its test the last part of a longer one,
+// as `x if a and b else y` or a chain's last comparison) takes it into its test. NESTED is the
+// arm that may hold the conditional expression, OTHER the other arm, past their passages; the
+// nested condition is read only where OTHER starts with a test past the nested one's (where
+// a conditional expression's arms start). The arms' outcomes as holds/fails of the outer test:
+// AND_ARM for OTHER starting at the false arm, OR_ARM at the true arm.
+std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, const Cond& andTest, const Cond& orTest) {
+  const graph::GBranch* n = plainTestHere(nested);
+  if (n == nullptr || getIf<graph::GBranch>(other) == nullptr) return std::nullopt;
+  const GraphStart start = graphFirstRow(other);
+  const auto* row = std::get_if<std::int64_t>(&start);
+  if (row == nullptr || (n->facts.laterArms && n->facts.conditionRow && *row <= *n->facts.conditionRow)) {
+    return std::nullopt;
+  }
+  const auto* inner = getIf<cond::CIf>(n->condition.get());
+  if (inner == nullptr) return std::nullopt;
+  auto startsAt = [&](const Cond& arm) {
+    const std::optional<std::int64_t> first = condFirstRow(arm);
+    return first && *first == *row;
+  };
+  if (startsAt(inner->otherwise)) {
+    return BranchParts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+  }
+  if (startsAt(inner->then)) {
+    return BranchParts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+  }
+  return std::nullopt;
+}
+
+std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  const Graph then = pastPassage(t, {p.jump, false});
+  const Graph otherwise = pastPassage(e, p);
+  // c holds, then the nested test: `x if c and q else y`; c fails to x: `x if not c or q else y`.
+  if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
+  return widenInto(otherwise, then, cond::CNot{c}, c);
+}
+
+}  // namespace
+
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   const Passage p = passageOf(c);
   if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
-    // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row.
+    // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row. Where
+    // both hold (the nested test goes one place either way), a link of a chain is read as
+    // `and` with the next one: its failure drops the copy it kept, the chain's failure.
+    if (p.drop) {
+      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
+        return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
+      }
+    }
     if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
@@ -150,7 +247,16 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
+  if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
+  if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
   return {c, t, e};
+}
+
+BranchParts foldConditionalTest(const BranchParts& parts) {
+  const Passage p = passageOf(parts.condition);
+  if (auto folded = conditionalTest(parts.condition, p, parts.fall, parts.jump)) return std::move(*folded);
+  if (auto folded = widenedConditionalTest(parts.condition, p, parts.fall, parts.jump)) return std::move(*folded);
+  return parts;
 }
 
 namespace {
@@ -170,7 +276,12 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
           // The fold on the arms as built, then (on the merged arms) the second fold.
           OnDemand<BranchParts> parts([memo, b] {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-            return foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
+            BranchParts second =
+                foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
+            // A test that the second fold completed (the last comparison of a chain) may be a
+            // conditional expression's.
+            if (second.condition.identity() == first.condition.identity()) return second;
+            return foldConditionalTest(second);
           });
           graph::BranchFacts facts = b.facts;
           if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());

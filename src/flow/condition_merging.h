@@ -32,5 +32,8 @@ bool passesOver(Passage& passage, const BlockP& b);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
+// The fold of a conditional expression's test alone (after the second fold made the test it
+// needs whole), or the parts as they are.
+BranchParts foldConditionalTest(const BranchParts& parts);
 
 }  // namespace quorvex

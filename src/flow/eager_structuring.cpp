@@ -244,6 +244,15 @@ class Run {
                      const bool folded = first.condition.identity() != b.condition.identity();
                      Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
                                          merge(first.fall), merge(first.jump));
+                     // A test the second fold completed may be a conditional expression's.
+                     if (second.condition.identity() != first.condition.identity()) {
+                       const Passage p = passageOf(second.condition);
+                       if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
+                         second = std::move(*parts);
+                       } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
+                         second = std::move(*widened);
+                       }
+                     }
                      graph::BranchFacts facts = b.facts;
                      if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
                      if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
@@ -285,9 +294,74 @@ class Run {
     return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
   }
 
+  // Whether the graph starts with a block that only jumps.
+  static bool startsWithJump(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && pastPassage(g, {true, false}) != g;
+  }
+
+  // Whether both graphs, past the blocks that only jump, start at one row or back edge.
+  static bool leadToOnePlace(NodeP a, NodeP b) {
+    const Start x = pastPassage(a, {true, false})->start;
+    return !x.none() && x == pastPassage(b, {true, false})->start;
+  }
+
+  // A conditional expression as a test (see condition merging).
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    const NodeP then = pastPassage(t, {p.jump, false});
+    const NodeP otherwise = pastPassage(e, p);
+    const EBranch* x = plainTest(then, {false, false});
+    const EBranch* y = plainTest(otherwise, {false, false});
+    if (x != nullptr && y != nullptr) {
+      if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
+      return Parts{cond::CIf{c, x->condition, y->condition}, y->fall, y->jump};
+    }
+    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, y->fall, y->jump};
+    }
+    if (x != nullptr && startsWithJump(x->fall) && leadToOnePlace(x->fall, otherwise)) {
+      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, x->jump};
+    }
+    return std::nullopt;
+  }
+
+  // A test before a conditional expression's own test (see condition merging's widenInto).
+  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& andTest, const Cond& orTest) {
+    const EBranch* n = plainTest(nested, {false, false});
+    if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
+    const std::int64_t row = other->start.row;
+    if (n->facts.laterArms && n->facts.conditionRow && row <= *n->facts.conditionRow) return std::nullopt;
+    const auto* inner = getIf<cond::CIf>(n->condition);
+    if (inner == nullptr) return std::nullopt;
+    auto startsAt = [&](const Cond& arm) {
+      const std::optional<std::int64_t> first = condFirstRow(arm);
+      return first && *first == row;
+    };
+    if (startsAt(inner->otherwise)) {
+      return Parts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    if (startsAt(inner->then)) {
+      return Parts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    const NodeP then = pastPassage(t, {p.jump, false});
+    const NodeP otherwise = pastPassage(e, p);
+    if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
+    return widenInto(otherwise, then, cond::CNot{c}, c);
+  }
+
   // foldBranchCondition on eager nodes; P is the passage of C.
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      if (p.drop) {
+        if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
+          return {cond::CAnd{c, n->condition}, n->fall, n->jump};
+        }
+      }
       if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
         return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
@@ -303,6 +377,8 @@ class Run {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
     }
+    if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
+    if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
     return {c, t, e};
   }
 
