@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "loading/opcode_groups.h"
+
 namespace quorvex {
 namespace {
 
@@ -142,13 +144,46 @@ namespace {
 // `if (x if c else y):` tests c, then x or y, each with a conditional jump to where the whole
 // test fails; x's fall-through leaves over y with a jump to where it holds. A constant arm
 // that is true has no test (the compiler drops it): the true arm is then only that jump, the
-// false arm nothing, so c's failure goes straight where the test holds.
+// false arm nothing, so c's failure goes straight where the test holds, and x's jump over the
+// false arm lands on the row after it (where an if statement's arm would jump past more code).
 
 // Whether the graph starts with a block that only jumps.
 bool startsWithJump(const Graph& g) {
   const auto* c = getIf<graph::GCons>(g);
   const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
   return b != nullptr && onlyJumps(b->block);
+}
+
+}  // namespace
+
+bool popsValue(const Cond& c) {
+  const BlockP* first = condFirstBlock(c);
+  return first != nullptr && !inGroup(first->opcode(), valueJumpOps);
+}
+
+bool jumpsToNextRow(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  const auto target = blockJumpRow(b);
+  return is != nullptr && is->size() == 1 && is->front().opcode == OpCode::JUMP_FORWARD && target &&
+         *target == is->front().row + 2;
+}
+
+namespace {
+
+// Whether the graph starts with a jump to the row right after it: where a conditional
+// expression's true arm leaves over a false arm that the compiler dropped.
+bool startsWithJumpToNext(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  return b != nullptr && jumpsToNextRow(b->block);
+}
+
+// Whether the graph's jump to the next row lands where OTHER starts.
+bool jumpsToNextWhere(const Graph& g, const Graph& other) {
+  if (!startsWithJumpToNext(g)) return false;
+  const GraphStart x = graphFirstRow(getIf<graph::GCons>(g)->rest);
+  if (const auto* s = std::get_if<SpecialRow>(&x); s != nullptr && is<special::SRNone>(*s)) return false;
+  return x == graphFirstRow(other);
 }
 
 // Whether both graphs, past the blocks that only jump, start at one row or back edge.
@@ -161,8 +196,16 @@ bool leadToOnePlace(const Graph& a, const Graph& b) {
 // A plain test where the graph starts (see plainTest), not passing over any block.
 const graph::GBranch* plainTestHere(const Graph& g) { return plainTest(g, {false, false}); }
 
+// The true arm of a conditional expression whose test is C: past the jump after a chain that
+// C ends (one block: the arm's own jump may follow).
+Graph trueArm(const Graph& t, Passage p) {
+  if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+  return getIf<graph::GCons>(t)->rest;
+}
+
 std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
-  const Graph then = pastPassage(t, {p.jump, false});
+  if (!popsValue(c)) return std::nullopt;
+  const Graph then = trueArm(t, p);
   const Graph otherwise = pastPassage(e, p);
   const graph::GBranch* x = plainTestHere(then);
   const graph::GBranch* y = plainTestHere(otherwise);
@@ -175,8 +218,12 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
     return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, y->fall, y->jump};
   }
   // `x if c else True`
-  if (x != nullptr && startsWithJump(x->fall) && leadToOnePlace(x->fall, otherwise)) {
+  if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
     return BranchParts{cond::CIf{c, x->condition.get(), cond::CTrue{}}, otherwise, x->jump};
+  }
+  // `True if c else True`: the test always holds, and nothing is reached when it fails.
+  if (jumpsToNextWhere(then, otherwise)) {
+    return BranchParts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, graph::GNone{}};
   }
   return std::nullopt;
 }
@@ -212,6 +259,7 @@ std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, co
 }
 
 std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  if (!popsValue(c)) return std::nullopt;
   const Graph then = pastPassage(t, {p.jump, false});
   const Graph otherwise = pastPassage(e, p);
   // c holds, then the nested test: `x if c and q else y`; c fails to x: `x if not c or q else y`.

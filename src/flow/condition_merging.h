@@ -30,6 +30,11 @@ Passage passageOf(const Cond& c);
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
 
+// Whether the block is a lone JUMP_FORWARD to the row right after it.
+bool jumpsToNextRow(const BlockP& b);
+// Whether the condition's first test pops its value (a conditional expression's test may).
+bool popsValue(const Cond& c);
+
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
 // The fold of a conditional expression's test alone (after the second fold made the test it

@@ -214,7 +214,10 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
-              ++branches_;
+              // A test whose arms both come to one row at once, the true one with a jump to
+              // the next row, is folded as a conditional expression's test of two constant
+              // arms: merging runs as for a second branch.
+              branches_ += constantArms(i, t.jump) ? 2 : 1;
               return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
@@ -228,6 +231,12 @@ class Run {
           [&](const target::TNone&) -> NodeP { return make(ECons{make(EBlock{b}), fall}); });
     }
     return at[0];
+  }
+
+  // Whether the block after the test at position I only jumps to the next row, which is J.
+  bool constantArms(std::size_t i, std::int64_t j) const {
+    return !inGroup(seg_[i].opcode(), valueJumpOps) && i + 1 < seg_.size() && jumpsToNextRow(seg_[i + 1]) &&
+           blockJumpRow(seg_[i + 1]) == j;
   }
 
   // ---- mergeConditions.
@@ -301,6 +310,16 @@ class Run {
     return b != nullptr && pastPassage(g, {true, false}) != g;
   }
 
+  static bool startsWithJumpToNext(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && jumpsToNextRow(b->block);
+  }
+
+  static bool jumpsToNextWhere(NodeP g, NodeP other) {
+    return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
+  }
+
   // Whether both graphs, past the blocks that only jump, start at one row or back edge.
   static bool leadToOnePlace(NodeP a, NodeP b) {
     const Start x = pastPassage(a, {true, false})->start;
@@ -308,8 +327,15 @@ class Run {
   }
 
   // A conditional expression as a test (see condition merging).
-  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
-    const NodeP then = pastPassage(t, {p.jump, false});
+  // The true arm of a conditional expression whose test is C (see condition merging).
+  static NodeP trueArm(NodeP t, Passage p) {
+    if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+    return getIf<ECons>(*t)->rest;
+  }
+
+  std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) const {
+    if (!popsValue(c)) return std::nullopt;
+    const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
     const EBranch* x = plainTest(then, {false, false});
     const EBranch* y = plainTest(otherwise, {false, false});
@@ -320,8 +346,11 @@ class Run {
     if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
       return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, y->fall, y->jump};
     }
-    if (x != nullptr && startsWithJump(x->fall) && leadToOnePlace(x->fall, otherwise)) {
+    if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
       return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, x->jump};
+    }
+    if (jumpsToNextWhere(then, otherwise)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, none_};
     }
     return std::nullopt;
   }
@@ -348,6 +377,7 @@ class Run {
   }
 
   static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (!popsValue(c)) return std::nullopt;
     const NodeP then = pastPassage(t, {p.jump, false});
     const NodeP otherwise = pastPassage(e, p);
     if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
@@ -355,7 +385,7 @@ class Run {
   }
 
   // foldBranchCondition on eager nodes; P is the passage of C.
-  static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
+  Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) const {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       if (p.drop) {
         if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
@@ -753,6 +783,11 @@ class OneBranch {
       if (row && *row >= start && *row <= b.row()) return false;  // a jump back
       if (condJumpMask.contains(b.opcode())) {
         if (found || !std::holds_alternative<target::TBranch>(b.target().v)) return false;
+        // Both arms at one row at once, the true one by a jump: a fold applies (see Run).
+        if (!inGroup(b.opcode(), valueJumpOps) && i + 1 < n_ && jumpsToNextRow(seg_[i + 1]) &&
+            blockJumpRow(seg_[i + 1]) == blockJumpRow(b)) {
+          return false;
+        }
         found = true;
         branch_ = i;
       }
