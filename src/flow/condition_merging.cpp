@@ -186,6 +186,10 @@ bool jumpsToNextWhere(const Graph& g, const Graph& other) {
   return x == graphFirstRow(other);
 }
 
+// The graph past its leading blocks that only jump: where a conditional expression's arms
+// lead (the arms' own jumps, as after a chain, stand for nothing the fold keeps).
+Graph pastJumps(const Graph& g) { return pastPassage(g, {true, false}); }
+
 // Whether both graphs, past the blocks that only jump, start at one row or back edge.
 bool leadToOnePlace(const Graph& a, const Graph& b) {
   const GraphStart x = graphFirstRow(pastPassage(a, {true, false}));
@@ -211,19 +215,20 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
   const graph::GBranch* y = plainTestHere(otherwise);
   if (x != nullptr && y != nullptr) {
     if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
-    return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, y->fall, y->jump};
+    return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
   }
   // `True if c else y`
   if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
-    return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, y->fall, y->jump};
+    return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
   }
   // `x if c else True`
   if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
-    return BranchParts{cond::CIf{c, x->condition.get(), cond::CTrue{}}, otherwise, x->jump};
+    return BranchParts{cond::CIf{c, x->condition.get(), cond::CTrue{}}, otherwise, pastJumps(x->jump)};
   }
-  // `True if c else True`: the test always holds, and nothing is reached when it fails.
+  // `True if c else True`: the test always holds. Both arms go on where the code after it
+  // starts, so that branches around it still meet there.
   if (jumpsToNextWhere(then, otherwise)) {
-    return BranchParts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, graph::GNone{}};
+    return BranchParts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
   }
   return std::nullopt;
 }

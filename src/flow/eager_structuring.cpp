@@ -316,6 +316,8 @@ class Run {
     return b != nullptr && jumpsToNextRow(b->block);
   }
 
+  static NodeP pastJumps(NodeP g) { return pastPassage(g, {true, false}); }
+
   static bool jumpsToNextWhere(NodeP g, NodeP other) {
     return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
   }
@@ -333,7 +335,7 @@ class Run {
     return getIf<ECons>(*t)->rest;
   }
 
-  std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) const {
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (!popsValue(c)) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
@@ -341,16 +343,16 @@ class Run {
     const EBranch* y = plainTest(otherwise, {false, false});
     if (x != nullptr && y != nullptr) {
       if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
-      return Parts{cond::CIf{c, x->condition, y->condition}, y->fall, y->jump};
+      return Parts{cond::CIf{c, x->condition, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
     }
     if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
-      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, y->fall, y->jump};
+      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
     }
     if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
-      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, x->jump};
+      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, pastJumps(x->jump)};
     }
     if (jumpsToNextWhere(then, otherwise)) {
-      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, none_};
+      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
     }
     return std::nullopt;
   }
@@ -385,7 +387,7 @@ class Run {
   }
 
   // foldBranchCondition on eager nodes; P is the passage of C.
-  Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) const {
+  static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       if (p.drop) {
         if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
@@ -569,7 +571,7 @@ class Run {
       g = c->first;
     }
     const auto* loop = getIf<ELoop>(*g);
-    return loop != nullptr && is<cond::CTrue>(loop->condition);
+    return loop != nullptr && condAlwaysHolds(loop->condition);
   }
 
   static bool startsAtPopBlock(NodeP g) {

@@ -62,6 +62,15 @@ const BlockP* condFirstBlock(const Cond& c) {
       [](const cond::CIf& i) { return condFirstBlock(i.test); });
 }
 
+bool condAlwaysHolds(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock&) { return false; }, [](const cond::CTrue&) { return true; },
+      [](const cond::CNot&) { return false; },
+      [](const cond::CAnd& a) { return condAlwaysHolds(a.left) && condAlwaysHolds(a.right); },
+      [](const cond::COr& o) { return condAlwaysHolds(o.left) || condAlwaysHolds(o.right); },
+      [](const cond::CIf& i) { return condAlwaysHolds(i.then) && condAlwaysHolds(i.otherwise); });
+}
+
 std::optional<std::int64_t> condFirstRow(const Cond& c) {
   const BlockP* first = condFirstBlock(c);
   return first != nullptr ? std::optional<std::int64_t>(first->row()) : std::nullopt;
