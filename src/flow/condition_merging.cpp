@@ -1,5 +1,8 @@
 #include "flow/condition_merging.h"
 
+#include "flow/fixed_tests.h"
+#include "loading/opcode_groups.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -131,6 +134,11 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
 
 }  // namespace
 
+bool keepsValue(const Cond& c) {
+  const BlockP* first = condFirstBlock(c);
+  return first != nullptr && inGroup(first->opcode(), valueJumpOps);
+}
+
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   const Passage p = passageOf(c);
   if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
@@ -148,6 +156,19 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
     }
     if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
+    }
+  }
+  // A test whose arms start alike has a fixed outcome (`x or True`, see fixed_tests.h); it
+  // goes on with whatever follows it, so it joins the test before it or the one after it with
+  // `and`, where the later one evaluates its value alone. Value-keeping branches never hold
+  // such a test.
+  if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
+    const auto* n = plainTest(t, p);
+    if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
+      return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
+    }
+    if (n != nullptr && graphFirstRow(t) == graphFirstRow(e) && pureTest(n->condition.get())) {
+      return {cond::CAnd{fixedOutcome(c), n->condition.get()}, n->fall, n->jump};
     }
   }
   return {c, t, e};

@@ -30,6 +30,10 @@ Passage passageOf(const Cond& c);
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
 
+// Whether the branch testing C keeps the tested value (and/or values): its first test does,
+// as a fold keeps the flag of the branch it folds into.
+bool keepsValue(const Cond& c);
+
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
 

@@ -10,6 +10,7 @@
 
 #include "common/failure.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 #include "flow/graph_budget.h"
 #include "loading/opcode_groups.h"
 
@@ -215,7 +216,7 @@ class Run {
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
               ++branches_;
-              return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
+              return make(EBranch{inGroup(b.opcode(), valueJumpOps), testCondition(b), fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
             if (b.opcode() == OpCode::SETUP_LOOP) {
@@ -301,6 +302,16 @@ class Run {
       }
       if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
+      }
+    }
+    // A test whose arms start alike joins the test before or after it (see condition merging).
+    if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      const auto* n = plainTest(t, p);
+      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
+        return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
+      }
+      if (n != nullptr && t->start == e->start && pureTest(n->condition)) {
+        return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
       }
     }
     return {c, t, e};
@@ -655,7 +666,7 @@ class OneBranch {
     for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
     if (at == n_) return out;
     out.push_back(BlockRecord{test.row(),
-                              block::BIf{inGroup(test.opcode(), valueJumpOps), cond::CBlock{test}, std::move(trueArm),
+                              block::BIf{inGroup(test.opcode(), valueJumpOps), testCondition(test), std::move(trueArm),
                                          std::move(falseArm)},
                               OpCode::NOP, Target{target::TNone{}}, true});
     if (met) {
