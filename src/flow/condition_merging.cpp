@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -156,11 +157,6 @@ bool startsWithJump(const Graph& g) {
 
 }  // namespace
 
-bool popsValue(const Cond& c) {
-  const BlockP* first = condFirstBlock(c);
-  return first != nullptr && !inGroup(first->opcode(), valueJumpOps);
-}
-
 bool jumpsToNextRow(const BlockP& b) {
   const auto* is = instructionsOf(b);
   const auto target = blockJumpRow(b);
@@ -208,12 +204,17 @@ Graph trueArm(const Graph& t, Passage p) {
 }
 
 std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
-  if (!popsValue(c)) return std::nullopt;
+  if (keepsValue(c)) return std::nullopt;
   const Graph then = trueArm(t, p);
   const Graph otherwise = pastPassage(e, p);
   const graph::GBranch* x = plainTestHere(then);
   const graph::GBranch* y = plainTestHere(otherwise);
   if (x != nullptr && y != nullptr) {
+    // The true arm's test comes before the false arm's (a test both arms start with is one
+    // whose outcome is fixed: see fixed_tests.h).
+    const auto xRow = condFirstRow(x->condition.get());
+    const auto yRow = condFirstRow(y->condition.get());
+    if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
     if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
     return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
   }
@@ -264,7 +265,7 @@ std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, co
 }
 
 std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
-  if (!popsValue(c)) return std::nullopt;
+  if (keepsValue(c)) return std::nullopt;
   const Graph then = pastPassage(t, {p.jump, false});
   const Graph otherwise = pastPassage(e, p);
   // c holds, then the nested test: `x if c and q else y`; c fails to x: `x if not c or q else y`.
@@ -273,6 +274,11 @@ std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, cons
 }
 
 }  // namespace
+
+bool keepsValue(const Cond& c) {
+  const BlockP* first = condFirstBlock(c);
+  return first != nullptr && inGroup(first->opcode(), valueJumpOps);
+}
 
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   const Passage p = passageOf(c);
@@ -302,6 +308,19 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   }
   if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
   if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
+  // A test whose arms start alike has a fixed outcome (`x or True`, see fixed_tests.h); it
+  // goes on with whatever follows it, so it joins the test before it or the one after it with
+  // `and`, where the later one evaluates its value alone. Value-keeping branches never hold
+  // such a test.
+  if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
+    const auto* n = plainTest(t, p);
+    if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
+      return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
+    }
+    if (n != nullptr && graphFirstRow(t) == graphFirstRow(e) && pureTest(n->condition.get())) {
+      return {cond::CAnd{fixedOutcome(c), n->condition.get()}, n->fall, n->jump};
+    }
+  }
   return {c, t, e};
 }
 

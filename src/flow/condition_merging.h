@@ -32,8 +32,9 @@ bool passesOver(Passage& passage, const BlockP& b);
 
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
-// Whether the condition's first test pops its value (a conditional expression's test may).
-bool popsValue(const Cond& c);
+// Whether the branch testing C keeps the tested value (and/or values): its first test does,
+// as a fold keeps the flag of the branch it folds into.
+bool keepsValue(const Cond& c);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);

@@ -10,6 +10,7 @@
 
 #include "common/failure.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 #include "flow/graph_budget.h"
 #include "loading/opcode_groups.h"
 
@@ -218,7 +219,7 @@ class Run {
               // the next row, is folded as a conditional expression's test of two constant
               // arms: merging runs as for a second branch.
               branches_ += constantArms(i, t.jump) ? 2 : 1;
-              return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
+              return make(EBranch{inGroup(b.opcode(), valueJumpOps), testCondition(b), fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
             if (b.opcode() == OpCode::SETUP_LOOP) {
@@ -336,12 +337,15 @@ class Run {
   }
 
   static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (!popsValue(c)) return std::nullopt;
+    if (keepsValue(c)) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
     const EBranch* x = plainTest(then, {false, false});
     const EBranch* y = plainTest(otherwise, {false, false});
     if (x != nullptr && y != nullptr) {
+      const auto xRow = condFirstRow(x->condition);
+      const auto yRow = condFirstRow(y->condition);
+      if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
       if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
       return Parts{cond::CIf{c, x->condition, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
     }
@@ -379,7 +383,7 @@ class Run {
   }
 
   static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (!popsValue(c)) return std::nullopt;
+    if (keepsValue(c)) return std::nullopt;
     const NodeP then = pastPassage(t, {p.jump, false});
     const NodeP otherwise = pastPassage(e, p);
     if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
@@ -411,6 +415,16 @@ class Run {
     }
     if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
     if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
+    // A test whose arms start alike joins the test before or after it (see condition merging).
+    if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      const auto* n = plainTest(t, p);
+      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
+        return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
+      }
+      if (n != nullptr && t->start == e->start && pureTest(n->condition)) {
+        return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
+      }
+    }
     return {c, t, e};
   }
 
@@ -763,7 +777,7 @@ class OneBranch {
     for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
     if (at == n_) return out;
     out.push_back(BlockRecord{test.row(),
-                              block::BIf{inGroup(test.opcode(), valueJumpOps), cond::CBlock{test}, std::move(trueArm),
+                              block::BIf{inGroup(test.opcode(), valueJumpOps), testCondition(test), std::move(trueArm),
                                          std::move(falseArm)},
                               OpCode::NOP, Target{target::TNone{}}, true});
     if (met) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -201,7 +202,7 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
         [&](const target::TBranch& t) -> GraphMade {
           if (condJumpMask.contains(b.opcode())) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
-                                  LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
+                                  LazyCond::ready(testCondition(b)), fall, jumpGraph(w, here, from, t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), w->shape.laterArms}};
           }
           if (b.opcode() == OpCode::SETUP_LOOP) {

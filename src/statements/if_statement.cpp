@@ -24,6 +24,14 @@ const Expr& trueValue() {
 
 bool isPass(const Statement& s) { return is<stmt::Pass>(s); }
 
+// Whether the value is the constant True, or a conditional expression both of whose arms
+// always are.
+bool alwaysTrue(const Expr& e) {
+  if (const auto* v = getIf<expr::Value>(e)) return v->kind == BasicType::Bool && v->literal == "True";
+  const auto* c = getIf<expr::Conditianal>(e);
+  return c != nullptr && alwaysTrue(c->whenTrue) && alwaysTrue(c->whenFalse);
+}
+
 // A list holding only Pass statements (or none) counts as empty.
 bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.end(), isPass); }
 
@@ -193,14 +201,10 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   // A test whose arms meet at once (`if c: pass`), as the compiler leaves `c or True`: it drops
   // the constant, and the jump lands on its own next instruction. In a value the test is
   // still made, once, before the rest's value: `v if c or True else v`.
-  auto onlyFiller = [](const Body& body) { return std::all_of(body.begin(), body.end(), isFiller); };
-  if (const auto* test = getIf<stmt::If>(statements[0]); test != nullptr && onlyFiller(test->body)) {
-    const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
-    if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
-    auto rest = statementsValue(withoutFiller(statements.subspan(otherwise != nullptr ? 2 : 1)), pushed);
+  if (auto fixed = leadingFixedTest(statements)) {
+    auto rest = statementsValue(withoutFiller(statements.subspan(fixed->statements)), pushed);
     if (!rest) return std::nullopt;
-    Expr always = expr::Binary{false, BinOp::BoolOr, test->condition, trueValue()};
-    return ArmValue{rest->returns, expr::Conditianal{std::move(always), rest->value, rest->value}};
+    return ArmValue{rest->returns, expr::Conditianal{std::move(fixed->value), rest->value, rest->value}};
   }
   if (statements.size() == 1) return std::nullopt;
   const auto* test = getIf<stmt::If>(statements[0]);
@@ -692,6 +696,22 @@ Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Bloc
                          : popBranch(run, state, condition, fallThrough, jumpTarget);
   run.restart(std::move(built.state.stack));
   return std::move(built.value);
+}
+
+std::optional<FixedTest> leadingFixedTest(std::span<const Statement> statements) {
+  auto onlyFiller = [](const Body& body) { return std::all_of(body.begin(), body.end(), isFiller); };
+  const auto* test = statements.empty() ? nullptr : getIf<stmt::If>(statements[0]);
+  if (test == nullptr || !onlyFiller(test->body)) return std::nullopt;
+  const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
+  if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
+  const std::size_t taken = otherwise != nullptr ? 2 : 1;
+  // A test that always holds already (`True if x else True`, both constant arms dropped) is
+  // its own value.
+  if (alwaysTrue(test->condition)) return FixedTest{test->condition, taken};
+  // `if c: pass` jumps past its empty arm when c is false; `<not c> or True` jumps to what
+  // follows when `not c` is true, the same jump.
+  return FixedTest{expr::Binary{false, BinOp::BoolOr, negated(test->condition), trueValue()},
+                   otherwise != nullptr ? std::size_t{2} : std::size_t{1}};
 }
 
 std::optional<Expr> returnedValue(const Body& body) {

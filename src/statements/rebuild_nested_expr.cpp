@@ -36,46 +36,23 @@ std::optional<ComprehensionParts> eitherArm(const Expr& c, const Body& whenTrue,
   return ComprehensionParts{a->kind, a->element, {comp::CPIf{test}}};
 }
 
-// Whether the value is the constant True, or a conditional expression both of whose arms
-// always are.
-bool alwaysTrue(const Expr& e) {
-  if (const auto* v = getIf<expr::Value>(e)) return v->kind == BasicType::Bool && v->literal == "True";
-  const auto* c = getIf<expr::Conditianal>(e);
-  return c != nullptr && alwaysTrue(c->whenTrue) && alwaysTrue(c->whenFalse);
-}
-
-bool onlyPass(const Body& body) {
-  return std::all_of(body.begin(), body.end(), [](const Statement& s) { return is<stmt::Pass>(s); });
-}
-
-// How many statements `if c: pass` (with an empty else arm or none) takes first, c a test that
-// always holds (`True if x else True`: the compiler dropped both constant arms, so x's test
-// goes on where the statement after does); none when the list does not start so.
-std::size_t passingTest(const Body& l) {
-  const auto* test = !l.empty() ? getIf<stmt::If>(l[0]) : nullptr;
-  if (test == nullptr || !alwaysTrue(test->condition) || !onlyPass(test->body)) return 0;
-  const auto* otherwise = l.size() > 1 ? getIf<stmt::Else>(l[1]) : nullptr;
-  if (otherwise != nullptr && !onlyPass(otherwise->body)) return 0;
-  const std::size_t taken = otherwise != nullptr ? 2 : 1;
-  return taken < l.size() ? taken : 0;
-}
-
 }  // namespace
 
 std::optional<ComprehensionParts> comprehensionParts(const Body& body) {
   // Innermost first: the clauses are collected on the way down and come out in nesting order.
   std::vector<CompPart> clauses;
   const Body* level = &body;
-  Body rest;  // what follows a passing test, as the next level
+  Body past;  // a level's statements after the fixed tests it starts with
   while (true) {
-    const Body& l = *level;
-    if (const std::size_t taken = passingTest(l); taken > 0) {
-      // An if clause over the statements after it.
-      clauses.push_back(comp::CPIf{getIf<stmt::If>(l[0])->condition});
-      rest = Body(l.begin() + static_cast<std::ptrdiff_t>(taken), l.end());
-      level = &rest;
+    // A test whose outcome is fixed, then the rest of the level: an if clause that always
+    // holds (`if x or True`).
+    if (auto fixed = leadingFixedTest(*level); fixed && fixed->statements < level->size()) {
+      clauses.push_back(comp::CPIf{std::move(fixed->value)});
+      past = Body(level->begin() + static_cast<std::ptrdiff_t>(fixed->statements), level->end());
+      level = &past;
       continue;
     }
+    const Body& l = *level;
     if (l.size() == 1) {
       if (const auto* append = getIf<stmt::TAppend>(l[0])) return ComprehensionParts{append->kind, append->element, clauses};
       if (const auto* statement = getIf<stmt::Expr>(l[0])) {

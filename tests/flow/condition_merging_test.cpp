@@ -184,6 +184,39 @@ TEST(FoldBranchCondition, RuleOrderAndGuards) {
   }
 }
 
+TEST(FoldBranchCondition, TestsWithAFixedOutcomeJoinTheirNeighbourWithAnd) {
+  // Tests of one name each (or of two, leaving one under the test), as the compiler lays them out.
+  auto test = [](const char* instructions) { return Cond(cond::CBlock{basicBlocks(code(instructions)).front()}); };
+  const Cond c = test("0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 12");
+  const Cond fixed = test("4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8");
+  const Cond fixedLeavingOne = test("4 LOAD_NAME 1; 6 LOAD_NAME 2; 8 POP_JUMP_IF_TRUE 10");
+  const Cond next = test("4 LOAD_NAME 1; 6 POP_JUMP_IF_FALSE 12");
+  const Graph at8 = seq(ret(8));
+  const Graph at12 = seq(ret(12));
+  struct Row {
+    const char* name;
+    Cond outer;
+    Graph t;
+    Graph e;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"c and (x or True): the fixed test on the fall-through arm joins c", c, br(false, fixed, at8, at8), at12,
+       "CAnd (CBlock B0) (COr (CNot (CBlock B4)) CTrue) | GCons (GBlock B8) GNone | GCons (GBlock B12) GNone"},
+      {"(c or True) and y: the fixed test joins the test both its arms go on with", c,
+       br(false, next, at8, at12), br(false, next, at8, at12),
+       "CAnd (COr (CNot (CBlock B0)) CTrue) (CBlock B4) | GCons (GBlock B8) GNone | GCons (GBlock B12) GNone"},
+      {"a fixed test that leaves a value under its own is no operand", c, br(false, fixedLeavingOne, at8, at8), at12,
+       "CBlock B0 | GBranch False (CBlock B4) (GCons (GBlock B8) GNone) (GCons (GBlock B8) GNone) | "
+       "GCons (GBlock B12) GNone"},
+      {"nor is a value-keeping branch's arm", test("0 LOAD_NAME 0; 2 JUMP_IF_FALSE_OR_POP 12"),
+       br(false, fixed, at8, at8), at12,
+       "CBlock B0 | GBranch False (CBlock B4) (GCons (GBlock B8) GNone) (GCons (GBlock B8) GNone) | "
+       "GCons (GBlock B12) GNone"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(folded(foldBranchCondition(row.outer, row.t, row.e)), row.expected) << row.name;
+}
+
 TEST(FoldBranchCondition, KnownFactsSpareTheNestedBranch) {
   // A nested branch whose condition and arms may not be read: only its facts are known.
   const Cond c = cond::CBlock{ifFalse(0, 4, 8)};

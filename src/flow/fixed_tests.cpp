@@ -1,0 +1,292 @@
+#include "flow/fixed_tests.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "loading/opcode_groups.h"
+
+namespace quorvex {
+
+namespace {
+
+const InstructionRun* instructionsOf(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && !basic->instructions.empty() ? &basic->instructions : nullptr;
+}
+
+bool popsTest(OpCode op) { return op == OpCode::POP_JUMP_IF_TRUE || op == OpCode::POP_JUMP_IF_FALSE; }
+
+// The row the test's own jump instruction names.
+std::optional<std::int64_t> aimedRow(const BlockP& b) {
+  const InstructionRun* run = instructionsOf(b);
+  if (run == nullptr || !popsTest(run->back().opcode)) return std::nullopt;
+  return run->back().argument;
+}
+
+// Whether control never goes on from the end of a block whose last instruction is OP to the
+// next one.
+bool endsControl(OpCode op) {
+  switch (op) {
+    case OpCode::RETURN_VALUE:
+    case OpCode::RAISE_VARARGS:
+    case OpCode::BREAK_LOOP:
+    case OpCode::CONTINUE_LOOP:
+    case OpCode::JUMP_FORWARD:
+    case OpCode::JUMP_ABSOLUTE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the path from a fixed test may pass over the block: it sets up no loop or handler,
+// leaves none, and jumps back nowhere. What lies on such a path is one expression, or the
+// statements of one arm of an if statement.
+bool plainStep(const BlockP& b) {
+  const InstructionRun* run = instructionsOf(b);
+  if (run == nullptr) return false;
+  for (const Instruction& i : *run) {
+    switch (i.opcode) {
+      case OpCode::SETUP_LOOP:
+      case OpCode::SETUP_EXCEPT:
+      case OpCode::SETUP_FINALLY:
+      case OpCode::SETUP_WITH:
+      case OpCode::POP_BLOCK:
+      case OpCode::POP_EXCEPT:
+      case OpCode::END_FINALLY:
+      case OpCode::WITH_CLEANUP_START:
+      case OpCode::WITH_CLEANUP_FINISH:
+      case OpCode::BREAK_LOOP:
+      case OpCode::CONTINUE_LOOP:
+      case OpCode::FOR_ITER:
+        return false;
+      default:
+        break;
+    }
+  }
+  if (auto j = blockJumpRow(b); j && *j <= b.row()) return false;
+  return true;
+}
+
+// The blocks' positions by row (the blocks are in row order).
+std::optional<std::size_t> positionOf(const Blocks& blocks, std::int64_t row) {
+  auto at = std::lower_bound(blocks.begin(), blocks.end(), row, [](const BlockP& b, std::int64_t r) { return b.row() < r; });
+  if (at == blocks.end() || at->row() != row) return std::nullopt;
+  return static_cast<std::size_t>(at - blocks.begin());
+}
+
+// Which blocks control reaches from the first, marked in REACHED, and extended as arms are found.
+class Reach {
+ public:
+  explicit Reach(const Blocks& blocks) : blocks_(blocks), reached_(blocks.size(), false) {}
+  bool operator[](std::size_t k) const { return reached_[k]; }
+  // Marks K and what control reaches from it.
+  void from(std::size_t k) {
+    add(k);
+    while (!work_.empty()) {
+      const std::size_t at = work_.back();
+      work_.pop_back();
+      const BlockP& b = blocks_[at];
+      match(
+          b.target(), [](const target::TNone&) {},
+          [&](const target::TNext& t) {
+            if (!endsControl(b.opcode())) addRow(t.row);
+          },
+          [&](const target::TJump& t) { addRow(t.row); },
+          [&](const target::TBranch& t) {
+            addRow(t.fall);
+            addRow(t.jump);
+          });
+    }
+  }
+
+ private:
+  void add(std::size_t k) {
+    if (k >= reached_.size() || reached_[k]) return;
+    reached_[k] = true;
+    work_.push_back(k);
+  }
+  void addRow(std::int64_t row) {
+    if (auto k = positionOf(blocks_, row)) add(*k);
+  }
+  const Blocks& blocks_;
+  std::vector<bool> reached_;
+  std::vector<std::size_t> work_;
+};
+
+// Whether a jump from a block outside positions [TEST, END) lands on the path after the test
+// at TEST, up to END: the value of a conditional expression, or the arm of an if statement, is
+// entered by its test alone.
+bool enteredFromOutside(const Blocks& blocks, std::size_t test, std::size_t end) {
+  const std::int64_t from = blocks[test].row();
+  const std::int64_t to = blocks[end].row();
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    if (k == test) {
+      k = end - 1;
+      continue;
+    }
+    const auto j = blockJumpRow(blocks[k]);
+    if (j && *j > from && *j < to) return true;
+  }
+  return false;
+}
+
+BlockP aimedAt(const BlockP& b, std::int64_t row) {
+  BlockRecord r = b.record();
+  r.target = Target{target::TBranch{std::get<target::TBranch>(r.target.v).fall, row}};
+  return r;
+}
+
+// What an instruction of an expression takes from the stack and puts on it (as it goes on to
+// the next instruction); nothing for the other instructions.
+struct Effect {
+  std::int64_t pops;
+  std::int64_t pushes;
+};
+std::optional<Effect> valueEffect(const Instruction& i) {
+  const std::int64_t n = i.argument;
+  switch (i.opcode) {
+    case OpCode::NOP:
+    case OpCode::EXTENDED_ARG:
+      return Effect{0, 0};
+    case OpCode::LOAD_CONST:
+    case OpCode::LOAD_NAME:
+    case OpCode::LOAD_GLOBAL:
+    case OpCode::LOAD_FAST:
+    case OpCode::LOAD_CLOSURE:
+    case OpCode::LOAD_DEREF:
+    case OpCode::LOAD_CLASSDEREF:
+      return Effect{0, 1};
+    case OpCode::UNARY_POSITIVE:
+    case OpCode::UNARY_NEGATIVE:
+    case OpCode::UNARY_NOT:
+    case OpCode::UNARY_INVERT:
+    case OpCode::LOAD_ATTR:
+    case OpCode::GET_ITER:
+      return Effect{1, 1};
+    case OpCode::DUP_TOP:
+    case OpCode::LOAD_METHOD:
+      return Effect{1, 2};
+    case OpCode::ROT_TWO:
+    case OpCode::DUP_TOP_TWO:
+      return Effect{2, i.opcode == OpCode::ROT_TWO ? 2 : 4};
+    case OpCode::ROT_THREE:
+      return Effect{3, 3};
+    case OpCode::BINARY_MATRIX_MULTIPLY:
+    case OpCode::BINARY_POWER:
+    case OpCode::BINARY_MULTIPLY:
+    case OpCode::BINARY_MODULO:
+    case OpCode::BINARY_ADD:
+    case OpCode::BINARY_SUBTRACT:
+    case OpCode::BINARY_SUBSCR:
+    case OpCode::BINARY_FLOOR_DIVIDE:
+    case OpCode::BINARY_TRUE_DIVIDE:
+    case OpCode::BINARY_LSHIFT:
+    case OpCode::BINARY_RSHIFT:
+    case OpCode::BINARY_AND:
+    case OpCode::BINARY_XOR:
+    case OpCode::BINARY_OR:
+    case OpCode::COMPARE_OP:
+      return Effect{2, 1};
+    case OpCode::BUILD_TUPLE:
+    case OpCode::BUILD_LIST:
+    case OpCode::BUILD_SET:
+    case OpCode::BUILD_STRING:
+    case OpCode::BUILD_LIST_UNPACK:
+    case OpCode::BUILD_TUPLE_UNPACK:
+    case OpCode::BUILD_SET_UNPACK:
+    case OpCode::BUILD_MAP_UNPACK:
+    case OpCode::BUILD_TUPLE_UNPACK_WITH_CALL:
+    case OpCode::CALL_FUNCTION:
+      return Effect{i.opcode == OpCode::CALL_FUNCTION ? n + 1 : n, 1};
+    case OpCode::BUILD_MAP_UNPACK_WITH_CALL:
+      return Effect{n, 1};
+    case OpCode::BUILD_MAP:
+      return Effect{2 * n, 1};
+    case OpCode::BUILD_CONST_KEY_MAP:
+      return Effect{n + 1, 1};
+    case OpCode::BUILD_SLICE:
+      return Effect{n == 3 ? 3 : 2, 1};
+    case OpCode::CALL_METHOD:
+      return Effect{n + 2, 1};
+    case OpCode::CALL_FUNCTION_KW:
+      return Effect{n + 2, 1};
+    case OpCode::CALL_FUNCTION_EX:
+      return Effect{(n & 1) != 0 ? 3 : 2, 1};
+    case OpCode::MAKE_FUNCTION:
+      return Effect{2 + ((n & 1) != 0) + ((n & 2) != 0) + ((n & 4) != 0) + ((n & 8) != 0), 1};
+    case OpCode::FORMAT_VALUE:
+      return Effect{(n & 4) != 0 ? 2 : 1, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether the test of a block evaluates one value and nothing else: from an empty stack its
+// instructions before the jump leave that value alone, and take nothing from below. A test
+// whose block also begins a larger value (a function loaded for the call that the test's
+// conditional expression is an argument of) is no operand of an and/or.
+bool testsOneValue(const BlockP& b) {
+  const InstructionRun* run = instructionsOf(b);
+  if (run == nullptr) return false;
+  std::int64_t depth = 0;
+  for (std::size_t k = 0; k + 1 < run->size(); ++k) {
+    const auto effect = valueEffect((*run)[k]);
+    if (!effect || effect->pops > depth) return false;
+    depth += effect->pushes - effect->pops;
+  }
+  return depth == 1;
+}
+
+}  // namespace
+
+bool pureTest(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock& b) { return testsOneValue(b.block); }, [](const cond::CTrue&) { return true; },
+      [](const cond::CNot& n) { return pureTest(n.operand); },
+      [](const cond::CAnd& a) { return pureTest(a.left) && pureTest(a.right); },
+      [](const cond::COr& o) { return pureTest(o.left) && pureTest(o.right); },
+      [](const cond::CIf& i) { return pureTest(i.test) && pureTest(i.then) && pureTest(i.otherwise); });
+}
+
+bool testsOnly(const BlockP& b) {
+  const auto* t = std::get_if<target::TBranch>(&b.target().v);
+  return t != nullptr && t->fall == t->jump && popsTest(b.opcode());
+}
+
+Blocks withFixedTestArms(Blocks blocks) {
+  if (std::none_of(blocks.begin(), blocks.end(), testsOnly)) return blocks;
+  const std::size_t n = blocks.size();
+  Reach reached(blocks);
+  reached.from(0);
+  for (std::size_t i = n; i-- > 0;) {
+    if (!testsOnly(blocks[i])) continue;
+    std::size_t k = i + 1;
+    while (k < n && reached[k] && plainStep(blocks[k])) ++k;
+    if (k == i + 1 || k >= n || reached[k]) continue;
+    // The path ends by jumping over the unreached code or by returning.
+    const BlockP& last = blocks[k - 1];
+    const auto over = blockJumpRow(last);
+    const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
+    if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) continue;
+    if (!plainStep(blocks[k]) || enteredFromOutside(blocks, i, k)) continue;
+    blocks[i] = aimedAt(blocks[i], blocks[k].row());
+    reached.from(k);
+  }
+  return blocks;
+}
+
+Cond fixedOutcome(const Cond& c) { return cond::COr{cond::CNot{c}, cond::CTrue{}}; }
+
+Cond testCondition(const BlockP& b) {
+  Cond test = cond::CBlock{b};
+  const auto* t = std::get_if<target::TBranch>(&b.target().v);
+  if (t == nullptr || t->fall == t->jump) return test;
+  const auto aimed = aimedRow(b);
+  if (!aimed || *aimed != t->fall) return test;
+  return fixedOutcome(test);
+}
+
+}  // namespace quorvex
