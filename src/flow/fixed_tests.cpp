@@ -248,7 +248,8 @@ bool pureTest(const Cond& c) {
       [](const cond::CNot& n) { return pureTest(n.operand); },
       [](const cond::CAnd& a) { return pureTest(a.left) && pureTest(a.right); },
       [](const cond::COr& o) { return pureTest(o.left) && pureTest(o.right); },
-      [](const cond::CIf& i) { return pureTest(i.test) && pureTest(i.then) && pureTest(i.otherwise); });
+      [](const cond::CIf& i) { return pureTest(i.test) && pureTest(i.then) && pureTest(i.otherwise); },
+      [](const cond::CPrefixed&) { return false; });
 }
 
 bool testsOnly(const BlockP& b) {

@@ -621,7 +621,15 @@ Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fi
       },
       [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd, fillers); },
       [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); },
-      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); });
+      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); },
+      [&](const cond::CPrefixed& c) {
+        // The prefix leaves the operands the test takes, after the statements its first block
+        // makes before them (a while loop's test has none: see whileStatement).
+        auto prefix = buildBody(state, c.prefix);
+        auto test = buildCondition(prefix.state, c.test, fillers);
+        prefix.value.insert(prefix.value.end(), test.value.begin(), test.value.end());
+        return Built<Body>{std::move(prefix.value), std::move(test.state)};
+      });
 }
 
 Built<Body> buildConditionalTest(const Build& state, const cond::CIf& c, Fillers fillers) {
