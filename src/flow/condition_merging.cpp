@@ -490,7 +490,9 @@ bool setsUpLoop(const Graph& g) {
 GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement) {
   OnDemand<BranchParts> parts([memo, b, atStatement] {
     BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-    const bool popped = atStatement && !keepsValue(first.condition) && !passageOf(first.condition).drop;
+    // (A chain's link keeps a copy of its right operand for the next comparison, which the
+    // builder finds under a prefix's value: the chain is rebuilt all the same.)
+    const bool popped = atStatement && !keepsValue(first.condition);
     auto arm = [&](const Graph& x) { return popped ? mergeAtStatement(memo, x) : mergeShared(memo, x); };
     BranchParts second = foldBranchCondition(first.condition, arm(first.fall), arm(first.jump));
     // A test that the second fold completed (the last comparison of a chain) may be a

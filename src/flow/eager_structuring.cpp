@@ -269,7 +269,7 @@ class Run {
     const Parts first = fold(b.condition, passage, b.fall, b.jump);
     const bool folded = first.condition.identity() != b.condition.identity();
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
-    const bool popped = atStatement && !keepsValue(first.condition) && !firstPassage.drop;
+    const bool popped = atStatement && !keepsValue(first.condition);
     auto arm = [&](NodeP x) { return popped ? mergeAtStatement(x) : merge(x); };
     Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
     // A test the second fold completed may be a conditional expression's.
