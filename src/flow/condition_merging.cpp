@@ -132,6 +132,12 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
   return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
 }
 
+// Whether two arms go on at the same row, past blocks that only jump: the arms of a test
+// whose outcome is fixed.
+bool startAlike(const Graph& a, const Graph& b) {
+  return graphFirstRow(pastPassage(a, {true, false})) == graphFirstRow(pastPassage(b, {true, false}));
+}
+
 }  // namespace
 
 bool keepsValue(const Cond& c) {
@@ -164,10 +170,10 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   // such a test.
   if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     const auto* n = plainTest(t, p);
-    if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
+    if (n != nullptr && startAlike(n->fall, n->jump) && pureTest(n->condition.get())) {
       return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
     }
-    if (n != nullptr && graphFirstRow(t) == graphFirstRow(e) && pureTest(n->condition.get())) {
+    if (n != nullptr && startAlike(t, e) && pureTest(n->condition.get())) {
       return {cond::CAnd{fixedOutcome(c), n->condition.get()}, n->fall, n->jump};
     }
   }

@@ -307,10 +307,11 @@ class Run {
     // A test whose arms start alike joins the test before or after it (see condition merging).
     if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       const auto* n = plainTest(t, p);
-      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
+      auto alike = [](NodeP a, NodeP b) { return pastPassage(a, {true, false})->start == pastPassage(b, {true, false})->start; };
+      if (n != nullptr && alike(n->fall, n->jump) && pureTest(n->condition)) {
         return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
       }
-      if (n != nullptr && t->start == e->start && pureTest(n->condition)) {
+      if (n != nullptr && alike(t, e) && pureTest(n->condition)) {
         return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
       }
     }
