@@ -57,6 +57,21 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_CONST 1; 6 STORE_NAME 1; 8 JUMP_FORWARD 14; 10 LOAD_CONST 2; "
        "12 STORE_NAME 1; 14 LOAD_CONST 3; 16 RETURN_VALUE",
        {"TBranch 4 10 COr (CNot (CBlock B0)) CTrue"}},
+      {"r = V if (True if a else True) else D: both constant tests dropped, the arms meet past a lone jump",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 6; 4 JUMP_FORWARD 6; 6 LOAD_NAME 1; 8 JUMP_FORWARD 12; 10 LOAD_NAME 2; "
+       "12 STORE_NAME 3; 14 LOAD_CONST 1; 16 RETURN_VALUE",
+       {"TBranch 4 10 COr (CNot (CBlock B0)) CTrue"}},
+      {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
+       "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
+       {"TBranch 4 8 CBlock B0", "TBranch 8 12 COr (CNot (CBlock B4)) CTrue"}},
+      // The last comparison of a chain meets its lone jump too, but the chain's first
+      // comparison fails elsewhere: no test of it has a fixed outcome of its own.
+      {"r = V if x < y < z or True else D",
+       "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; "
+       "14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22; 18 JUMP_FORWARD 22; 20 POP_TOP; 22 LOAD_NAME 3; 24 JUMP_FORWARD 28; "
+       "26 LOAD_NAME 4; 28 STORE_NAME 5; 30 LOAD_CONST 1; 32 RETURN_VALUE",
+       {"TBranch 12 20 CBlock B0", "TBranch 18 22 CBlock B12"}},
       // No arm: every block is reached.
       {"if (x or True) and y: a()",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_NAME 1; 6 POP_JUMP_IF_FALSE 14; 8 LOAD_NAME 2; "
@@ -117,6 +132,8 @@ TEST(FixedTests, StructuredAsABranchOrJoinedToTheNextTest) {
   for (const auto& row : rows) EXPECT_EQ(structure(code(row.instructions)), row.expected) << row.source;
 }
 
+BlockP firstBlockOf(const char* instructions) { return basicBlocks(code(instructions)).front(); }
+
 TEST(FixedTests, PureTestsEvaluateOneValueAlone) {
   struct Row {
     const char* what;
@@ -140,6 +157,12 @@ TEST(FixedTests, PureTestsEvaluateOneValueAlone) {
     const Blocks blocks = basicBlocks(code(row.instructions));
     EXPECT_EQ(pureTest(cond::CBlock{blocks.front()}), row.pure) << row.what;
   }
+  // A chained comparison's links together: the second takes the copy the first kept.
+  const Blocks chain = basicBlocks(code("0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; "
+                                        "10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; 14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22"));
+  EXPECT_TRUE(pureTest(cond::CAnd{cond::CBlock{chain[0]}, cond::CBlock{chain[1]}}));
+  EXPECT_FALSE(pureTest(cond::CBlock{chain[1]}));
+  EXPECT_TRUE(pureTest(cond::COr{cond::CNot{cond::CBlock{firstBlockOf("0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4")}}, cond::CTrue{}}));
 }
 
 }  // namespace
