@@ -167,10 +167,11 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   // A test whose arms start alike has a fixed outcome (`x or True`, see fixed_tests.h); it
   // goes on with whatever follows it, so it joins the test before it or the one after it with
   // `and`, where the later one evaluates its value alone. Value-keeping branches never hold
-  // such a test.
+  // such a test. A fixed test whose arms meet only past a jump ends the first arm of a
+  // conditional expression in a test (`(x or True) if c else d`): it stays in that arm.
   if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     const auto* n = plainTest(t, p);
-    if (n != nullptr && startAlike(n->fall, n->jump) && pureTest(n->condition.get())) {
+    if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
       return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
     }
     if (n != nullptr && startAlike(t, e) && pureTest(n->condition.get())) {

@@ -308,7 +308,7 @@ class Run {
     if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       const auto* n = plainTest(t, p);
       auto alike = [](NodeP a, NodeP b) { return pastPassage(a, {true, false})->start == pastPassage(b, {true, false})->start; };
-      if (n != nullptr && alike(n->fall, n->jump) && pureTest(n->condition)) {
+      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
         return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
       }
       if (n != nullptr && alike(t, e) && pureTest(n->condition)) {
