@@ -132,10 +132,11 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
   return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
 }
 
-// Whether two arms go on at the same row, past blocks that only jump: the arms of a test
-// whose outcome is fixed.
-bool startAlike(const Graph& a, const Graph& b) {
-  return graphFirstRow(pastPassage(a, {true, false})) == graphFirstRow(pastPassage(b, {true, false}));
+// Whether the arms of a test go on at the same row, past blocks that only jump and, after a
+// chained comparison, the block that drops the copy it keeps: the arms of a test whose outcome
+// is fixed.
+bool startAlike(const Graph& a, const Graph& b, Passage p) {
+  return graphFirstRow(pastPassage(a, {true, p.jump})) == graphFirstRow(pastPassage(b, {true, p.jump}));
 }
 
 }  // namespace
@@ -164,17 +165,22 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
+  return foldFixedTest(c, t, e);
+}
+
+BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e) {
   // A test whose arms start alike has a fixed outcome (`x or True`, see fixed_tests.h); it
   // goes on with whatever follows it, so it joins the test before it or the one after it with
   // `and`, where the later one evaluates its value alone. Value-keeping branches never hold
   // such a test. A fixed test whose arms meet only past a jump ends the first arm of a
   // conditional expression in a test (`(x or True) if c else d`): it stays in that arm.
+  const Passage p = passageOf(c);
   if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     const auto* n = plainTest(t, p);
     if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
       return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
     }
-    if (n != nullptr && startAlike(t, e) && pureTest(n->condition.get())) {
+    if (n != nullptr && startAlike(t, e, p) && pureTest(n->condition.get())) {
       return {cond::CAnd{fixedOutcome(c), n->condition.get()}, n->fall, n->jump};
     }
   }
@@ -198,7 +204,12 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
           // The fold on the arms as built, then (on the merged arms) the second fold.
           OnDemand<BranchParts> parts([memo, b] {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-            return foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
+            BranchParts second =
+                foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
+            // A condition the second fold completed (a chained comparison) may have a fixed
+            // outcome and join the test after it.
+            if (second.condition.identity() == first.condition.identity()) return second;
+            return foldFixedTest(second.condition, second.fall, second.jump);
           });
           graph::BranchFacts facts = b.facts;
           if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());

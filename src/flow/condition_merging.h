@@ -36,5 +36,7 @@ bool keepsValue(const Cond& c);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
+// The fold's rules for a test whose outcome is fixed (its arms go on at the same row) alone.
+BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e);
 
 }  // namespace quorvex

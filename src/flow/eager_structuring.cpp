@@ -245,6 +245,11 @@ class Run {
                      const bool folded = first.condition.identity() != b.condition.identity();
                      Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
                                          merge(first.fall), merge(first.jump));
+                     // A condition the second fold completed (a chained comparison) may have a
+                     // fixed outcome and join the test after it.
+                     if (second.condition.identity() != first.condition.identity()) {
+                       second = foldFixed(second.condition, passageOf(second.condition), second.fall, second.jump);
+                     }
                      graph::BranchFacts facts = b.facts;
                      if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
                      if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
@@ -304,10 +309,17 @@ class Run {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
     }
-    // A test whose arms start alike joins the test before or after it (see condition merging).
+    return foldFixed(c, p, t, e);
+  }
+
+  // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
+  // it (see condition merging).
+  static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       const auto* n = plainTest(t, p);
-      auto alike = [](NodeP a, NodeP b) { return pastPassage(a, {true, false})->start == pastPassage(b, {true, false})->start; };
+      auto alike = [&](NodeP a, NodeP b) {
+        return pastPassage(a, {true, p.jump})->start == pastPassage(b, {true, p.jump})->start;
+      };
       if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
         return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
       }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "flow/basic_blocks.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -282,33 +283,98 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
 
 }  // namespace
 
+namespace {
+
+// The position of the arm the compiler's dropped constant test jumped to, for a test whose
+// path starts at position FROM (after the test's blocks, which end at position FROM - 1): the
+// code that nothing reaches right after the path, where the path (with no loop, handler set-up
+// or jump back) ends by jumping over it or by returning, and nothing outside the test enters
+// the path past its first row.
+std::optional<std::size_t> deadArm(const Blocks& blocks, const Reach& reached, std::size_t from) {
+  const std::size_t n = blocks.size();
+  std::size_t k = from;
+  while (k < n && reached[k] && plainStep(blocks[k])) ++k;
+  if (k == from || k >= n || reached[k]) return std::nullopt;
+  const BlockP& last = blocks[k - 1];
+  const auto over = blockJumpRow(last);
+  const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
+  if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) return std::nullopt;
+  if (!plainStep(blocks[k]) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
+  return k;
+}
+
+// Whether the chained comparison whose last comparison is at position K goes on at one row
+// either way (`a < b < c or True`): that comparison jumps to the row, the lone jump after it
+// goes there too, and so does the block after that, which drops the copy the chain kept where
+// an earlier comparison failed (falling through to the row after a comparison that jumps when
+// true, jumping there after one that jumps when false: `not a < b < c or True`).
+bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
+  if (k + 3 >= blocks.size()) return false;
+  const BlockP& b = blocks[k];
+  const auto* t = std::get_if<target::TBranch>(&b.target().v);
+  if (t == nullptr || !popsTest(b.opcode()) || afterTest(b, 0)) return false;
+  const InstructionRun* jump = instructionsOf(blocks[k + 1]);
+  const InstructionRun* drop = instructionsOf(blocks[k + 2]);
+  if (blocks[k + 1].row() != t->fall || jump == nullptr || jump->size() != 1 ||
+      blocks[k + 1].target() != Target{target::TJump{t->jump}} || blocks[k + 3].row() != t->jump) {
+    return false;
+  }
+  if (drop == nullptr || drop->front().opcode != OpCode::POP_TOP) return false;
+  if (jumpsOnTrue(b.opcode())) return drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}};
+  return drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+}
+
+BlockP withTarget(const BlockP& b, Target target) {
+  BlockRecord r = b.record();
+  r.target = std::move(target);
+  return r;
+}
+
+}  // namespace
+
 Blocks withFixedTestArms(Blocks blocks) {
   const std::size_t n = blocks.size();
   bool any = false;
-  for (std::size_t i = 0; i < n && !any; ++i) any = testsOnly(blocks, i);
+  for (std::size_t i = 0; i < n && !any; ++i) any = testsOnly(blocks, i) || chainTestsOnly(blocks, i);
   if (!any) return blocks;
   Reach reached(blocks);
   reached.from(0);
+  // The constant tests put back, each before the position it goes on at.
+  std::vector<std::pair<std::size_t, BlockP>> putBack;
   for (std::size_t i = n; i-- > 0;) {
-    if (!testsOnly(blocks, i)) continue;
-    std::size_t k = i + 1;
-    while (k < n && reached[k] && plainStep(blocks[k])) ++k;
-    if (k == i + 1 || k >= n || reached[k]) continue;
-    // The path ends by jumping over the unreached code or by returning.
-    const BlockP& last = blocks[k - 1];
-    const auto over = blockJumpRow(last);
-    const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
-    if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) continue;
-    if (!plainStep(blocks[k]) || enteredFromOutside(blocks, i, k)) continue;
-    blocks[i] = aimedAt(blocks[i], blocks[k].row());
-    reached.from(k);
+    if (testsOnly(blocks, i)) {
+      if (auto arm = deadArm(blocks, reached, i + 1)) {
+        blocks[i] = aimedAt(blocks[i], blocks[*arm].row());
+        reached.from(*arm);
+      }
+      continue;
+    }
+    // A chain's tests go on where the constant test was: it is put back at the row before the
+    // one they all go on at (instructions lie at even rows), and the two ways that failed the
+    // chain go there, as they did before the test was dropped.
+    if (chainTestsOnly(blocks, i)) {
+      const auto arm = deadArm(blocks, reached, i + 3);
+      if (!arm) continue;
+      const std::int64_t goesOn = blocks[i + 3].row();
+      const std::int64_t constant = goesOn - 1;
+      putBack.emplace_back(i + 3, *makeBasicBlock(std::vector<Instruction>{Instruction{constant, OpCode::POP_JUMP_IF_FALSE,
+                                                                                       blocks[*arm].row()}},
+                                                  goesOn));
+      blocks[i + 1] = withTarget(blocks[i + 1], Target{target::TJump{constant}});
+      if (jumpsOnTrue(blocks[i].opcode())) blocks[i + 2] = withTarget(blocks[i + 2], Target{target::TNext{constant}});
+      reached.from(*arm);
+    }
   }
+  // Later positions first, so the earlier ones stay where they are.
+  for (auto& [at, b] : putBack) blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(at), std::move(b));
   return blocks;
 }
 
 Cond fixedOutcome(const Cond& c) { return cond::COr{cond::CNot{c}, cond::CTrue{}}; }
 
 Cond testCondition(const BlockP& b) {
+  // A constant test put back (see withFixedTestArms) lies between two instructions.
+  if (b.row() % 2 != 0) return cond::CTrue{};
   Cond test = cond::CBlock{b};
   // Only an arm found again aims a test elsewhere than its instruction, which jumps forward
   // to where the test goes on either way.

@@ -66,6 +66,30 @@ def ref_chain_ending_in_value(a, b, c):
     return [m < s('v', 2 * (not b))]
 
 
+def chain_or_true(a, b, c):
+    return [s('p', 1), s('v', a) if s('x', not b) < s('y', 1) < s('z', 2 * (not c)) or True else s('d', 0),
+            s('w', c) if not s('u', not a) <= s('t', 1) or True else s('e', 0),
+            s('r', b) if (s('o', not c) < s('n', 1) <= s('m', 1) or True) and s('l', a) else s('k', 0)]
+
+
+def ref_chain_or_true(a, b, c):
+    p = s('p', 1)
+    x = s('x', not b)
+    y = s('y', 1)
+    if x < y:
+        s('z', 2 * (not c))
+    v = s('v', a)
+    s('u', not a)
+    s('t', 1)
+    w = s('w', c)
+    o = s('o', not c)
+    n = s('n', 1)
+    if o < n:
+        s('m', 1)
+    r = s('r', b) if s('l', a) else s('k', 0)
+    return [p, v, w, r]
+
+
 def and_before_fixed(a, b, c):
     return [s('p', 1), s('v', a) if s('y', b) and (s('x', c) or True) else s('d', c)]
 
@@ -290,6 +314,7 @@ shapes = [
     (longer_or_in_list, ref_longer_or_in_list),
     (in_chain, ref_in_chain),
     (chain_ending_in_value, ref_chain_ending_in_value),
+    (chain_or_true, ref_chain_or_true),
     (and_before_fixed, ref_and_before_fixed),
     (fixed_before_and, ref_fixed_before_and),
     (and_or_fixed, ref_and_or_fixed),
