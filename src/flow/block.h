@@ -182,10 +182,20 @@ struct COr {
   auto fields() const { return std::tie(left, right); }
   bool operator==(const COr&) const = default;
 };
+// The truth of a conditional expression `then if test else otherwise`: the test is computed
+// first, then one of the two others.
+struct CIf {
+  static constexpr std::string_view kName = "CIf";
+  Cond test;
+  Cond then;
+  Cond otherwise;
+  auto fields() const { return std::tie(test, then, otherwise); }
+  bool operator==(const CIf&) const = default;
+};
 }  // namespace cond
 
 struct CondNode {
-  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr> v;
+  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr, cond::CIf> v;
   bool operator==(const CondNode&) const = default;
 };
 

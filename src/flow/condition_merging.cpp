@@ -1,10 +1,12 @@
 #include "flow/condition_merging.h"
 
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
-
-#include <initializer_list>
-#include <vector>
 
 namespace quorvex {
 namespace {
@@ -56,7 +58,8 @@ const cond::CBlock* lastTest(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return &b; }, [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return lastTest(n.operand); }, [](const cond::CAnd& a) { return lastTest(a.right); },
-      [](const cond::COr& o) { return lastTest(o.right); });
+      [](const cond::COr& o) { return lastTest(o.right); },
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
 }
 const cond::CBlock* testBeforeLast(const Cond& c) {
   auto pair = [](const Cond& l, const Cond& r) { return is<cond::CBlock>(r) ? lastTest(l) : testBeforeLast(r); };
@@ -64,7 +67,8 @@ const cond::CBlock* testBeforeLast(const Cond& c) {
       c, [](const cond::CBlock&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return testBeforeLast(n.operand); },
-      [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); });
+      [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); },
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
 }
 
 // Whether the test's instructions end (before its jump) with these opcodes.
@@ -141,6 +145,148 @@ bool startAlike(const Graph& a, const Graph& b, Passage p) {
 
 }  // namespace
 
+namespace {
+
+// ---- Conditional expressions as tests.
+//
+// `if (x if c else y):` tests c, then x or y, each with a conditional jump to where the whole
+// test fails; x's fall-through leaves over y with a jump to where it holds. A constant arm
+// that is true has no test (the compiler drops it): the true arm is then only that jump, the
+// false arm nothing, so c's failure goes straight where the test holds, and x's jump over the
+// false arm lands on the row after it (where an if statement's arm would jump past more code).
+
+// Whether the graph starts with a block that only jumps.
+bool startsWithJump(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  return b != nullptr && onlyJumps(b->block);
+}
+
+}  // namespace
+
+bool jumpsToNextRow(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  const auto target = blockJumpRow(b);
+  return is != nullptr && is->size() == 1 && is->front().opcode == OpCode::JUMP_FORWARD && target &&
+         *target == is->front().row + 2;
+}
+
+namespace {
+
+// Whether the graph starts with a jump to the row right after it: where a conditional
+// expression's true arm leaves over a false arm that the compiler dropped.
+bool startsWithJumpToNext(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  return b != nullptr && jumpsToNextRow(b->block);
+}
+
+// Whether the graph's jump to the next row lands where OTHER starts.
+bool jumpsToNextWhere(const Graph& g, const Graph& other) {
+  if (!startsWithJumpToNext(g)) return false;
+  const GraphStart x = graphFirstRow(getIf<graph::GCons>(g)->rest);
+  if (const auto* s = std::get_if<SpecialRow>(&x); s != nullptr && is<special::SRNone>(*s)) return false;
+  return x == graphFirstRow(other);
+}
+
+// The graph past its leading blocks that only jump: where a conditional expression's arms
+// lead (the arms' own jumps, as after a chain, stand for nothing the fold keeps).
+Graph pastJumps(const Graph& g) { return pastPassage(g, {true, false}); }
+
+// Whether both graphs, past the blocks that only jump, start at one row or back edge.
+bool leadToOnePlace(const Graph& a, const Graph& b) {
+  const GraphStart x = graphFirstRow(pastPassage(a, {true, false}));
+  if (const auto* s = std::get_if<SpecialRow>(&x); s != nullptr && is<special::SRNone>(*s)) return false;
+  return x == graphFirstRow(pastPassage(b, {true, false}));
+}
+
+// A plain test where the graph starts (see plainTest), not passing over any block.
+const graph::GBranch* plainTestHere(const Graph& g) { return plainTest(g, {false, false}); }
+
+// The true arm of a conditional expression whose test is C: past the jump after a chain that
+// C ends (one block: the arm's own jump may follow).
+Graph trueArm(const Graph& t, Passage p) {
+  if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+  return getIf<graph::GCons>(t)->rest;
+}
+
+std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  if (keepsValue(c)) return std::nullopt;
+  const Graph then = trueArm(t, p);
+  const Graph otherwise = pastPassage(e, p);
+  const graph::GBranch* x = plainTestHere(then);
+  const graph::GBranch* y = plainTestHere(otherwise);
+  if (x != nullptr && y != nullptr) {
+    // The true arm's test comes before the false arm's (a test both arms start with is one
+    // whose outcome is fixed: see fixed_tests.h).
+    const auto xRow = condFirstRow(x->condition.get());
+    const auto yRow = condFirstRow(y->condition.get());
+    if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
+    if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
+    return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
+  }
+  // `True if c else y`
+  if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+    return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
+  }
+  // `x if c else True`
+  if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
+    return BranchParts{cond::CIf{c, x->condition.get(), cond::CTrue{}}, otherwise, pastJumps(x->jump)};
+  }
+  // `True if c else True`: the test always holds. Both arms go on where the code after it
+  // starts, so that branches around it still meet there.
+  if (jumpsToNextWhere(then, otherwise)) {
+    return BranchParts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
+  }
+  return std::nullopt;
+}
+
+// A test before a conditional expression's own test, going where that test or one of its arms
+// starts: the conditional expression folded below it (its test the last part of a longer one,
+// as `x if a and b else y` or a chain's last comparison) takes it into its test. NESTED is the
+// arm that may hold the conditional expression, OTHER the other arm, past their passages; the
+// nested condition is read only where OTHER starts with a test past the nested one's (where
+// a conditional expression's arms start). The arms' outcomes as holds/fails of the outer test:
+// AND_ARM for OTHER starting at the false arm, OR_ARM at the true arm.
+std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, const Cond& andTest, const Cond& orTest) {
+  const graph::GBranch* n = plainTestHere(nested);
+  if (n == nullptr || getIf<graph::GBranch>(other) == nullptr) return std::nullopt;
+  const GraphStart start = graphFirstRow(other);
+  const auto* row = std::get_if<std::int64_t>(&start);
+  if (row == nullptr || (n->facts.laterArms && n->facts.conditionRow && *row <= *n->facts.conditionRow)) {
+    return std::nullopt;
+  }
+  const auto* inner = getIf<cond::CIf>(n->condition.get());
+  if (inner == nullptr) return std::nullopt;
+  auto startsAt = [&](const Cond& arm) {
+    const std::optional<std::int64_t> first = condFirstRow(arm);
+    return first && *first == *row;
+  };
+  if (startsAt(inner->otherwise)) {
+    return BranchParts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+  }
+  if (startsAt(inner->then)) {
+    return BranchParts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+  }
+  return std::nullopt;
+}
+
+std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  if (keepsValue(c)) return std::nullopt;
+  const Graph then = pastPassage(t, {p.jump, false});
+  const Graph otherwise = pastPassage(e, p);
+  // c holds, then the nested test: `x if c and q else y`; c fails to x: `x if not c or q else y`.
+  if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
+  return widenInto(otherwise, then, cond::CNot{c}, c);
+}
+
+}  // namespace
+
+bool jumpsOnTrueTest(const Cond& c) {
+  const auto* b = getIf<cond::CBlock>(c);
+  return b != nullptr && jumpsOnTrue(b->block.opcode());
+}
+
 bool keepsValue(const Cond& c) {
   const BlockP* first = condFirstBlock(c);
   return first != nullptr && inGroup(first->opcode(), valueJumpOps);
@@ -149,7 +295,17 @@ bool keepsValue(const Cond& c) {
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   const Passage p = passageOf(c);
   if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
-    // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row.
+    // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row. Where
+    // both hold (the nested test goes one place either way), a link of a chain is read as
+    // `and` with the next one: its failure drops the copy it kept, the chain's failure. A next
+    // comparison that jumps when true (`a < b < c or True`) is read by rule 1, as the negated
+    // chain its jump makes.
+    if (p.drop) {
+      if (const auto* n = plainTest(t, p); n != nullptr && !jumpsOnTrueTest(n->condition.get()) &&
+                                           sameStart(e, p, *n, n->jump)) {
+        return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
+      }
+    }
     if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
@@ -165,6 +321,8 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
+  if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
+  if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
   return foldFixedTest(c, t, e);
 }
 
@@ -187,6 +345,13 @@ BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e) {
   return {c, t, e};
 }
 
+BranchParts foldConditionalTest(const BranchParts& parts) {
+  const Passage p = passageOf(parts.condition);
+  if (auto folded = conditionalTest(parts.condition, p, parts.fall, parts.jump)) return std::move(*folded);
+  if (auto folded = widenedConditionalTest(parts.condition, p, parts.fall, parts.jump)) return std::move(*folded);
+  return parts;
+}
+
 namespace {
 
 // mergeConditions, a part that several paths share merged once (see NodeMemo).
@@ -206,9 +371,11 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
             BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
             BranchParts second =
                 foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
-            // A condition the second fold completed (a chained comparison) may have a fixed
-            // outcome and join the test after it.
+            // A test that the second fold completed (the last comparison of a chain) may be a
+            // conditional expression's, or have a fixed outcome and join the test after it.
             if (second.condition.identity() == first.condition.identity()) return second;
+            BranchParts third = foldConditionalTest(second);
+            if (third.condition.identity() != second.condition.identity()) return third;
             return foldFixedTest(second.condition, second.fall, second.jump);
           });
           graph::BranchFacts facts = b.facts;

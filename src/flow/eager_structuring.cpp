@@ -215,7 +215,10 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
-              ++branches_;
+              // A test whose arms both come to one row at once, the true one with a jump to
+              // the next row, is folded as a conditional expression's test of two constant
+              // arms: merging runs as for a second branch.
+              branches_ += constantArms(i, t.jump) ? 2 : 1;
               return make(EBranch{inGroup(b.opcode(), valueJumpOps), testCondition(b), fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
@@ -229,6 +232,12 @@ class Run {
           [&](const target::TNone&) -> NodeP { return make(ECons{make(EBlock{b}), fall}); });
     }
     return at[0];
+  }
+
+  // Whether the block after the test at position I only jumps to the next row, which is J.
+  bool constantArms(std::size_t i, std::int64_t j) const {
+    return !inGroup(seg_[i].opcode(), valueJumpOps) && i + 1 < seg_.size() && jumpsToNextRow(seg_[i + 1]) &&
+           blockJumpRow(seg_[i + 1]) == j;
   }
 
   // ---- mergeConditions.
@@ -245,10 +254,17 @@ class Run {
                      const bool folded = first.condition.identity() != b.condition.identity();
                      Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
                                          merge(first.fall), merge(first.jump));
-                     // A condition the second fold completed (a chained comparison) may have a
-                     // fixed outcome and join the test after it.
+                     // A test the second fold completed may be a conditional expression's, or
+                     // have a fixed outcome and join the test after it.
                      if (second.condition.identity() != first.condition.identity()) {
-                       second = foldFixed(second.condition, passageOf(second.condition), second.fall, second.jump);
+                       const Passage p = passageOf(second.condition);
+                       if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
+                         second = std::move(*parts);
+                       } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
+                         second = std::move(*widened);
+                       } else {
+                         second = foldFixed(second.condition, p, second.fall, second.jump);
+                       }
                      }
                      graph::BranchFacts facts = b.facts;
                      if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
@@ -291,9 +307,101 @@ class Run {
     return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
   }
 
+  // Whether the graph starts with a block that only jumps.
+  static bool startsWithJump(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && pastPassage(g, {true, false}) != g;
+  }
+
+  static bool startsWithJumpToNext(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && jumpsToNextRow(b->block);
+  }
+
+  static NodeP pastJumps(NodeP g) { return pastPassage(g, {true, false}); }
+
+  static bool jumpsToNextWhere(NodeP g, NodeP other) {
+    return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
+  }
+
+  // Whether both graphs, past the blocks that only jump, start at one row or back edge.
+  static bool leadToOnePlace(NodeP a, NodeP b) {
+    const Start x = pastPassage(a, {true, false})->start;
+    return !x.none() && x == pastPassage(b, {true, false})->start;
+  }
+
+  // A conditional expression as a test (see condition merging).
+  // The true arm of a conditional expression whose test is C (see condition merging).
+  static NodeP trueArm(NodeP t, Passage p) {
+    if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+    return getIf<ECons>(*t)->rest;
+  }
+
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c)) return std::nullopt;
+    const NodeP then = trueArm(t, p);
+    const NodeP otherwise = pastPassage(e, p);
+    const EBranch* x = plainTest(then, {false, false});
+    const EBranch* y = plainTest(otherwise, {false, false});
+    if (x != nullptr && y != nullptr) {
+      const auto xRow = condFirstRow(x->condition);
+      const auto yRow = condFirstRow(y->condition);
+      if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
+      if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
+      return Parts{cond::CIf{c, x->condition, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+    }
+    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+    }
+    if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
+      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, pastJumps(x->jump)};
+    }
+    if (jumpsToNextWhere(then, otherwise)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
+    }
+    return std::nullopt;
+  }
+
+  // A test before a conditional expression's own test (see condition merging's widenInto).
+  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& andTest, const Cond& orTest) {
+    const EBranch* n = plainTest(nested, {false, false});
+    if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
+    const std::int64_t row = other->start.row;
+    if (n->facts.laterArms && n->facts.conditionRow && row <= *n->facts.conditionRow) return std::nullopt;
+    const auto* inner = getIf<cond::CIf>(n->condition);
+    if (inner == nullptr) return std::nullopt;
+    auto startsAt = [&](const Cond& arm) {
+      const std::optional<std::int64_t> first = condFirstRow(arm);
+      return first && *first == row;
+    };
+    if (startsAt(inner->otherwise)) {
+      return Parts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    if (startsAt(inner->then)) {
+      return Parts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c)) return std::nullopt;
+    const NodeP then = pastPassage(t, {p.jump, false});
+    const NodeP otherwise = pastPassage(e, p);
+    if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
+    return widenInto(otherwise, then, cond::CNot{c}, c);
+  }
+
   // foldBranchCondition on eager nodes; P is the passage of C.
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      if (p.drop) {
+        if (const auto* n = plainTest(t, p);
+            n != nullptr && !jumpsOnTrueTest(n->condition) && sameStart(e, p, *n, n->jump)) {
+          return {cond::CAnd{c, n->condition}, n->fall, n->jump};
+        }
+      }
       if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
         return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
@@ -309,6 +417,8 @@ class Run {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
     }
+    if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
+    if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
     return foldFixed(c, p, t, e);
   }
 
@@ -487,7 +597,7 @@ class Run {
       g = c->first;
     }
     const auto* loop = getIf<ELoop>(*g);
-    return loop != nullptr && is<cond::CTrue>(loop->condition);
+    return loop != nullptr && condAlwaysHolds(loop->condition);
   }
 
   static bool startsAtPopBlock(NodeP g) {
@@ -701,6 +811,11 @@ class OneBranch {
       if (row && *row >= start && *row <= b.row()) return false;  // a jump back
       if (condJumpMask.contains(b.opcode())) {
         if (found || !std::holds_alternative<target::TBranch>(b.target().v)) return false;
+        // Both arms at one row at once, the true one by a jump: a fold applies (see Run).
+        if (!inGroup(b.opcode(), valueJumpOps) && i + 1 < n_ && jumpsToNextRow(seg_[i + 1]) &&
+            blockJumpRow(seg_[i + 1]) == blockJumpRow(b)) {
+          return false;
+        }
         found = true;
         branch_ = i;
       }

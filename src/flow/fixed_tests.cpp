@@ -255,6 +255,13 @@ std::optional<std::int64_t> afterTests(const Cond& c, std::int64_t depth) {
       [&](const cond::COr& o) {
         auto left = afterTests(o.left, depth);
         return left ? afterTests(o.right, *left) : std::nullopt;
+      },
+      [&](const cond::CIf& i) -> std::optional<std::int64_t> {
+        // The test, then either arm, both leaving the same depth.
+        auto test = afterTests(i.test, depth);
+        if (!test) return std::nullopt;
+        auto then = afterTests(i.then, *test);
+        return then == afterTests(i.otherwise, *test) ? then : std::nullopt;
       });
 }
 

@@ -59,7 +59,17 @@ const BlockP* condFirstBlock(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
       [](const cond::CNot& n) { return condFirstBlock(n.operand); },
-      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
+      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); },
+      [](const cond::CIf& i) { return condFirstBlock(i.test); });
+}
+
+bool condAlwaysHolds(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock&) { return false; }, [](const cond::CTrue&) { return true; },
+      [](const cond::CNot&) { return false; },
+      [](const cond::CAnd& a) { return condAlwaysHolds(a.left) && condAlwaysHolds(a.right); },
+      [](const cond::COr& o) { return condAlwaysHolds(o.left) || condAlwaysHolds(o.right); },
+      [](const cond::CIf& i) { return condAlwaysHolds(i.then) && condAlwaysHolds(i.otherwise); });
 }
 
 std::optional<std::int64_t> condFirstRow(const Cond& c) {
@@ -72,7 +82,8 @@ bool condHasStmt(const Cond& c) {
       c, [](const cond::CBlock& b) { return b.block.hasStmt(); }, [](const cond::CTrue&) { return false; },
       [](const cond::CNot& n) { return condHasStmt(n.operand); },
       [](const cond::CAnd& a) { return condHasStmt(a.left) || condHasStmt(a.right); },
-      [](const cond::COr& o) { return condHasStmt(o.left) || condHasStmt(o.right); });
+      [](const cond::COr& o) { return condHasStmt(o.left) || condHasStmt(o.right); },
+      [](const cond::CIf& i) { return condHasStmt(i.test) || condHasStmt(i.then) || condHasStmt(i.otherwise); });
 }
 
 GraphStart graphFirstRow(const Graph& g) {

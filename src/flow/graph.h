@@ -219,6 +219,9 @@ GraphStart graphFirstRow(const Graph& g);
 std::optional<std::int64_t> condFirstRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
+// Whether the condition holds whatever its tests give (CTrue, or a conditional expression
+// whose arms both always hold): a loop with it is left only by break.
+bool condAlwaysHolds(const Cond& c);
 // The block a condition tests first (its leftmost block), if any.
 const BlockP* condFirstBlock(const Cond& c);
 

@@ -45,9 +45,9 @@ bool startsWithLoop(const Graph& g) {
   return is<graph::GLoop>(x->node());
 }
 
-// Whether the graph is a loop without an exit test, alone: sequences around it (a branch whose
-// arms both went back to its test became the loop, followed by the arms' empty continuation)
-// hold nothing else.
+// Whether the graph is a loop without an exit test (or with one that always holds), alone:
+// sequences around it (a branch whose arms both went back to its test became the loop,
+// followed by the arms' empty continuation) hold nothing else.
 bool isTrueLoopAlone(const Graph& g) {
   const Graph* x = &g;
   while (const auto* c = getIf<graph::GCons>(*x)) {
@@ -55,7 +55,7 @@ bool isTrueLoopAlone(const Graph& g) {
     x = &c->first;
   }
   const auto* loop = getIf<graph::GLoop>(*x);
-  return loop != nullptr && is<cond::CTrue>(loop->condition.get());
+  return loop != nullptr && condAlwaysHolds(loop->condition.get());
 }
 
 // The graph up to the first element at row END or later, on every path.

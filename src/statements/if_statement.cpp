@@ -24,6 +24,14 @@ const Expr& trueValue() {
 
 bool isPass(const Statement& s) { return is<stmt::Pass>(s); }
 
+// Whether the value is the constant True, or a conditional expression both of whose arms
+// always are.
+bool alwaysTrue(const Expr& e) {
+  if (const auto* v = getIf<expr::Value>(e)) return v->kind == BasicType::Bool && v->literal == "True";
+  const auto* c = getIf<expr::Conditianal>(e);
+  return c != nullptr && alwaysTrue(c->whenTrue) && alwaysTrue(c->whenFalse);
+}
+
 // A list holding only Pass statements (or none) counts as empty.
 bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.end(), isPass); }
 
@@ -341,10 +349,12 @@ const expr::Binary* boolOpOf(const Expr& e) {
   return isBoolOp(b) ? b : nullptr;
 }
 
-// The leftmost operand of a condition, through and, or and not.
+// The leftmost operand of a condition, through and, or, not and the test of a conditional
+// expression (computed before either arm).
 const Expr& leftmostOperand(const Expr& e) {
   if (const Expr* operand = notOperand(e)) return leftmostOperand(*operand);
   if (const auto* b = boolOpOf(e)) return leftmostOperand(b->left);
+  if (const auto* c = getIf<expr::Conditianal>(e)) return leftmostOperand(c->condition);
   return e;
 }
 
@@ -353,6 +363,12 @@ KnownPart withLeftmostFalse(const Expr& e) {
     KnownPart inner = withLeftmostFalse(*operand);
     if (inner.always) return {!*inner.always, e};
     return {std::nullopt, expr::Unary{UnOp::Not, inner.rest}};
+  }
+  // `x if t else y` with t decided is x or y; with t left to test, the same on what is left.
+  if (const auto* c = getIf<expr::Conditianal>(e)) {
+    KnownPart test = withLeftmostFalse(c->condition);
+    if (test.always) return {std::nullopt, *test.always ? c->whenTrue : c->whenFalse};
+    return {std::nullopt, expr::Conditianal{test.rest, c->whenTrue, c->whenFalse}};
   }
   const auto* b = boolOpOf(e);
   if (b == nullptr) return {false, e};
@@ -367,6 +383,9 @@ KnownPart withLeftmostFalse(const Expr& e) {
 Expr withLeftmost(const Expr& e, const Expr& operand) {
   if (const Expr* inner = notOperand(e)) return expr::Unary{UnOp::Not, withLeftmost(*inner, operand)};
   if (const auto* b = boolOpOf(e)) return expr::Binary{false, b->op, withLeftmost(b->left, operand), b->right};
+  if (const auto* c = getIf<expr::Conditianal>(e)) {
+    return expr::Conditianal{withLeftmost(c->condition, operand), c->whenTrue, c->whenFalse};
+  }
   return operand;
 }
 
@@ -624,7 +643,29 @@ Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fi
         return Built<Body>{std::move(inner.value), push(value.state, negated(value.value))};
       },
       [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd, fillers); },
-      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); });
+      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); },
+      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); });
+}
+
+Built<Body> buildConditionalTest(const Build& state, const cond::CIf& c, Fillers fillers) {
+  auto test = buildCondition(state, c.test, fillers);
+  auto x = pop(test.state);
+  // Each arm starts from the stack the test left.
+  auto then = buildCondition(x.state, c.then, fillers);
+  auto y = pop(then.state);
+  auto otherwise = buildCondition(x.state, c.otherwise, fillers);
+  auto z = pop(otherwise.state);
+  Body statements = std::move(test.value);
+  statements.insert(statements.end(), then.value.begin(), then.value.end());
+  statements.insert(statements.end(), otherwise.value.begin(), otherwise.value.end());
+  // Both arms negated (tests that jump when true): `not (a if c else b)`, as it most likely
+  // was written; the jumps are the same.
+  const Expr* ny = notOperand(y.value);
+  const Expr* nz = notOperand(z.value);
+  if (ny != nullptr && nz != nullptr) {
+    return {std::move(statements), push(y.state, expr::Unary{UnOp::Not, expr::Conditianal{x.value, *ny, *nz}})};
+  }
+  return {std::move(statements), push(y.state, expr::Conditianal{x.value, y.value, z.value})};
 }
 
 Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op, Fillers fillers) {
@@ -686,6 +727,10 @@ std::optional<FixedTest> leadingFixedTest(std::span<const Statement> statements)
   if (test == nullptr || !onlyFiller(test->body)) return std::nullopt;
   const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
   if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
+  const std::size_t taken = otherwise != nullptr ? 2 : 1;
+  // A test that always holds already (`True if x else True`, both constant arms dropped) is
+  // its own value.
+  if (alwaysTrue(test->condition)) return FixedTest{test->condition, taken};
   // `if c: pass` jumps past its empty arm when c is false; `<not c> or True` jumps to what
   // follows when `not c` is true, the same jump.
   return FixedTest{expr::Binary{false, BinOp::BoolOr, negated(test->condition), trueValue()},

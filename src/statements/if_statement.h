@@ -24,6 +24,10 @@ namespace quorvex {
 // code produced (with their filler Pass statements or not, see Fillers).
 Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fillers = Fillers::Keep);
 
+// The test of a conditional expression, its value popped, then each arm from the stack the test
+// left, their values popped, then the conditional expression pushed.
+Built<Body> buildConditionalTest(const Build& state, const cond::CIf& condition, Fillers fillers = Fillers::Keep);
+
 // The left condition, its value popped, the right condition, its value popped, then
 // Binary False op left right pushed.
 Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op,
