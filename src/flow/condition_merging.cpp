@@ -141,6 +141,13 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
   return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
 }
 
+// Whether the arms of a test go on at the same row, past blocks that only jump and, after a
+// chained comparison, the block that drops the copy it keeps: the arms of a test whose outcome
+// is fixed.
+bool startAlike(const Graph& a, const Graph& b, Passage p) {
+  return graphFirstRow(pastPassage(a, {true, p.jump})) == graphFirstRow(pastPassage(b, {true, p.jump}));
+}
+
 }  // namespace
 
 namespace {
@@ -280,6 +287,11 @@ std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, cons
 
 }  // namespace
 
+bool jumpsOnTrueTest(const Cond& c) {
+  const auto* b = getIf<cond::CBlock>(c);
+  return b != nullptr && jumpsOnTrue(b->block.opcode());
+}
+
 bool keepsValue(const Cond& c) {
   const BlockP* first = condFirstBlock(c);
   return first != nullptr && inGroup(first->opcode(), valueJumpOps);
@@ -290,9 +302,12 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     // Rules 1 and 2 each repeat the cheap tests before their two walks to a first row. Where
     // both hold (the nested test goes one place either way), a link of a chain is read as
-    // `and` with the next one: its failure drops the copy it kept, the chain's failure.
+    // `and` with the next one: its failure drops the copy it kept, the chain's failure. A next
+    // comparison that jumps when true (`a < b < c or True`) is read by rule 1, as the negated
+    // chain its jump makes.
     if (p.drop) {
-      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
+      if (const auto* n = plainTest(t, p); n != nullptr && !jumpsOnTrueTest(n->condition.get()) &&
+                                           sameStart(e, p, *n, n->jump)) {
         return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
       }
     }
@@ -313,16 +328,22 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   }
   if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
   if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
+  return foldFixedTest(c, t, e);
+}
+
+BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e) {
   // A test whose arms start alike has a fixed outcome (`x or True`, see fixed_tests.h); it
   // goes on with whatever follows it, so it joins the test before it or the one after it with
   // `and`, where the later one evaluates its value alone. Value-keeping branches never hold
-  // such a test.
+  // such a test. A fixed test whose arms meet only past a jump ends the first arm of a
+  // conditional expression in a test (`(x or True) if c else d`): it stays in that arm.
+  const Passage p = passageOf(c);
   if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
     const auto* n = plainTest(t, p);
     if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
       return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};
     }
-    if (n != nullptr && graphFirstRow(t) == graphFirstRow(e) && pureTest(n->condition.get())) {
+    if (n != nullptr && startAlike(t, e, p) && pureTest(n->condition.get())) {
       return {cond::CAnd{fixedOutcome(c), n->condition.get()}, n->fall, n->jump};
     }
   }
@@ -496,9 +517,11 @@ GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBran
     auto arm = [&](const Graph& x) { return popped ? mergeAtStatement(memo, x) : mergeShared(memo, x); };
     BranchParts second = foldBranchCondition(first.condition, arm(first.fall), arm(first.jump));
     // A test that the second fold completed (the last comparison of a chain) may be a
-    // conditional expression's.
+    // conditional expression's, or have a fixed outcome and join the test after it.
     if (second.condition.identity() == first.condition.identity()) return second;
-    return foldConditionalTest(second);
+    BranchParts third = foldConditionalTest(second);
+    if (third.condition.identity() != second.condition.identity()) return third;
+    return foldFixedTest(second.condition, second.fall, second.jump);
   });
   graph::BranchFacts facts = b.facts;
   if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());

@@ -32,12 +32,16 @@ bool passesOver(Passage& passage, const BlockP& b);
 
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
+// Whether C is one test that jumps when its value is true.
+bool jumpsOnTrueTest(const Cond& c);
 // Whether the branch testing C keeps the tested value (and/or values): its first test does,
 // as a fold keeps the flag of the branch it folds into.
 bool keepsValue(const Cond& c);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
+// The fold's rules for a test whose outcome is fixed (its arms go on at the same row) alone.
+BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e);
 // The fold of a conditional expression's test alone (after the second fold made the test it
 // needs whole), or the parts as they are.
 BranchParts foldConditionalTest(const BranchParts& parts);

@@ -279,6 +279,8 @@ class Run {
         second = std::move(*parts);
       } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
         second = std::move(*widened);
+      } else {
+        second = foldFixed(second.condition, p, second.fall, second.jump);
       }
     }
     graph::BranchFacts facts = b.facts;
@@ -490,7 +492,8 @@ class Run {
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       if (p.drop) {
-        if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
+        if (const auto* n = plainTest(t, p);
+            n != nullptr && !jumpsOnTrueTest(n->condition) && sameStart(e, p, *n, n->jump)) {
           return {cond::CAnd{c, n->condition}, n->fall, n->jump};
         }
       }
@@ -511,13 +514,21 @@ class Run {
     }
     if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
     if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
-    // A test whose arms start alike joins the test before or after it (see condition merging).
+    return foldFixed(c, p, t, e);
+  }
+
+  // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
+  // it (see condition merging).
+  static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
       const auto* n = plainTest(t, p);
+      auto alike = [&](NodeP a, NodeP b) {
+        return pastPassage(a, {true, p.jump})->start == pastPassage(b, {true, p.jump})->start;
+      };
       if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
         return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
       }
-      if (n != nullptr && t->start == e->start && pureTest(n->condition)) {
+      if (n != nullptr && alike(t, e) && pureTest(n->condition)) {
         return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
       }
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "flow/basic_blocks.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -118,9 +119,10 @@ class Reach {
 
 // Whether a jump from a block outside positions [TEST, END) lands on the path after the test
 // at TEST, up to END: the value of a conditional expression, or the arm of an if statement, is
-// entered by its test alone.
+// entered by its condition alone (the earlier tests of `a and b or True` jump to where the
+// test goes on, its first row).
 bool enteredFromOutside(const Blocks& blocks, std::size_t test, std::size_t end) {
-  const std::int64_t from = blocks[test].row();
+  const std::int64_t first = blocks[test + 1].row();
   const std::int64_t to = blocks[end].row();
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     if (k == test) {
@@ -128,7 +130,7 @@ bool enteredFromOutside(const Blocks& blocks, std::size_t test, std::size_t end)
       continue;
     }
     const auto j = blockJumpRow(blocks[k]);
-    if (j && *j > from && *j < to) return true;
+    if (j && *j >= first && *j < to && (*j > first || k > test)) return true;
   }
   return false;
 }
@@ -224,69 +226,170 @@ std::optional<Effect> valueEffect(const Instruction& i) {
   }
 }
 
-// Whether the test of a block evaluates one value and nothing else: from an empty stack its
-// instructions before the jump leave that value alone, and take nothing from below. A test
-// whose block also begins a larger value (a function loaded for the call that the test's
-// conditional expression is an argument of) is no operand of an and/or.
-bool testsOneValue(const BlockP& b) {
+// The depth of the stack after a test's block, its tested value popped, run at DEPTH: its
+// instructions take nothing from below that depth... or nothing when they do or when they are
+// not those of an expression.
+std::optional<std::int64_t> afterTest(const BlockP& b, std::int64_t depth) {
   const InstructionRun* run = instructionsOf(b);
-  if (run == nullptr) return false;
-  std::int64_t depth = 0;
+  if (run == nullptr) return std::nullopt;
   for (std::size_t k = 0; k + 1 < run->size(); ++k) {
     const auto effect = valueEffect((*run)[k]);
-    if (!effect || effect->pops > depth) return false;
+    if (!effect || effect->pops > depth) return std::nullopt;
     depth += effect->pushes - effect->pops;
   }
-  return depth == 1;
+  if (depth < 1) return std::nullopt;
+  return depth - 1;
+}
+
+// afterTest of the tests of C one after the other, in the order they are written (the links
+// of a chained comparison pass the copy each keeps to the next).
+std::optional<std::int64_t> afterTests(const Cond& c, std::int64_t depth) {
+  return match(
+      c, [&](const cond::CBlock& b) { return afterTest(b.block, depth); },
+      [&](const cond::CTrue&) -> std::optional<std::int64_t> { return depth; },
+      [&](const cond::CNot& n) { return afterTests(n.operand, depth); },
+      [&](const cond::CAnd& a) {
+        auto left = afterTests(a.left, depth);
+        return left ? afterTests(a.right, *left) : std::nullopt;
+      },
+      [&](const cond::COr& o) {
+        auto left = afterTests(o.left, depth);
+        return left ? afterTests(o.right, *left) : std::nullopt;
+      },
+      [&](const cond::CIf& i) -> std::optional<std::int64_t> {
+        // The test, then either arm, both leaving the same depth.
+        auto test = afterTests(i.test, depth);
+        if (!test) return std::nullopt;
+        auto then = afterTests(i.then, *test);
+        return then == afterTests(i.otherwise, *test) ? then : std::nullopt;
+      },
+      // A prefix's records compute more than one test's value: not a test alone.
+      [&](const cond::CPrefixed&) -> std::optional<std::int64_t> { return std::nullopt; });
 }
 
 }  // namespace
 
-bool pureTest(const Cond& c) {
-  return match(
-      c, [](const cond::CBlock& b) { return testsOneValue(b.block); }, [](const cond::CTrue&) { return true; },
-      [](const cond::CNot& n) { return pureTest(n.operand); },
-      [](const cond::CAnd& a) { return pureTest(a.left) && pureTest(a.right); },
-      [](const cond::COr& o) { return pureTest(o.left) && pureTest(o.right); },
-      [](const cond::CIf& i) { return pureTest(i.test) && pureTest(i.then) && pureTest(i.otherwise); },
-      [](const cond::CPrefixed&) { return false; });
+bool pureTest(const Cond& c) { return afterTests(c, 0) == std::optional<std::int64_t>(0); }
+
+namespace {
+
+// Whether the test at position K goes on at one row either way: its jump lands on its own next
+// instruction, or on the row that a lone jump right after it goes to (`True if a else True`,
+// where both constant tests were dropped, leaves `a` and the jump that ended the first arm).
+// The second shape asks for a test that takes nothing from below: the last comparison of a
+// chain, which takes the copy the one before it kept, goes on through blocks of the chain
+// whose outcome is not fixed.
+bool testsOnly(const Blocks& blocks, std::size_t k) {
+  const BlockP& b = blocks[k];
+  const auto* t = std::get_if<target::TBranch>(&b.target().v);
+  if (t == nullptr || !popsTest(b.opcode())) return false;
+  if (t->fall == t->jump) return true;
+  if (k + 1 >= blocks.size() || blocks[k + 1].row() != t->fall || !afterTest(b, 0)) return false;
+  const InstructionRun* next = instructionsOf(blocks[k + 1]);
+  return next != nullptr && next->size() == 1 && blockJumpRow(blocks[k + 1]) == t->jump &&
+         is<target::TJump>(blocks[k + 1].target());
 }
 
-bool testsOnly(const BlockP& b) {
-  const auto* t = std::get_if<target::TBranch>(&b.target().v);
-  return t != nullptr && t->fall == t->jump && popsTest(b.opcode());
+}  // namespace
+
+namespace {
+
+// The position of the arm the compiler's dropped constant test jumped to, for a test whose
+// path starts at position FROM (after the test's blocks, which end at position FROM - 1): the
+// code that nothing reaches right after the path, where the path (with no loop, handler set-up
+// or jump back) ends by jumping over it or by returning, and nothing outside the test enters
+// the path past its first row.
+std::optional<std::size_t> deadArm(const Blocks& blocks, const Reach& reached, std::size_t from) {
+  const std::size_t n = blocks.size();
+  std::size_t k = from;
+  while (k < n && reached[k] && plainStep(blocks[k])) ++k;
+  if (k == from || k >= n || reached[k]) return std::nullopt;
+  const BlockP& last = blocks[k - 1];
+  const auto over = blockJumpRow(last);
+  const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
+  if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) return std::nullopt;
+  if (!plainStep(blocks[k]) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
+  return k;
 }
+
+// Whether the chained comparison whose last comparison is at position K goes on at one row
+// either way (`a < b < c or True`): that comparison jumps to the row, the lone jump after it
+// goes there too, and so does the block after that, which drops the copy the chain kept where
+// an earlier comparison failed (falling through to the row after a comparison that jumps when
+// true, jumping there after one that jumps when false: `not a < b < c or True`).
+bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
+  if (k + 3 >= blocks.size()) return false;
+  const BlockP& b = blocks[k];
+  const auto* t = std::get_if<target::TBranch>(&b.target().v);
+  if (t == nullptr || !popsTest(b.opcode()) || afterTest(b, 0)) return false;
+  const InstructionRun* jump = instructionsOf(blocks[k + 1]);
+  const InstructionRun* drop = instructionsOf(blocks[k + 2]);
+  if (blocks[k + 1].row() != t->fall || jump == nullptr || jump->size() != 1 ||
+      blocks[k + 1].target() != Target{target::TJump{t->jump}} || blocks[k + 3].row() != t->jump) {
+    return false;
+  }
+  if (drop == nullptr || drop->front().opcode != OpCode::POP_TOP) return false;
+  if (jumpsOnTrue(b.opcode())) return drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}};
+  return drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+}
+
+BlockP withTarget(const BlockP& b, Target target) {
+  BlockRecord r = b.record();
+  r.target = std::move(target);
+  return r;
+}
+
+}  // namespace
 
 Blocks withFixedTestArms(Blocks blocks) {
-  if (std::none_of(blocks.begin(), blocks.end(), testsOnly)) return blocks;
   const std::size_t n = blocks.size();
+  bool any = false;
+  for (std::size_t i = 0; i < n && !any; ++i) any = testsOnly(blocks, i) || chainTestsOnly(blocks, i);
+  if (!any) return blocks;
   Reach reached(blocks);
   reached.from(0);
+  // The constant tests put back, each before the position it goes on at.
+  std::vector<std::pair<std::size_t, BlockP>> putBack;
   for (std::size_t i = n; i-- > 0;) {
-    if (!testsOnly(blocks[i])) continue;
-    std::size_t k = i + 1;
-    while (k < n && reached[k] && plainStep(blocks[k])) ++k;
-    if (k == i + 1 || k >= n || reached[k]) continue;
-    // The path ends by jumping over the unreached code or by returning.
-    const BlockP& last = blocks[k - 1];
-    const auto over = blockJumpRow(last);
-    const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
-    if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) continue;
-    if (!plainStep(blocks[k]) || enteredFromOutside(blocks, i, k)) continue;
-    blocks[i] = aimedAt(blocks[i], blocks[k].row());
-    reached.from(k);
+    if (testsOnly(blocks, i)) {
+      if (auto arm = deadArm(blocks, reached, i + 1)) {
+        blocks[i] = aimedAt(blocks[i], blocks[*arm].row());
+        reached.from(*arm);
+      }
+      continue;
+    }
+    // A chain's tests go on where the constant test was: it is put back at the row before the
+    // one they all go on at (instructions lie at even rows), and the two ways that failed the
+    // chain go there, as they did before the test was dropped.
+    if (chainTestsOnly(blocks, i)) {
+      const auto arm = deadArm(blocks, reached, i + 3);
+      if (!arm) continue;
+      const std::int64_t goesOn = blocks[i + 3].row();
+      const std::int64_t constant = goesOn - 1;
+      putBack.emplace_back(i + 3, *makeBasicBlock(std::vector<Instruction>{Instruction{constant, OpCode::POP_JUMP_IF_FALSE,
+                                                                                       blocks[*arm].row()}},
+                                                  goesOn));
+      blocks[i + 1] = withTarget(blocks[i + 1], Target{target::TJump{constant}});
+      if (jumpsOnTrue(blocks[i].opcode())) blocks[i + 2] = withTarget(blocks[i + 2], Target{target::TNext{constant}});
+      reached.from(*arm);
+    }
   }
+  // Later positions first, so the earlier ones stay where they are.
+  for (auto& [at, b] : putBack) blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(at), std::move(b));
   return blocks;
 }
 
 Cond fixedOutcome(const Cond& c) { return cond::COr{cond::CNot{c}, cond::CTrue{}}; }
 
 Cond testCondition(const BlockP& b) {
+  // A constant test put back (see withFixedTestArms) lies between two instructions.
+  if (b.row() % 2 != 0) return cond::CTrue{};
   Cond test = cond::CBlock{b};
+  // Only an arm found again aims a test elsewhere than its instruction, which jumps forward
+  // to where the test goes on either way.
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
-  if (t == nullptr || t->fall == t->jump) return test;
   const auto aimed = aimedRow(b);
-  if (!aimed || *aimed != t->fall) return test;
+  if (t == nullptr || !aimed || *aimed == t->jump || *aimed <= b.row()) return test;
   return fixedOutcome(test);
 }
 

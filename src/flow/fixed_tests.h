@@ -9,9 +9,6 @@
 
 namespace quorvex {
 
-// Whether B is a test whose jump lands on its own next instruction (both ways lead there).
-bool testsOnly(const BlockP& b);
-
 // The blocks, each test that jumps to its own next instruction aimed at the arm its dropped
 // constant test jumped to, where that arm is found: code that nothing reaches, right after the
 // path from the test ends in a jump over it or in a return, the path holding no loop, no
@@ -23,7 +20,11 @@ Blocks withFixedTestArms(Blocks blocks);
 // `<test> or True` (the test's value taken when it jumps: it jumped where the constant led).
 Cond testCondition(const BlockP& b);
 
-// Whether each test of C evaluates its one value and nothing else (see fixedOutcome's folds).
+// Whether the tests of C evaluate their values and nothing else, taking nothing from below
+// (a chained comparison's links pass on the copies they keep): a condition that may be an
+// operand of `and` (see fixedOutcome's folds). A test whose block also begins a larger value
+// (a function loaded for the call that the test's conditional expression is an argument of)
+// is none.
 bool pureTest(const Cond& c);
 
 // `<c> or True`, where C is true when its branch falls through and the branch's two ways

@@ -473,6 +473,20 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   return ArmValue{a->returns, expr::Conditianal{linked->condition, test->whenTrue, test->whenFalse}};
 }
 
+// Whether the stack holds part of a value being built: anything but what statements leave
+// on it (a loop's or a handler's placeholders, a chained comparison's dropped copy, the None a
+// try body hands its finally clause, the collection a comprehension's body adds to).
+bool buildingValue(const Stack& stack) {
+  for (Stack s = stack; !s.empty(); s = s.rest()) {
+    const ExprNode& e = *s.top();
+    if (is<expr::TDummy>(e) || is<expr::None>(e)) continue;
+    const auto* c = getIf<expr::Collection>(e);
+    if (c != nullptr && c->elements.empty()) continue;
+    return true;
+  }
+  return false;
+}
+
 Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) {
   if (auto chain = chainStatement(t, fall, jump)) {
     statements.insert(statements.end(), std::make_move_iterator(chain->begin()), std::make_move_iterator(chain->end()));
@@ -483,6 +497,15 @@ Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) 
   // computed would be lost.
   if (!t.onTrue && !t.below.stack.empty() && dropsCopy(jump.statements, t.below.stack.top())) {
     failPlain("popBranch: A chained comparison could not be rebuilt.");
+  }
+  // A test whose arms meet at once (`x or True`, see flow/fixed_tests.h) that the structuring
+  // could not make a branch of a value: made a statement while a value is being built, it
+  // would be tested before what the value computed first.
+  const auto untouched = [&](const Arm& arm) {
+    return emptyStatements(arm.statements) && arm.state.stack.sameAs(t.below.stack);
+  };
+  if (untouched(fall) && untouched(jump) && buildingValue(t.below.stack)) {
+    failPlain("popBranch: A test with a fixed outcome inside a value could not be rebuilt.");
   }
   statements.push_back(stmt::If{t.holds, std::move(fall.statements)});
   statements.push_back(stmt::Else{std::move(jump.statements)});

@@ -57,6 +57,14 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_CONST 1; 6 STORE_NAME 1; 8 JUMP_FORWARD 14; 10 LOAD_CONST 2; "
        "12 STORE_NAME 1; 14 LOAD_CONST 3; 16 RETURN_VALUE",
        {"TBranch 4 10 COr (CNot (CBlock B0)) CTrue"}},
+      {"r = V if (True if a else True) else D: both constant tests dropped, the arms meet past a lone jump",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 6; 4 JUMP_FORWARD 6; 6 LOAD_NAME 1; 8 JUMP_FORWARD 12; 10 LOAD_NAME 2; "
+       "12 STORE_NAME 3; 14 LOAD_CONST 1; 16 RETURN_VALUE",
+       {"TBranch 4 10 COr (CNot (CBlock B0)) CTrue"}},
+      {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
+       "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
+       {"TBranch 4 8 CBlock B0", "TBranch 8 12 COr (CNot (CBlock B4)) CTrue"}},
       // No arm: every block is reached.
       {"if (x or True) and y: a()",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_NAME 1; 6 POP_JUMP_IF_FALSE 14; 8 LOAD_NAME 2; "
@@ -76,6 +84,48 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        {"TBranch 6 6 CBlock B2"}},
   };
   for (const auto& row : rows) EXPECT_EQ(tests(basicBlocks(code(row.instructions))), row.expected) << row.source;
+}
+
+// Each block's row and target, and the condition of each test.
+std::vector<std::string> layout(const Blocks& blocks) {
+  std::vector<std::string> out;
+  for (const auto& b : blocks) {
+    const bool test = b.opcode() == OpCode::POP_JUMP_IF_TRUE || b.opcode() == OpCode::POP_JUMP_IF_FALSE;
+    out.push_back(std::to_string(b.row()) + " " + show(b.target()) + (test ? " " + sketch(testCondition(b)) : ""));
+  }
+  return out;
+}
+
+// A chained comparison's tests take the copy its first comparison keeps: none of them has a
+// fixed outcome of its own, the chain as a whole has. The constant test is put back where
+// the chain's failures went (at the odd row before the one they all go on at), aimed at the
+// unreached arm.
+TEST(FixedTests, AChainPutsTheConstantTestBack) {
+  struct Row {
+    const char* source;
+    const char* instructions;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Row> rows = {
+      {"r = V if x < y < z or True else D: the lone jump and the block dropping the copy go to the test",
+       "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; "
+       "14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22; 18 JUMP_FORWARD 22; 20 POP_TOP; 22 LOAD_NAME 3; 24 JUMP_FORWARD 28; "
+       "26 LOAD_NAME 4; 28 STORE_NAME 5; 30 LOAD_CONST 1; 32 RETURN_VALUE",
+       {"0 TBranch 12 20 CBlock B0", "12 TBranch 18 22 CBlock B12", "18 TJump 21", "20 TNext 21",
+        "21 TBranch 22 26 CTrue", "22 TJump 28", "26 TNext 28", "28 TNext 34"}},
+      {"r = V if not x < y < z or True else D: the block dropping the copy goes on to V",
+       "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; "
+       "14 COMPARE_OP 0; 16 POP_JUMP_IF_FALSE 24; 18 JUMP_FORWARD 24; 20 POP_TOP; 22 JUMP_FORWARD 24; 24 LOAD_NAME 3; "
+       "26 JUMP_FORWARD 30; 28 LOAD_NAME 4; 30 STORE_NAME 5; 32 LOAD_CONST 1; 34 RETURN_VALUE",
+       {"0 TBranch 12 20 CBlock B0", "12 TBranch 18 24 CBlock B12", "18 TJump 23", "20 TJump 24",
+        "23 TBranch 24 28 CTrue", "24 TJump 30", "28 TNext 30", "30 TNext 36"}},
+      {"if x < y < z or True: a(): no unreached arm, nothing put back",
+       "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; "
+       "14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22; 18 JUMP_FORWARD 22; 20 POP_TOP; 22 LOAD_NAME 3; 24 CALL_FUNCTION 0; "
+       "26 POP_TOP; 28 LOAD_CONST 0; 30 RETURN_VALUE",
+       {"0 TBranch 12 20 CBlock B0", "12 TBranch 18 22 CBlock B12", "18 TJump 22", "20 TNext 22", "22 TNext 32"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(layout(basicBlocks(code(row.instructions))), row.expected) << row.source;
 }
 
 TEST(FixedTests, StructuredAsABranchOrJoinedToTheNextTest) {
@@ -100,6 +150,11 @@ TEST(FixedTests, StructuredAsABranchOrJoinedToTheNextTest) {
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 12; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; "
        "10 JUMP_FORWARD 14; 12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
        "[BIf@0 False (CAnd (CBlock B0) (COr (CNot (CBlock B4)) CTrue)) [B8] [B12], B14]"},
+      {"r = V if x < y < z or True else D: the chain, then the constant test put back",
+       "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; 10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; "
+       "14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22; 18 JUMP_FORWARD 22; 20 POP_TOP; 22 LOAD_NAME 3; 24 JUMP_FORWARD 28; "
+       "26 LOAD_NAME 4; 28 STORE_NAME 5; 30 LOAD_CONST 1; 32 RETURN_VALUE",
+       "[BIf@0 False (COr (CNot (COr (CNot (CBlock B0)) (CBlock B12))) CTrue) [B22] [B26], B28]"},
       {"r = m(2 if (x or True) and a else a): the first test may begin a larger value",
        "0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 POP_JUMP_IF_TRUE 6; 6 LOAD_NAME 2; 8 POP_JUMP_IF_FALSE 14; 10 LOAD_CONST 1; "
        "12 JUMP_FORWARD 16; 14 LOAD_NAME 2; 16 CALL_FUNCTION 1; 18 STORE_NAME 3; 20 LOAD_CONST 2; 22 RETURN_VALUE",
@@ -116,6 +171,8 @@ TEST(FixedTests, StructuredAsABranchOrJoinedToTheNextTest) {
   };
   for (const auto& row : rows) EXPECT_EQ(structure(code(row.instructions)), row.expected) << row.source;
 }
+
+BlockP firstBlockOf(const char* instructions) { return basicBlocks(code(instructions)).front(); }
 
 TEST(FixedTests, PureTestsEvaluateOneValueAlone) {
   struct Row {
@@ -140,6 +197,12 @@ TEST(FixedTests, PureTestsEvaluateOneValueAlone) {
     const Blocks blocks = basicBlocks(code(row.instructions));
     EXPECT_EQ(pureTest(cond::CBlock{blocks.front()}), row.pure) << row.what;
   }
+  // A chained comparison's links together: the second takes the copy the first kept.
+  const Blocks chain = basicBlocks(code("0 LOAD_NAME 0; 2 LOAD_NAME 1; 4 DUP_TOP; 6 ROT_THREE; 8 COMPARE_OP 0; "
+                                        "10 POP_JUMP_IF_FALSE 20; 12 LOAD_NAME 2; 14 COMPARE_OP 0; 16 POP_JUMP_IF_TRUE 22"));
+  EXPECT_TRUE(pureTest(cond::CAnd{cond::CBlock{chain[0]}, cond::CBlock{chain[1]}}));
+  EXPECT_FALSE(pureTest(cond::CBlock{chain[1]}));
+  EXPECT_TRUE(pureTest(cond::COr{cond::CNot{cond::CBlock{firstBlockOf("0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4")}}, cond::CTrue{}}));
 }
 
 }  // namespace
