@@ -216,7 +216,9 @@ Graph trueArm(const Graph& t, Passage p) {
 }
 
 std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
-  if (keepsValue(c)) return std::nullopt;
+  // A conditional expression's test keeps no copy for its arms (as a chain's link does for the
+  // next comparison).
+  if (keepsValue(c) || p.drop) return std::nullopt;
   const Graph then = trueArm(t, p);
   const Graph otherwise = pastPassage(e, p);
   const graph::GBranch* x = plainTestHere(then);
@@ -277,6 +279,8 @@ std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, co
 }
 
 std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  // (A chain's link may go before the conditional expression's test: the copy it keeps is the
+  // test's to take.)
   if (keepsValue(c)) return std::nullopt;
   const Graph then = pastPassage(t, {p.jump, false});
   const Graph otherwise = pastPassage(e, p);
@@ -555,5 +559,7 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
 Graph mergeConditions(const Graph& g) { return mergeShared(std::make_shared<NodeMemo>(), g); }
 
 Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo) { return mergeShared(memo, g); }
+
+Graph mergeConditionsAtStatement(const Graph& g) { return mergeAtStatement(std::make_shared<NodeMemo>(), g); }
 
 }  // namespace quorvex

@@ -142,7 +142,8 @@ class Run {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
-    NodeP g = join(merge(root));
+    // A code object's first row starts at a statement's level (see condition merging).
+    NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (shape_.jumpsBack || setsUpLoop) {
@@ -435,7 +436,7 @@ class Run {
   }
 
   static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (keepsValue(c)) return std::nullopt;
+    if (keepsValue(c) || p.drop) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
     const EBranch* x = plainTest(then, {false, false});
