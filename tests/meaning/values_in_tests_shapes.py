@@ -49,6 +49,10 @@ SHAPES = [
     'A() < 2 and [B() or A()]',
     '[B() or A()] and C() < 3',
     'A() < (B() if C() else D()) <= 3 < D() + 1',
+    'A() < (B() if C() else D()) < 3 or D()',
+    'not A() < (B() or C()) < 3',
+    'A() < (B() or C()) <= 2 and D()',
+    'A() if [B() or C()] else D()',
 ]
 
 
@@ -952,6 +956,206 @@ def shape_16():
     log.append([k for k in range(3) if (A() < (B() if C() else D()) <= 3 < D() + 1)])
 
 
+def shape_17():
+    if A() < (B() if C() else D()) < 3 or D():
+        log.append('if')
+    else:
+        log.append('else')
+    if D() == 3:
+        log.append('d')
+    elif A() < (B() if C() else D()) < 3 or D():
+        log.append('elif')
+    if not (A() < (B() if C() else D()) < 3 or D()):
+        log.append('not')
+    if D() and (A() < (B() if C() else D()) < 3 or D()):
+        log.append('and')
+    if D() == 2 or (A() < (B() if C() else D()) < 3 or D()):
+        log.append('or')
+    w = 0
+    while A() < (B() if C() else D()) < 3 or D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+    w = 0
+    while w < 3 and (A() < (B() if C() else D()) < 3 or D()):
+        w += 1
+    else:
+        log.append('else')
+    for i in range(2):
+        w = 0
+        while A() < (B() if C() else D()) < 3 or D():
+            w += 1
+            if w > 2:
+                break
+        log.append(w)
+    i = 0
+    while i < 2:
+        i += 1
+        while A() < (B() if C() else D()) < 3 or D():
+            log.append(i)
+            break
+    for i in range(3):
+        if A() < (B() if C() else D()) < 3 or D():
+            continue
+        log.append(i)
+    try:
+        assert A() < (B() if C() else D()) < 3 or D(), 'm'
+    except AssertionError:
+        log.append('assert')
+    log.append([k for k in range(3) if (A() < (B() if C() else D()) < 3 or D())])
+
+
+def shape_18():
+    if not A() < (B() or C()) < 3:
+        log.append('if')
+    else:
+        log.append('else')
+    if D() == 3:
+        log.append('d')
+    elif not A() < (B() or C()) < 3:
+        log.append('elif')
+    if not (not A() < (B() or C()) < 3):
+        log.append('not')
+    if D() and (not A() < (B() or C()) < 3):
+        log.append('and')
+    if D() == 2 or (not A() < (B() or C()) < 3):
+        log.append('or')
+    w = 0
+    while not A() < (B() or C()) < 3:
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+    w = 0
+    while w < 3 and (not A() < (B() or C()) < 3):
+        w += 1
+    else:
+        log.append('else')
+    for i in range(2):
+        w = 0
+        while not A() < (B() or C()) < 3:
+            w += 1
+            if w > 2:
+                break
+        log.append(w)
+    i = 0
+    while i < 2:
+        i += 1
+        while not A() < (B() or C()) < 3:
+            log.append(i)
+            break
+    for i in range(3):
+        if not A() < (B() or C()) < 3:
+            continue
+        log.append(i)
+    try:
+        assert not A() < (B() or C()) < 3, 'm'
+    except AssertionError:
+        log.append('assert')
+    log.append([k for k in range(3) if (not A() < (B() or C()) < 3)])
+
+
+def shape_19():
+    if A() < (B() or C()) <= 2 and D():
+        log.append('if')
+    else:
+        log.append('else')
+    if D() == 3:
+        log.append('d')
+    elif A() < (B() or C()) <= 2 and D():
+        log.append('elif')
+    if not (A() < (B() or C()) <= 2 and D()):
+        log.append('not')
+    if D() and (A() < (B() or C()) <= 2 and D()):
+        log.append('and')
+    if D() == 2 or (A() < (B() or C()) <= 2 and D()):
+        log.append('or')
+    w = 0
+    while A() < (B() or C()) <= 2 and D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+    w = 0
+    while w < 3 and (A() < (B() or C()) <= 2 and D()):
+        w += 1
+    else:
+        log.append('else')
+    for i in range(2):
+        w = 0
+        while A() < (B() or C()) <= 2 and D():
+            w += 1
+            if w > 2:
+                break
+        log.append(w)
+    i = 0
+    while i < 2:
+        i += 1
+        while A() < (B() or C()) <= 2 and D():
+            log.append(i)
+            break
+    for i in range(3):
+        if A() < (B() or C()) <= 2 and D():
+            continue
+        log.append(i)
+    try:
+        assert A() < (B() or C()) <= 2 and D(), 'm'
+    except AssertionError:
+        log.append('assert')
+    log.append([k for k in range(3) if (A() < (B() or C()) <= 2 and D())])
+
+
+def shape_20():
+    if A() if [B() or C()] else D():
+        log.append('if')
+    else:
+        log.append('else')
+    if D() == 3:
+        log.append('d')
+    elif A() if [B() or C()] else D():
+        log.append('elif')
+    if not (A() if [B() or C()] else D()):
+        log.append('not')
+    if D() and (A() if [B() or C()] else D()):
+        log.append('and')
+    if D() == 2 or (A() if [B() or C()] else D()):
+        log.append('or')
+    w = 0
+    while A() if [B() or C()] else D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+    w = 0
+    while w < 3 and (A() if [B() or C()] else D()):
+        w += 1
+    else:
+        log.append('else')
+    for i in range(2):
+        w = 0
+        while A() if [B() or C()] else D():
+            w += 1
+            if w > 2:
+                break
+        log.append(w)
+    i = 0
+    while i < 2:
+        i += 1
+        while A() if [B() or C()] else D():
+            log.append(i)
+            break
+    for i in range(3):
+        if A() if [B() or C()] else D():
+            continue
+        log.append(i)
+    try:
+        assert A() if [B() or C()] else D(), 'm'
+    except AssertionError:
+        log.append('assert')
+    log.append([k for k in range(3) if (A() if [B() or C()] else D())])
+
+
 for k, source in enumerate(SHAPES):
     shape = globals()['shape_%d' % k]
     for i in range(7):
@@ -1246,3 +1450,67 @@ got = log[:]
 del log[:]
 module_reference(lambda: eval(SHAPES[16]))
 assert got == log, (SHAPES[16], got, log)
+
+
+# A() < (B() if C() else D()) < 3 or D() at module level
+del log[:]
+for i in range(3):
+    fresh(i)
+    w = 0
+    while A() < (B() if C() else D()) < 3 or D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+got = log[:]
+del log[:]
+module_reference(lambda: eval(SHAPES[17]))
+assert got == log, (SHAPES[17], got, log)
+
+
+# not A() < (B() or C()) < 3 at module level
+del log[:]
+for i in range(3):
+    fresh(i)
+    w = 0
+    while not A() < (B() or C()) < 3:
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+got = log[:]
+del log[:]
+module_reference(lambda: eval(SHAPES[18]))
+assert got == log, (SHAPES[18], got, log)
+
+
+# A() < (B() or C()) <= 2 and D() at module level
+del log[:]
+for i in range(3):
+    fresh(i)
+    w = 0
+    while A() < (B() or C()) <= 2 and D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+got = log[:]
+del log[:]
+module_reference(lambda: eval(SHAPES[19]))
+assert got == log, (SHAPES[19], got, log)
+
+
+# A() if [B() or C()] else D() at module level
+del log[:]
+for i in range(3):
+    fresh(i)
+    w = 0
+    while A() if [B() or C()] else D():
+        w += 1
+        if w > 3:
+            break
+    log.append(w)
+got = log[:]
+del log[:]
+module_reference(lambda: eval(SHAPES[20]))
+assert got == log, (SHAPES[20], got, log)
