@@ -226,9 +226,9 @@ std::optional<Effect> valueEffect(const Instruction& i) {
   }
 }
 
-// The depth of the stack after a test's block, its tested value popped, run at DEPTH: its
-// instructions take nothing from below that depth... or nothing when they do or when they are
-// not those of an expression.
+// The depth of the stack after a test's block and its jump (which pops the tested value), run
+// from DEPTH; nothing where an instruction takes more values than lie there, or is not one of
+// an expression.
 std::optional<std::int64_t> afterTest(const BlockP& b, std::int64_t depth) {
   const InstructionRun* run = instructionsOf(b);
   if (run == nullptr) return std::nullopt;
@@ -289,10 +289,6 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
   return next != nullptr && next->size() == 1 && blockJumpRow(blocks[k + 1]) == t->jump &&
          is<target::TJump>(blocks[k + 1].target());
 }
-
-}  // namespace
-
-namespace {
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
 // path starts at position FROM (after the test's blocks, which end at position FROM - 1): the

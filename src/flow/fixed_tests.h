@@ -9,15 +9,19 @@
 
 namespace quorvex {
 
-// The blocks, each test that jumps to its own next instruction aimed at the arm its dropped
-// constant test jumped to, where that arm is found: code that nothing reaches, right after the
-// path from the test ends in a jump over it or in a return, the path holding no loop, no
-// handler set-up and no jump back. Later tests go first, so an enclosing test's path passes
-// over the arms of the tests inside it.
+// The blocks, each test that goes on at one row either way (its jump lands on its own next
+// instruction, or where a lone jump after it goes) aimed at the arm its dropped constant test
+// jumped to, where that arm is found: code that nothing reaches, right after the path from the
+// test ends in a jump over it or in a return, the path holding no loop, no handler set-up and
+// no jump back. A chained comparison's last test takes the copy the chain kept, so no test of
+// the chain is fixed alone: there the constant test is put back, a block of its own at the odd
+// row before where the chain goes on, which the chain's failures reach. Later tests go first,
+// so an enclosing test's path passes over the arms of the tests inside it.
 Blocks withFixedTestArms(Blocks blocks);
 
-// The condition a branch block tests: the block itself, or for a test aimed at a found arm,
-// `<test> or True` (the test's value taken when it jumps: it jumped where the constant led).
+// The condition a branch block tests: the block itself; for a test aimed at a found arm,
+// `<test> or True` (the test's value taken when it jumps: it jumped where the constant led);
+// for a constant test put back, True.
 Cond testCondition(const BlockP& b);
 
 // Whether the tests of C evaluate their values and nothing else, taking nothing from below
