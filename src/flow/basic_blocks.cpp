@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -194,11 +195,11 @@ namespace {
 
 // The blocks of a list that OWNER keeps.
 Blocks blocksOf(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
-  if (auto blocks = blocksOnRows(instructions, owner)) return std::move(*blocks);
+  if (auto blocks = blocksOnRows(instructions, owner)) return withFixedTestArms(std::move(*blocks));
   // A target names a folded prefix: with every jump moved onto its instruction's row, each
   // target is a row.
   Ref<std::vector<Instruction>> onRows = onInstructionRows(instructions);
-  return blocksOnRows(*onRows, onRows).value();
+  return withFixedTestArms(blocksOnRows(*onRows, onRows).value());
 }
 
 }  // namespace

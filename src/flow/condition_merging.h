@@ -11,6 +11,11 @@ Graph mergeConditions(const Graph& g);
 // share is merged once, into one result node.
 Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo);
 
+// mergeConditions of a graph that starts where the stack holds nothing of an expression (a
+// code object's first row): a branch there that starts a value it tests (`[a or b]` tested)
+// is that test (CPrefixed), and so on along the arms of tests there that pop their value.
+Graph mergeConditionsAtStatement(const Graph& g);
+
 // (condition, fall-through arm, jump arm) of a branch.
 struct BranchParts {
   Cond condition;
@@ -30,7 +35,20 @@ Passage passageOf(const Cond& c);
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
 
+// Whether the block is a lone JUMP_FORWARD to the row right after it.
+bool jumpsToNextRow(const BlockP& b);
+// Whether C is one test that jumps when its value is true.
+bool jumpsOnTrueTest(const Cond& c);
+// Whether the branch testing C keeps the tested value (and/or values): its first test does,
+// as a fold keeps the flag of the branch it folds into.
+bool keepsValue(const Cond& c);
+
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
+// The fold's rules for a test whose outcome is fixed (its arms go on at the same row) alone.
+BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e);
+// The fold of a conditional expression's test alone (after the second fold made the test it
+// needs whole), or the parts as they are.
+BranchParts foldConditionalTest(const BranchParts& parts);
 
 }  // namespace quorvex

@@ -10,6 +10,7 @@
 
 #include "common/failure.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 #include "flow/graph_budget.h"
 #include "loading/opcode_groups.h"
 
@@ -77,6 +78,11 @@ struct Node {
   mutable NodeP joined = nullptr;
   mutable NodeP formed = nullptr;
   mutable std::optional<std::int64_t> pending = std::nullopt;
+  // Where the branch's arms meet as parts of one value (none), once looked for.
+  mutable bool valueEndKnown = false;
+  mutable const Node* valueEnd = nullptr;
+  // What merging made of the node where it starts at a statement's level (mergeAtStatement).
+  mutable const Node* mergedAtStatement = nullptr;
 };
 
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
@@ -136,7 +142,8 @@ class Run {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
-    NodeP g = join(merge(root));
+    // A code object's first row starts at a statement's level (see condition merging).
+    NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (shape_.jumpsBack || setsUpLoop) {
@@ -214,8 +221,11 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
-              ++branches_;
-              return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
+              // A test whose arms both come to one row at once, the true one with a jump to
+              // the next row, is folded as a conditional expression's test of two constant
+              // arms: merging runs as for a second branch.
+              branches_ += constantArms(i, t.jump) ? 2 : 1;
+              return make(EBranch{inGroup(b.opcode(), valueJumpOps), testCondition(b), fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
             if (b.opcode() == OpCode::SETUP_LOOP) {
@@ -230,32 +240,140 @@ class Run {
     return at[0];
   }
 
+  // Whether the block after the test at position I only jumps to the next row, which is J.
+  bool constantArms(std::size_t i, std::int64_t j) const {
+    return !inGroup(seg_[i].opcode(), valueJumpOps) && i + 1 < seg_.size() && jumpsToNextRow(seg_[i + 1]) &&
+           blockJumpRow(seg_[i + 1]) == j;
+  }
+
   // ---- mergeConditions.
   NodeP merge(NodeP g) {
     if (g->merged != nullptr) return g->merged;
     const NodeP merged = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ELoop&) { return g; },
-                   [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
-                   [&](const EBranch& b) {
-                     // The fold on the arms as built, then (on the merged arms) the second fold.
-                     const Passage passage = passageOf(b.condition);
-                     const Parts first = fold(b.condition, passage, b.fall, b.jump);
-                     const bool folded = first.condition.identity() != b.condition.identity();
-                     Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
-                                         merge(first.fall), merge(first.jump));
-                     graph::BranchFacts facts = b.facts;
-                     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
-                     if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
-                     if (second.condition.identity() == b.condition.identity() && second.fall == b.fall &&
-                         second.jump == b.jump && facts.conditionRow == b.facts.conditionRow &&
-                         facts.conditionHasStmt == b.facts.conditionHasStmt) {
-                       return g;
-                     }
-                     return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
-                   }},
+                   [&](const ECons& c) {
+                     const auto* setup = getIf<EBlock>(*c.first);
+                     if (setup != nullptr && setup->loop) return cons(g, c, c.first, mergeAtStatement(c.rest));
+                     return cons(g, c, merge(c.first), merge(c.rest));
+                   },
+                   [&](const EBranch& b) { return mergeBranch(g, b, false); }},
         g->v);
     g->merged = merged;
+    return merged;
+  }
+
+  // The merged branch B (the node G): the fold on the arms as built, then (on the merged arms)
+  // the second fold; AT_STATEMENT as in condition merging's mergedBranch.
+  NodeP mergeBranch(NodeP g, const EBranch& b, bool atStatement) {
+    const Passage passage = passageOf(b.condition);
+    const Parts first = fold(b.condition, passage, b.fall, b.jump);
+    const bool folded = first.condition.identity() != b.condition.identity();
+    const Passage firstPassage = folded ? passageOf(first.condition) : passage;
+    const bool popped = atStatement && !keepsValue(first.condition);
+    auto arm = [&](NodeP x) { return popped ? mergeAtStatement(x) : merge(x); };
+    Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
+    // A test the second fold completed may be a conditional expression's.
+    if (second.condition.identity() != first.condition.identity()) {
+      const Passage p = passageOf(second.condition);
+      if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*parts);
+      } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*widened);
+      } else {
+        second = foldFixed(second.condition, p, second.fall, second.jump);
+      }
+    }
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    if (second.condition.identity() == b.condition.identity() && second.fall == b.fall && second.jump == b.jump &&
+        facts.conditionRow == b.facts.conditionRow && facts.conditionHasStmt == b.facts.conditionHasStmt) {
+      return g;
+    }
+    return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
+  }
+
+  // ---- Tested values whose computation branches (see condition merging).
+  static bool valueBlock(const EBlock& b) {
+    return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+           b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
+  }
+
+  struct ValueWalk {
+    NodeP at;
+    bool computes;
+  };
+
+  static ValueWalk walkValue(NodeP g) {
+    bool computes = false;
+    for (;;) {
+      if (const auto* c = getIf<ECons>(*g)) {
+        const auto* b = getIf<EBlock>(*c->first);
+        if (b == nullptr || !valueBlock(*b)) return {g, computes};
+        computes = computes || pastPassage(g, {true, false}) == g;
+        g = c->rest;
+        continue;
+      }
+      const auto* n = getIf<EBranch>(*g);
+      if (n == nullptr) return {g, computes};
+      if (!g->valueEndKnown) {
+        g->valueEnd = valueEnd(*n);
+        g->valueEndKnown = true;
+      }
+      const NodeP end = g->valueEnd;
+      if (end == nullptr) return {g, computes};
+      computes = true;
+      g = end;
+    }
+  }
+
+  static NodeP valueEnd(const EBranch& n, bool first = false) {
+    if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
+    const ValueWalk a = walkValue(n.fall);
+    if (!a.computes) return nullptr;
+    const ValueWalk b = walkValue(n.jump);
+    if (!b.computes && !n.flag) return nullptr;
+    if (!a.at->start.isRow() || a.at->start != b.at->start) return nullptr;
+    return b.at;
+  }
+
+  struct PrefixedTest {
+    NodeP test;
+  };
+
+  static std::optional<PrefixedTest> prefixedTest(NodeP g, const EBranch& b) {
+    if (!g->start.isRow()) return std::nullopt;
+    // The statements of the first test's block come before the value (see condition merging).
+    const NodeP end = valueEnd(b, true);
+    if (end == nullptr) return std::nullopt;
+    const ValueWalk rest = walkValue(end);
+    const auto* t = getIf<EBranch>(*rest.at);
+    if (t == nullptr || t->flag) return std::nullopt;
+    if (t->facts.conditionHasStmt ? *t->facts.conditionHasStmt : condHasStmt(t->condition)) return std::nullopt;
+    return PrefixedTest{rest.at};
+  }
+
+  // The test of a tested value that the branch G (which is B) starts (see condition merging).
+  NodeP prefixedNode(NodeP g, const EBranch& b, const PrefixedTest& p) {
+    Blocks prefix = blocks(join(merge(valueBefore(g, p.test->start.row))));
+    const NodeP test = merge(p.test);
+    const auto& t = std::get<EBranch>(test->v);
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    return make(EBranch{false, cond::CPrefixed{std::move(prefix), t.condition}, t.fall, t.jump, facts});
+  }
+
+  // merge of a graph that starts where the stack holds nothing of an expression (see
+  // condition merging's mergeAtStatement).
+  NodeP mergeAtStatement(NodeP g) {
+    if (g->mergedAtStatement != nullptr) return g->mergedAtStatement;
+    const auto* b = getIf<EBranch>(*g);
+    if (b == nullptr) return merge(g);
+    auto p = prefixedTest(g, *b);
+    const NodeP merged = p ? prefixedNode(g, *b, *p) : mergeBranch(g, *b, true);
+    g->mergedAtStatement = merged;
     return merged;
   }
 
@@ -285,9 +403,101 @@ class Run {
     return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
   }
 
+  // Whether the graph starts with a block that only jumps.
+  static bool startsWithJump(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && pastPassage(g, {true, false}) != g;
+  }
+
+  static bool startsWithJumpToNext(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && jumpsToNextRow(b->block);
+  }
+
+  static NodeP pastJumps(NodeP g) { return pastPassage(g, {true, false}); }
+
+  static bool jumpsToNextWhere(NodeP g, NodeP other) {
+    return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
+  }
+
+  // Whether both graphs, past the blocks that only jump, start at one row or back edge.
+  static bool leadToOnePlace(NodeP a, NodeP b) {
+    const Start x = pastPassage(a, {true, false})->start;
+    return !x.none() && x == pastPassage(b, {true, false})->start;
+  }
+
+  // A conditional expression as a test (see condition merging).
+  // The true arm of a conditional expression whose test is C (see condition merging).
+  static NodeP trueArm(NodeP t, Passage p) {
+    if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+    return getIf<ECons>(*t)->rest;
+  }
+
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c) || p.drop) return std::nullopt;
+    const NodeP then = trueArm(t, p);
+    const NodeP otherwise = pastPassage(e, p);
+    const EBranch* x = plainTest(then, {false, false});
+    const EBranch* y = plainTest(otherwise, {false, false});
+    if (x != nullptr && y != nullptr) {
+      const auto xRow = condFirstRow(x->condition);
+      const auto yRow = condFirstRow(y->condition);
+      if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
+      if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
+      return Parts{cond::CIf{c, x->condition, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+    }
+    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+    }
+    if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
+      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, pastJumps(x->jump)};
+    }
+    if (jumpsToNextWhere(then, otherwise)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
+    }
+    return std::nullopt;
+  }
+
+  // A test before a conditional expression's own test (see condition merging's widenInto).
+  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& andTest, const Cond& orTest) {
+    const EBranch* n = plainTest(nested, {false, false});
+    if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
+    const std::int64_t row = other->start.row;
+    if (n->facts.laterArms && n->facts.conditionRow && row <= *n->facts.conditionRow) return std::nullopt;
+    const auto* inner = getIf<cond::CIf>(n->condition);
+    if (inner == nullptr) return std::nullopt;
+    auto startsAt = [&](const Cond& arm) {
+      const std::optional<std::int64_t> first = condFirstRow(arm);
+      return first && *first == row;
+    };
+    if (startsAt(inner->otherwise)) {
+      return Parts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    if (startsAt(inner->then)) {
+      return Parts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c)) return std::nullopt;
+    const NodeP then = pastPassage(t, {p.jump, false});
+    const NodeP otherwise = pastPassage(e, p);
+    if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
+    return widenInto(otherwise, then, cond::CNot{c}, c);
+  }
+
   // foldBranchCondition on eager nodes; P is the passage of C.
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      if (p.drop) {
+        if (const auto* n = plainTest(t, p);
+            n != nullptr && !jumpsOnTrueTest(n->condition) && sameStart(e, p, *n, n->jump)) {
+          return {cond::CAnd{c, n->condition}, n->fall, n->jump};
+        }
+      }
       if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
         return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
@@ -301,6 +511,26 @@ class Run {
       }
       if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
+      }
+    }
+    if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
+    if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
+    return foldFixed(c, p, t, e);
+  }
+
+  // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
+  // it (see condition merging).
+  static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+      const auto* n = plainTest(t, p);
+      auto alike = [&](NodeP a, NodeP b) {
+        return pastPassage(a, {true, p.jump})->start == pastPassage(b, {true, p.jump})->start;
+      };
+      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
+        return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
+      }
+      if (n != nullptr && alike(t, e) && pureTest(n->condition)) {
+        return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
       }
     }
     return {c, t, e};
@@ -463,7 +693,7 @@ class Run {
       g = c->first;
     }
     const auto* loop = getIf<ELoop>(*g);
-    return loop != nullptr && is<cond::CTrue>(loop->condition);
+    return loop != nullptr && condAlwaysHolds(loop->condition);
   }
 
   static bool startsAtPopBlock(NodeP g) {
@@ -503,6 +733,29 @@ class Run {
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
     const Formed exit = exitGraph(loop);
     return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
+  }
+
+  // The graph of the parts of a value before row END (see condition merging).
+  NodeP valueBefore(NodeP g, std::int64_t end) {
+    std::unordered_map<NodeP, NodeP> done;
+    auto cut = [&](auto& self, NodeP x) -> NodeP {
+      if (x->start.isRow() && x->start.row >= end) return none_;
+      if (auto found = done.find(x); found != done.end()) return found->second;
+      const NodeP r = std::visit(
+          Overloaded{[&](const ENone&) { return x; }, [&](const ERevisit&) { return x; }, [&](const EBlock&) { return x; },
+                     [&](const ELoop&) { return x; },
+                     [&](const ECons& c) { return cons(x, c, self(self, c.first), self(self, c.rest)); },
+                     [&](const EBranch& b) {
+                       const NodeP fall = self(self, b.fall);
+                       const NodeP jump = self(self, b.jump);
+                       if (fall == b.fall && jump == b.jump) return x;
+                       return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                     }},
+          x->v);
+      done.emplace(x, r);
+      return r;
+    };
+    return cut(cut, g);
   }
 
   // The graph up to the first element at row END or later, on every path.
@@ -655,7 +908,7 @@ class OneBranch {
     for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
     if (at == n_) return out;
     out.push_back(BlockRecord{test.row(),
-                              block::BIf{inGroup(test.opcode(), valueJumpOps), cond::CBlock{test}, std::move(trueArm),
+                              block::BIf{inGroup(test.opcode(), valueJumpOps), testCondition(test), std::move(trueArm),
                                          std::move(falseArm)},
                               OpCode::NOP, Target{target::TNone{}}, true});
     if (met) {
@@ -677,6 +930,11 @@ class OneBranch {
       if (row && *row >= start && *row <= b.row()) return false;  // a jump back
       if (condJumpMask.contains(b.opcode())) {
         if (found || !std::holds_alternative<target::TBranch>(b.target().v)) return false;
+        // Both arms at one row at once, the true one by a jump: a fold applies (see Run).
+        if (!inGroup(b.opcode(), valueJumpOps) && i + 1 < n_ && jumpsToNextRow(seg_[i + 1]) &&
+            blockJumpRow(seg_[i + 1]) == blockJumpRow(b)) {
+          return false;
+        }
         found = true;
         branch_ = i;
       }

@@ -45,9 +45,9 @@ bool startsWithLoop(const Graph& g) {
   return is<graph::GLoop>(x->node());
 }
 
-// Whether the graph is a loop without an exit test, alone: sequences around it (a branch whose
-// arms both went back to its test became the loop, followed by the arms' empty continuation)
-// hold nothing else.
+// Whether the graph is a loop without an exit test (or with one that always holds), alone:
+// sequences around it (a branch whose arms both went back to its test became the loop,
+// followed by the arms' empty continuation) hold nothing else.
 bool isTrueLoopAlone(const Graph& g) {
   const Graph* x = &g;
   while (const auto* c = getIf<graph::GCons>(*x)) {
@@ -55,29 +55,7 @@ bool isTrueLoopAlone(const Graph& g) {
     x = &c->first;
   }
   const auto* loop = getIf<graph::GLoop>(*x);
-  return loop != nullptr && is<cond::CTrue>(loop->condition.get());
-}
-
-// The graph up to the first element at row END or later, on every path.
-Graph before(const Graph& g, std::int64_t end) {
-  return Graph::later([g, end]() -> GraphMade {
-    auto past = [end](const Graph& x) {
-      const GraphStart start = graphFirstRow(x);
-      const auto* row = std::get_if<std::int64_t>(&start);
-      return row != nullptr && *row >= end;
-    };
-    return match(
-        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
-        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
-        [&](const graph::GCons& c) -> GraphMade {
-          if (past(c.first)) return graph::GNone{};
-          return graph::GCons{before(c.first, end), before(c.rest, end)};
-        },
-        [&](const graph::GBranch& b) -> GraphMade {
-          return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
-                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
-        });
-  });
+  return loop != nullptr && condAlwaysHolds(loop->condition.get());
 }
 
 LoopsFormed exitGraph(const graph::LoopSetup& loop);
@@ -120,7 +98,7 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
   LoopsFormed exit = exitGraph(loop);
-  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? before(g, *exitRow) : g}, exit.graph}};
+  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? graphBefore(g, *exitRow) : g}, exit.graph}};
 }
 
 }  // namespace
