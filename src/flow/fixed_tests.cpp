@@ -282,10 +282,10 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
   if (t == nullptr || !popsTest(b.opcode())) return false;
   if (t->fall == t->jump) return true;
-  if (k + 1 >= blocks.size() || blocks[k + 1].row() != t->fall || !afterTest(b, 0)) return false;
+  if (k + 1 >= blocks.size() || blocks[k + 1].row() != t->fall) return false;
   const InstructionRun* next = instructionsOf(blocks[k + 1]);
-  return next != nullptr && next->size() == 1 && blockJumpRow(blocks[k + 1]) == t->jump &&
-         is<target::TJump>(blocks[k + 1].target());
+  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}} &&
+         afterTest(b, 0);
 }
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
@@ -315,7 +315,7 @@ bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
   if (k + 3 >= blocks.size()) return false;
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
-  if (t == nullptr || !popsTest(b.opcode()) || afterTest(b, 0)) return false;
+  if (t == nullptr || !popsTest(b.opcode())) return false;
   const InstructionRun* jump = instructionsOf(blocks[k + 1]);
   const InstructionRun* drop = instructionsOf(blocks[k + 2]);
   if (blocks[k + 1].row() != t->fall || jump == nullptr || jump->size() != 1 ||
@@ -323,8 +323,10 @@ bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
     return false;
   }
   if (drop == nullptr || drop->front().opcode != OpCode::POP_TOP) return false;
-  if (jumpsOnTrue(b.opcode())) return drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}};
-  return drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+  const bool drops = jumpsOnTrue(b.opcode())
+                         ? drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}}
+                         : drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+  return drops && !afterTest(b, 0);
 }
 
 BlockP withTarget(const BlockP& b, Target target) {
@@ -336,15 +338,19 @@ BlockP withTarget(const BlockP& b, Target target) {
 }  // namespace
 
 Blocks withFixedTestArms(Blocks blocks) {
-  const std::size_t n = blocks.size();
-  bool any = false;
-  for (std::size_t i = 0; i < n && !any; ++i) any = testsOnly(blocks, i) || chainTestsOnly(blocks, i);
-  if (!any) return blocks;
+  // The positions of the tests that go on at one row either way, alone or as a chain's last.
+  std::vector<std::size_t> fixed;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (!popsTest(blocks[i].record().opcode)) continue;  // most blocks, passed over at once
+    if (testsOnly(blocks, i) || chainTestsOnly(blocks, i)) fixed.push_back(i);
+  }
+  if (fixed.empty()) return blocks;
   Reach reached(blocks);
   reached.from(0);
   // The constant tests put back, each before the position it goes on at.
   std::vector<std::pair<std::size_t, BlockP>> putBack;
-  for (std::size_t i = n; i-- > 0;) {
+  for (auto at = fixed.rbegin(); at != fixed.rend(); ++at) {
+    const std::size_t i = *at;
     if (testsOnly(blocks, i)) {
       if (auto arm = deadArm(blocks, reached, i + 1)) {
         blocks[i] = aimedAt(blocks[i], blocks[*arm].row());
