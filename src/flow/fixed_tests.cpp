@@ -272,20 +272,18 @@ bool pureTest(const Cond& c) { return afterTests(c, 0) == std::optional<std::int
 namespace {
 
 // Whether the test at position K goes on at one row either way: its jump lands on its own next
-// instruction, or on the row that a lone jump right after it goes to (`True if a else True`,
-// where both constant tests were dropped, leaves `a` and the jump that ended the first arm).
-// The second shape asks for a test that takes nothing from below: the last comparison of a
-// chain, which takes the copy the one before it kept, goes on through blocks of the chain
-// whose outcome is not fixed.
+// instruction, or on the row right after a lone jump that follows it and goes there too
+// (`True if a else True`, where both constant tests were dropped, leaves `a` and the jump that
+// ended the first arm). The last comparison of a chain has the block that drops the chain's
+// copy between that jump and the row: its outcome is fixed only with the chain's.
 bool testsOnly(const Blocks& blocks, std::size_t k) {
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
   if (t == nullptr || !popsTest(b.opcode())) return false;
   if (t->fall == t->jump) return true;
-  if (k + 1 >= blocks.size() || blocks[k + 1].row() != t->fall) return false;
+  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() != t->jump) return false;
   const InstructionRun* next = instructionsOf(blocks[k + 1]);
-  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}} &&
-         afterTest(b, 0);
+  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}};
 }
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
