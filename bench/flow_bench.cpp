@@ -39,7 +39,8 @@ std::size_t examine(const Cond& c) {
       [](const cond::CNot& n) { return examine(n.operand); },
       [](const cond::CAnd& a) { return examine(a.left) + examine(a.right); },
       [](const cond::COr& o) { return examine(o.left) + examine(o.right); },
-      [](const cond::CIf& i) { return examine(i.test) + examine(i.then) + examine(i.otherwise); });
+      [](const cond::CIf& i) { return examine(i.test) + examine(i.then) + examine(i.otherwise); },
+      [](const cond::CPrefixed& p) { return examine(p.prefix) + examine(p.test); });
 }
 std::size_t examine(const Blocks& blocks) {
   std::size_t n = 0;

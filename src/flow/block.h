@@ -192,10 +192,20 @@ struct CIf {
   auto fields() const { return std::tie(test, then, otherwise); }
   bool operator==(const CIf&) const = default;
 };
+// A test of a value whose computation branches (an and/or value, a conditional expression's
+// value, inside the tested one): the records of the prefix, without statements, compute the
+// operands the test goes on with.
+struct CPrefixed {
+  static constexpr std::string_view kName = "CPrefixed";
+  Blocks prefix;
+  Cond test;
+  auto fields() const { return std::tie(prefix, test); }
+  bool operator==(const CPrefixed&) const = default;
+};
 }  // namespace cond
 
 struct CondNode {
-  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr, cond::CIf> v;
+  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr, cond::CIf, cond::CPrefixed> v;
   bool operator==(const CondNode&) const = default;
 };
 

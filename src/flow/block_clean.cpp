@@ -51,7 +51,8 @@ Cond cleanCondition(const Cond& c) {
       [](const cond::COr& o) -> Cond { return cond::COr{cleanCondition(o.left), cleanCondition(o.right)}; },
       [](const cond::CIf& i) -> Cond {
         return cond::CIf{cleanCondition(i.test), cleanCondition(i.then), cleanCondition(i.otherwise)};
-      });
+      },
+      [](const cond::CPrefixed& p) -> Cond { return cond::CPrefixed{cleanBlocks(p.prefix), cleanCondition(p.test)}; });
 }
 
 BlockP cleanBlock(const BlockP& b) {

@@ -2,10 +2,13 @@
 
 #include <initializer_list>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "flow/branch_joining.h"
 #include "flow/fixed_tests.h"
+#include "flow/segments.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -59,7 +62,8 @@ const cond::CBlock* lastTest(const Cond& c) {
       c, [](const cond::CBlock& b) { return &b; }, [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return lastTest(n.operand); }, [](const cond::CAnd& a) { return lastTest(a.right); },
       [](const cond::COr& o) { return lastTest(o.right); },
-      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; },
+      [](const cond::CPrefixed& p) { return lastTest(p.test); });
 }
 const cond::CBlock* testBeforeLast(const Cond& c) {
   auto pair = [](const Cond& l, const Cond& r) { return is<cond::CBlock>(r) ? lastTest(l) : testBeforeLast(r); };
@@ -68,7 +72,8 @@ const cond::CBlock* testBeforeLast(const Cond& c) {
       [](const cond::CTrue&) -> const cond::CBlock* { return nullptr; },
       [](const cond::CNot& n) { return testBeforeLast(n.operand); },
       [&](const cond::CAnd& a) { return pair(a.left, a.right); }, [&](const cond::COr& o) { return pair(o.left, o.right); },
-      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; });
+      [](const cond::CIf&) -> const cond::CBlock* { return nullptr; },
+      [](const cond::CPrefixed& p) { return testBeforeLast(p.test); });
 }
 
 // Whether the test's instructions end (before its jump) with these opcodes.
@@ -211,7 +216,9 @@ Graph trueArm(const Graph& t, Passage p) {
 }
 
 std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
-  if (keepsValue(c)) return std::nullopt;
+  // A conditional expression's test keeps no copy for its arms (as a chain's link does for the
+  // next comparison).
+  if (keepsValue(c) || p.drop) return std::nullopt;
   const Graph then = trueArm(t, p);
   const Graph otherwise = pastPassage(e, p);
   const graph::GBranch* x = plainTestHere(then);
@@ -272,6 +279,8 @@ std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, co
 }
 
 std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  // (A chain's link may go before the conditional expression's test: the copy it keeps is the
+  // test's to take.)
   if (keepsValue(c)) return std::nullopt;
   const Graph then = pastPassage(t, {p.jump, false});
   const Graph otherwise = pastPassage(e, p);
@@ -354,6 +363,178 @@ BranchParts foldConditionalTest(const BranchParts& parts) {
 
 namespace {
 
+// ---- Tested values whose computation branches.
+//
+// `while [a or b]:` computes the tested value with a branch of its own (a value-keeping jump,
+// or a conditional expression's jumps) before the test that pops it: the branch's arms meet
+// again, with nothing but parts of the value between, at the test or at more of the value
+// before it. Such a branch starts a test: the records of the value up to the test's block are
+// its prefix (CPrefixed), so that the test stands whole where a loop's or an and/or's does.
+
+// A block that can be part of a value: a basic block without statements, loop set-up or end.
+bool valueBlock(const graph::GBlock& b) {
+  return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+         b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
+}
+
+// How far a walk over the parts of a value goes: where it stops, and whether it passed
+// anything that computes (not only jumps).
+struct ValueWalk {
+  Graph at;
+  bool computes;
+};
+
+// The ends found so far in one search, per branch node: arms that nest and/or tests are
+// shared by many paths (`(a and b) or (c and d) or …`), each walked once.
+using ValueEnds = std::unordered_map<const GraphNode*, std::optional<Graph>>;
+
+std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool first = false);
+
+ValueWalk walkValue(Graph g, ValueEnds& ends) {
+  bool computes = false;
+  for (;;) {
+    if (const auto* c = getIf<graph::GCons>(g)) {
+      const auto* b = getIf<graph::GBlock>(c->first);
+      if (b == nullptr || !valueBlock(*b)) return {g, computes};
+      computes = computes || !onlyJumps(b->block);
+      g = c->rest;
+      continue;
+    }
+    const auto* n = getIf<graph::GBranch>(g);
+    if (n == nullptr) return {g, computes};
+    const GraphNode* key = g.sharedNode().get();
+    auto known = ends.find(key);
+    if (known == ends.end()) known = ends.emplace(key, valueEnd(*n, ends)).first;
+    const std::optional<Graph> end = known->second;
+    if (!end) return {g, computes};
+    computes = true;
+    g = *end;
+  }
+}
+
+// Where the arms of a branch that computes a value meet (the graph from there): its test makes
+// no statement, both arms are parts of a value up to one row, and each computes something
+// there (a value-keeping jump's arm keeps the tested value instead).
+std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool first) {
+  if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition.get()))) {
+    return std::nullopt;
+  }
+  const ValueWalk a = walkValue(n.fall, ends);
+  if (!a.computes) return std::nullopt;
+  const ValueWalk b = walkValue(n.jump, ends);
+  if (!b.computes && !n.flag.get()) return std::nullopt;
+  const GraphStart row = graphFirstRow(a.at);
+  if (!std::holds_alternative<std::int64_t>(row) || row != graphFirstRow(b.at)) return std::nullopt;
+  return b.at;
+}
+
+// The graph of the parts of a value before row END (where its test starts), on every path.
+Graph valueBefore(const Graph& g, std::int64_t end) {
+  const GraphStart start = graphFirstRow(g);
+  if (const auto* row = std::get_if<std::int64_t>(&start); row != nullptr && *row >= end) return graph::GNone{};
+  return match(
+      g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
+      [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
+      [&](const graph::GCons& c) -> Graph { return graph::GCons{valueBefore(c.first, end), valueBefore(c.rest, end)}; },
+      [&](const graph::GBranch& b) -> Graph {
+        return graph::GBranch{b.flag, b.condition, valueBefore(b.fall, end), valueBefore(b.jump, end), b.facts};
+      });
+}
+
+// The value's graph before its test, and the test, where the branch G (which is B) starts a
+// tested value.
+struct PrefixedTest {
+  Graph prefix;
+  Graph test;
+};
+
+std::optional<PrefixedTest> prefixedTest(const Graph& g, const graph::GBranch& b) {
+  ValueEnds ends;
+  // The statements of the first test's block come before the value (the builder puts them
+  // before the test).
+  auto end = valueEnd(b, ends, true);
+  if (!end) return std::nullopt;
+  const ValueWalk rest = walkValue(*end, ends);
+  const auto* t = getIf<graph::GBranch>(rest.at);
+  if (t == nullptr || t->flag.get()) return std::nullopt;
+  if (t->facts.conditionHasStmt ? *t->facts.conditionHasStmt : condHasStmt(t->condition.get())) return std::nullopt;
+  const GraphStart row = graphFirstRow(rest.at);
+  return PrefixedTest{valueBefore(g, std::get<std::int64_t>(row)), rest.at};
+}
+
+Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g);
+
+// The test of a tested value, its prefix's branches merged and joined on their own and taken
+// into the condition of the test (merged as any branch).
+BranchParts prefixedParts(const std::shared_ptr<NodeMemo>& memo, const PrefixedTest& p) {
+  Blocks prefix = graphToBlocks(joinBranches(mergeConditions(p.prefix)));
+  const Graph test = mergeShared(memo, p.test);
+  const auto& t = std::get<graph::GBranch>(test.node().v);
+  return BranchParts{cond::CPrefixed{std::move(prefix), t.condition.get()}, t.fall, t.jump};
+}
+
+// The merged branch B (the node G): the fold on the arms as built, then (on the merged arms)
+// the second fold. AT_STATEMENT: the branch starts where the stack holds nothing of an
+// expression, and so do the arms of its tests that pop their value and keep no copy.
+GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement);
+
+// mergeConditions of a graph that starts where the stack holds nothing of an expression (a
+// loop's head, or an arm of a test there that pops its value and keeps no copy): a branch
+// there that starts a tested value is that test. (Elsewhere a value computed with branches
+// may be an operand of more, as the middle of a chain is, or of a display.)
+Graph mergeAtStatement(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  if (madeLeaf(g)) return g;
+  return Graph::later([memo, g]() -> GraphMade {
+    NodeMemo& own = memo->companion();
+    if (auto done = own.findNode(g)) return GraphMade(std::move(done));
+    const auto* b = getIf<graph::GBranch>(g);
+    if (b == nullptr) return mergeShared(memo, g);
+    auto p = prefixedTest(g, *b);
+    if (!p) {
+      GraphMade merged = mergedBranch(memo, *b, true);
+      own.keep(g, merged.node());
+      return merged;
+    }
+    const BranchParts parts = prefixedParts(memo, *p);
+    graph::BranchFacts facts = b->facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b->condition.get());
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b->condition.get());
+    GraphMade merged =
+        graph::GBranch{LazyFlag::ready(false), LazyCond::ready(parts.condition), parts.fall, parts.jump, facts};
+    own.keep(g, merged.node());
+    return merged;
+  });
+}
+
+// Whether the graph is a block that sets up a loop.
+bool setsUpLoop(const Graph& g) {
+  const auto* b = getIf<graph::GBlock>(g);
+  return b != nullptr && b->loop.has_value();
+}
+
+GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement) {
+  OnDemand<BranchParts> parts([memo, b, atStatement] {
+    BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
+    // (A chain's link keeps a copy of its right operand for the next comparison, which the
+    // builder finds under a prefix's value: the chain is rebuilt all the same.)
+    const bool popped = atStatement && !keepsValue(first.condition);
+    auto arm = [&](const Graph& x) { return popped ? mergeAtStatement(memo, x) : mergeShared(memo, x); };
+    BranchParts second = foldBranchCondition(first.condition, arm(first.fall), arm(first.jump));
+    // A test that the second fold completed (the last comparison of a chain) may be a
+    // conditional expression's, or have a fixed outcome and join the test after it.
+    if (second.condition.identity() == first.condition.identity()) return second;
+    BranchParts third = foldConditionalTest(second);
+    if (third.condition.identity() != second.condition.identity()) return third;
+    return foldFixedTest(second.condition, second.fall, second.jump);
+  });
+  graph::BranchFacts facts = b.facts;
+  if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
+  if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition.get());
+  return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
+                        Graph::later([parts]() -> GraphMade { return parts.get().fall; }),
+                        Graph::later([parts]() -> GraphMade { return parts.get().jump; }), facts};
+}
+
 // mergeConditions, a part that several paths share merged once (see NodeMemo).
 Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
   if (madeLeaf(g)) return g;
@@ -363,28 +544,11 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
         g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
         [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
         [&](const graph::GCons& c) -> GraphMade {
+          // A loop's head starts at a statement's level.
+          if (setsUpLoop(c.first)) return graph::GCons{c.first, mergeAtStatement(memo, c.rest)};
           return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)};
         },
-        [&](const graph::GBranch& b) -> GraphMade {
-          // The fold on the arms as built, then (on the merged arms) the second fold.
-          OnDemand<BranchParts> parts([memo, b] {
-            BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
-            BranchParts second =
-                foldBranchCondition(first.condition, mergeShared(memo, first.fall), mergeShared(memo, first.jump));
-            // A test that the second fold completed (the last comparison of a chain) may be a
-            // conditional expression's, or have a fixed outcome and join the test after it.
-            if (second.condition.identity() == first.condition.identity()) return second;
-            BranchParts third = foldConditionalTest(second);
-            if (third.condition.identity() != second.condition.identity()) return third;
-            return foldFixedTest(second.condition, second.fall, second.jump);
-          });
-          graph::BranchFacts facts = b.facts;
-          if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());
-          if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition.get());
-          return graph::GBranch{b.flag, LazyCond([parts] { return parts.get().condition; }),
-                                Graph::later([parts]() -> GraphMade { return parts.get().fall; }),
-                                Graph::later([parts]() -> GraphMade { return parts.get().jump; }), facts};
-        });
+        [&](const graph::GBranch& b) -> GraphMade { return mergedBranch(memo, b, false); });
     memo->keep(g, merged.node());
     return merged;
   });
@@ -395,5 +559,7 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
 Graph mergeConditions(const Graph& g) { return mergeShared(std::make_shared<NodeMemo>(), g); }
 
 Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo) { return mergeShared(memo, g); }
+
+Graph mergeConditionsAtStatement(const Graph& g) { return mergeAtStatement(std::make_shared<NodeMemo>(), g); }
 
 }  // namespace quorvex

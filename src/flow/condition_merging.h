@@ -11,6 +11,11 @@ Graph mergeConditions(const Graph& g);
 // share is merged once, into one result node.
 Graph mergeConditions(const Graph& g, const std::shared_ptr<NodeMemo>& memo);
 
+// mergeConditions of a graph that starts where the stack holds nothing of an expression (a
+// code object's first row): a branch there that starts a value it tests (`[a or b]` tested)
+// is that test (CPrefixed), and so on along the arms of tests there that pop their value.
+Graph mergeConditionsAtStatement(const Graph& g);
+
 // (condition, fall-through arm, jump arm) of a branch.
 struct BranchParts {
   Cond condition;

@@ -78,6 +78,11 @@ struct Node {
   mutable NodeP joined = nullptr;
   mutable NodeP formed = nullptr;
   mutable std::optional<std::int64_t> pending = std::nullopt;
+  // Where the branch's arms meet as parts of one value (none), once looked for.
+  mutable bool valueEndKnown = false;
+  mutable const Node* valueEnd = nullptr;
+  // What merging made of the node where it starts at a statement's level (mergeAtStatement).
+  mutable const Node* mergedAtStatement = nullptr;
 };
 
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
@@ -137,7 +142,8 @@ class Run {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
-    NodeP g = join(merge(root));
+    // A code object's first row starts at a statement's level (see condition merging).
+    NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (shape_.jumpsBack || setsUpLoop) {
@@ -246,38 +252,128 @@ class Run {
     const NodeP merged = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ELoop&) { return g; },
-                   [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
-                   [&](const EBranch& b) {
-                     // The fold on the arms as built, then (on the merged arms) the second fold.
-                     const Passage passage = passageOf(b.condition);
-                     const Parts first = fold(b.condition, passage, b.fall, b.jump);
-                     const bool folded = first.condition.identity() != b.condition.identity();
-                     Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
-                                         merge(first.fall), merge(first.jump));
-                     // A test the second fold completed may be a conditional expression's, or
-                     // have a fixed outcome and join the test after it.
-                     if (second.condition.identity() != first.condition.identity()) {
-                       const Passage p = passageOf(second.condition);
-                       if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
-                         second = std::move(*parts);
-                       } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
-                         second = std::move(*widened);
-                       } else {
-                         second = foldFixed(second.condition, p, second.fall, second.jump);
-                       }
-                     }
-                     graph::BranchFacts facts = b.facts;
-                     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
-                     if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
-                     if (second.condition.identity() == b.condition.identity() && second.fall == b.fall &&
-                         second.jump == b.jump && facts.conditionRow == b.facts.conditionRow &&
-                         facts.conditionHasStmt == b.facts.conditionHasStmt) {
-                       return g;
-                     }
-                     return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
-                   }},
+                   [&](const ECons& c) {
+                     const auto* setup = getIf<EBlock>(*c.first);
+                     if (setup != nullptr && setup->loop) return cons(g, c, c.first, mergeAtStatement(c.rest));
+                     return cons(g, c, merge(c.first), merge(c.rest));
+                   },
+                   [&](const EBranch& b) { return mergeBranch(g, b, false); }},
         g->v);
     g->merged = merged;
+    return merged;
+  }
+
+  // The merged branch B (the node G): the fold on the arms as built, then (on the merged arms)
+  // the second fold; AT_STATEMENT as in condition merging's mergedBranch.
+  NodeP mergeBranch(NodeP g, const EBranch& b, bool atStatement) {
+    const Passage passage = passageOf(b.condition);
+    const Parts first = fold(b.condition, passage, b.fall, b.jump);
+    const bool folded = first.condition.identity() != b.condition.identity();
+    const Passage firstPassage = folded ? passageOf(first.condition) : passage;
+    const bool popped = atStatement && !keepsValue(first.condition);
+    auto arm = [&](NodeP x) { return popped ? mergeAtStatement(x) : merge(x); };
+    Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
+    // A test the second fold completed may be a conditional expression's.
+    if (second.condition.identity() != first.condition.identity()) {
+      const Passage p = passageOf(second.condition);
+      if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*parts);
+      } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*widened);
+      } else {
+        second = foldFixed(second.condition, p, second.fall, second.jump);
+      }
+    }
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    if (second.condition.identity() == b.condition.identity() && second.fall == b.fall && second.jump == b.jump &&
+        facts.conditionRow == b.facts.conditionRow && facts.conditionHasStmt == b.facts.conditionHasStmt) {
+      return g;
+    }
+    return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
+  }
+
+  // ---- Tested values whose computation branches (see condition merging).
+  static bool valueBlock(const EBlock& b) {
+    return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+           b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
+  }
+
+  struct ValueWalk {
+    NodeP at;
+    bool computes;
+  };
+
+  static ValueWalk walkValue(NodeP g) {
+    bool computes = false;
+    for (;;) {
+      if (const auto* c = getIf<ECons>(*g)) {
+        const auto* b = getIf<EBlock>(*c->first);
+        if (b == nullptr || !valueBlock(*b)) return {g, computes};
+        computes = computes || pastPassage(g, {true, false}) == g;
+        g = c->rest;
+        continue;
+      }
+      const auto* n = getIf<EBranch>(*g);
+      if (n == nullptr) return {g, computes};
+      if (!g->valueEndKnown) {
+        g->valueEnd = valueEnd(*n);
+        g->valueEndKnown = true;
+      }
+      const NodeP end = g->valueEnd;
+      if (end == nullptr) return {g, computes};
+      computes = true;
+      g = end;
+    }
+  }
+
+  static NodeP valueEnd(const EBranch& n, bool first = false) {
+    if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
+    const ValueWalk a = walkValue(n.fall);
+    if (!a.computes) return nullptr;
+    const ValueWalk b = walkValue(n.jump);
+    if (!b.computes && !n.flag) return nullptr;
+    if (!a.at->start.isRow() || a.at->start != b.at->start) return nullptr;
+    return b.at;
+  }
+
+  struct PrefixedTest {
+    NodeP test;
+  };
+
+  static std::optional<PrefixedTest> prefixedTest(NodeP g, const EBranch& b) {
+    if (!g->start.isRow()) return std::nullopt;
+    // The statements of the first test's block come before the value (see condition merging).
+    const NodeP end = valueEnd(b, true);
+    if (end == nullptr) return std::nullopt;
+    const ValueWalk rest = walkValue(end);
+    const auto* t = getIf<EBranch>(*rest.at);
+    if (t == nullptr || t->flag) return std::nullopt;
+    if (t->facts.conditionHasStmt ? *t->facts.conditionHasStmt : condHasStmt(t->condition)) return std::nullopt;
+    return PrefixedTest{rest.at};
+  }
+
+  // The test of a tested value that the branch G (which is B) starts (see condition merging).
+  NodeP prefixedNode(NodeP g, const EBranch& b, const PrefixedTest& p) {
+    Blocks prefix = blocks(join(merge(valueBefore(g, p.test->start.row))));
+    const NodeP test = merge(p.test);
+    const auto& t = std::get<EBranch>(test->v);
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    return make(EBranch{false, cond::CPrefixed{std::move(prefix), t.condition}, t.fall, t.jump, facts});
+  }
+
+  // merge of a graph that starts where the stack holds nothing of an expression (see
+  // condition merging's mergeAtStatement).
+  NodeP mergeAtStatement(NodeP g) {
+    if (g->mergedAtStatement != nullptr) return g->mergedAtStatement;
+    const auto* b = getIf<EBranch>(*g);
+    if (b == nullptr) return merge(g);
+    auto p = prefixedTest(g, *b);
+    const NodeP merged = p ? prefixedNode(g, *b, *p) : mergeBranch(g, *b, true);
+    g->mergedAtStatement = merged;
     return merged;
   }
 
@@ -340,7 +436,7 @@ class Run {
   }
 
   static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (keepsValue(c)) return std::nullopt;
+    if (keepsValue(c) || p.drop) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
     const EBranch* x = plainTest(then, {false, false});
@@ -637,6 +733,29 @@ class Run {
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
     const Formed exit = exitGraph(loop);
     return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
+  }
+
+  // The graph of the parts of a value before row END (see condition merging).
+  NodeP valueBefore(NodeP g, std::int64_t end) {
+    std::unordered_map<NodeP, NodeP> done;
+    auto cut = [&](auto& self, NodeP x) -> NodeP {
+      if (x->start.isRow() && x->start.row >= end) return none_;
+      if (auto found = done.find(x); found != done.end()) return found->second;
+      const NodeP r = std::visit(
+          Overloaded{[&](const ENone&) { return x; }, [&](const ERevisit&) { return x; }, [&](const EBlock&) { return x; },
+                     [&](const ELoop&) { return x; },
+                     [&](const ECons& c) { return cons(x, c, self(self, c.first), self(self, c.rest)); },
+                     [&](const EBranch& b) {
+                       const NodeP fall = self(self, b.fall);
+                       const NodeP jump = self(self, b.jump);
+                       if (fall == b.fall && jump == b.jump) return x;
+                       return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                     }},
+          x->v);
+      done.emplace(x, r);
+      return r;
+    };
+    return cut(cut, g);
   }
 
   // The graph up to the first element at row END or later, on every path.

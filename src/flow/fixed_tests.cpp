@@ -262,7 +262,9 @@ std::optional<std::int64_t> afterTests(const Cond& c, std::int64_t depth) {
         if (!test) return std::nullopt;
         auto then = afterTests(i.then, *test);
         return then == afterTests(i.otherwise, *test) ? then : std::nullopt;
-      });
+      },
+      // A prefix's records compute more than one test's value: not a test alone.
+      [&](const cond::CPrefixed&) -> std::optional<std::int64_t> { return std::nullopt; });
 }
 
 }  // namespace

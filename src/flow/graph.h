@@ -235,8 +235,12 @@ class NodeMemo {
   std::shared_ptr<const GraphNode> findNode(const Graph& input) const;
   void keep(const Graph& input, const Graph& output);
   void keep(const Graph& input, const std::shared_ptr<const GraphNode>& output);
+  // A second table of the same step for results of another kind (condition merging keeps
+  // there what it makes of a part that starts at a statement's level), made when first asked.
+  NodeMemo& companion();
 
  private:
+  std::shared_ptr<NodeMemo> companion_;
   // An open-addressed table keyed by the input node's address (null: a free slot), at most
   // half full: a memo is made per step and segment, most hold a handful of entries.
   struct Entry {
@@ -255,6 +259,9 @@ class NodeMemo {
 bool startsAtPopBlock(const Graph& g);
 // Whether the block's first instruction is POP_BLOCK.
 bool startsWithPopBlock(const BlockP& b);
+
+// The graph up to the first element at row END or later, on every path.
+Graph graphBefore(const Graph& g, std::int64_t end);
 
 // The rows on the current path, newest first, shared between paths.
 class RowPath {

@@ -58,28 +58,6 @@ bool isTrueLoopAlone(const Graph& g) {
   return loop != nullptr && condAlwaysHolds(loop->condition.get());
 }
 
-// The graph up to the first element at row END or later, on every path.
-Graph before(const Graph& g, std::int64_t end) {
-  return Graph::later([g, end]() -> GraphMade {
-    auto past = [end](const Graph& x) {
-      const GraphStart start = graphFirstRow(x);
-      const auto* row = std::get_if<std::int64_t>(&start);
-      return row != nullptr && *row >= end;
-    };
-    return match(
-        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
-        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
-        [&](const graph::GCons& c) -> GraphMade {
-          if (past(c.first)) return graph::GNone{};
-          return graph::GCons{before(c.first, end), before(c.rest, end)};
-        },
-        [&](const graph::GBranch& b) -> GraphMade {
-          return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
-                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
-        });
-  });
-}
-
 LoopsFormed exitGraph(const graph::LoopSetup& loop);
 
 // The rest after a SETUP_LOOP block, once its loops are formed. A SETUP_LOOP says a loop starts
@@ -120,7 +98,7 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
   LoopsFormed exit = exitGraph(loop);
-  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? before(g, *exitRow) : g}, exit.graph}};
+  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? graphBefore(g, *exitRow) : g}, exit.graph}};
 }
 
 }  // namespace

@@ -235,7 +235,8 @@ namespace {
 
 Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape) {
   Graph g1 = buildGraph(Blocks(segment.begin(), segment.end()), shape);
-  Graph g2 = mergeConditions(g1);
+  // A code object's first row starts at a statement's level (its stack is empty).
+  Graph g2 = segment.front().row() == 0 ? mergeConditionsAtStatement(g1) : mergeConditions(g1);
   Graph g3 = joinBranches(g2);
   // Without a jump back and without a loop's SETUP_LOOP there is no loop to form. Loop forming
   // reads every path of the graph on its own, and the tests of `(a and b) or (c and d) or …`

@@ -181,8 +181,25 @@ void finallyOn(Builder& run, const Blocks& body, const Blocks& handler, Body& ou
   out.push_back(stmt::Finally{std::move(final)});
 }
 
+// Whether a condition's test has a prefix (a value computed with branches of its own).
+bool hasPrefix(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock&) { return false; }, [](const cond::CTrue&) { return false; },
+      [](const cond::CNot& n) { return hasPrefix(n.operand); },
+      [](const cond::CAnd& a) { return hasPrefix(a.left) || hasPrefix(a.right); },
+      [](const cond::COr& o) { return hasPrefix(o.left) || hasPrefix(o.right); },
+      [](const cond::CIf& i) { return hasPrefix(i.test) || hasPrefix(i.then) || hasPrefix(i.otherwise); },
+      [](const cond::CPrefixed&) { return true; });
+}
+
 void whileOn(Builder& run, const Cond& condition, const Blocks& body, Body& out) {
   auto test = buildCondition(run.settle(), condition, run.fillers());
+  // A statement that a test's prefix makes would run once, before the loop, instead of at
+  // every test: a branch of the tested value that did not come back as a value.
+  if (hasPrefix(condition) &&
+      !std::all_of(test.value.begin(), test.value.end(), [](const Statement& s) { return is<stmt::Pass>(s); })) {
+    failPlain("whileOn: A loop's tested value makes statements.");
+  }
   run.restart(std::move(test.state.stack));
   Expr value = run.pop();
   Body loop = buildBodyOn(run, body);

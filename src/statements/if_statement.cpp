@@ -644,7 +644,15 @@ Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fi
       },
       [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd, fillers); },
       [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); },
-      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); });
+      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); },
+      [&](const cond::CPrefixed& c) {
+        // The prefix leaves the operands the test takes, after the statements its first block
+        // makes before them (a while loop's test has none: see whileStatement).
+        auto prefix = buildBody(state, c.prefix);
+        auto test = buildCondition(prefix.state, c.test, fillers);
+        prefix.value.insert(prefix.value.end(), test.value.begin(), test.value.end());
+        return Built<Body>{std::move(prefix.value), std::move(test.state)};
+      });
 }
 
 Built<Body> buildConditionalTest(const Build& state, const cond::CIf& c, Fillers fillers) {
@@ -668,6 +676,29 @@ Built<Body> buildConditionalTest(const Build& state, const cond::CIf& c, Fillers
   return {std::move(statements), push(y.state, expr::Conditianal{x.value, y.value, z.value})};
 }
 
+namespace {
+
+// X linked with the first operand of the `op` operations of E (their left operands down), which
+// shares the node MIDDLE with it; the operations kept around the chain.
+std::optional<Expr> linkedFirstOperand(const Expr& x, const Expr& middle, const Expr& e, BinOp op) {
+  const auto* b = getIf<expr::Binary>(e);
+  if (b == nullptr || b->inPlace || b->op != op) {
+    if (op == BinOp::BoolAnd) return linkedChain(x, middle, e);
+    // Under `or` both are negated: `not (a < b) or not (b < c)` is `not a < b < c`.
+    const Expr* nx = notOperand(x);
+    const Expr* ne = notOperand(e);
+    if (nx == nullptr || ne == nullptr) return std::nullopt;
+    auto chain = linkedChain(*nx, middle, *ne);
+    if (!chain) return std::nullopt;
+    return Expr(expr::Unary{UnOp::Not, *chain});
+  }
+  auto left = linkedFirstOperand(x, middle, b->left, op);
+  if (!left) return std::nullopt;
+  return Expr(expr::Binary{false, op, *left, b->right});
+}
+
+}  // namespace
+
 Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op, Fillers fillers) {
   auto a = buildCondition(state, left, fillers);
   auto x = pop(a.state);
@@ -681,6 +712,12 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
     const Expr& middle = x.state.stack.top();
     if (op == BinOp::BoolAnd) {
       if (auto chain = linkedChain(x.value, middle, y.value)) return {std::move(statements), push(y.state, *chain)};
+      // The rest of the chain first in a longer `and` (a tested value computed with branches
+      // of its own, as `(c if x else 0)` in `a < b <= (c if x else 0) < 9 and y`): `a < b and
+      // (b <= m < 9 and y)` is `a < b <= m < 9 and y`.
+      if (auto joined = linkedFirstOperand(x.value, middle, y.value, BinOp::BoolAnd)) {
+        return {std::move(statements), push(y.state, *joined)};
+      }
     } else {
       const auto* nx = getIf<expr::Unary>(x.value);
       const auto* ny = getIf<expr::Unary>(y.value);
@@ -688,6 +725,10 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
         if (auto chain = linkedChain(nx->operand, middle, ny->operand)) {
           return {std::move(statements), push(y.state, expr::Unary{UnOp::Not, *chain})};
         }
+      }
+      // The same first in a longer `or`.
+      if (auto joined = linkedFirstOperand(x.value, middle, y.value, BinOp::BoolOr)) {
+        return {std::move(statements), push(y.state, *joined)};
       }
     }
   }

@@ -105,6 +105,11 @@ inline void layoutCond(std::string& out, const Cond& c, int depth) {
         layoutCond(out, i.test, depth + 1);
         layoutCond(out, i.then, depth + 1);
         layoutCond(out, i.otherwise, depth + 1);
+      },
+      [&](const cond::CPrefixed& p) {
+        out += pad(depth) + "CPrefixed\n";
+        layoutBlocks(out, p.prefix, depth + 1);
+        layoutCond(out, p.test, depth + 1);
       });
 }
 

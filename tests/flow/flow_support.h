@@ -77,7 +77,8 @@ inline std::string sketch(const Cond& c, bool nested) {
       [&](const cond::COr& o) { return paren(nested, "COr " + sketch(o.left, true) + " " + sketch(o.right, true)); },
       [&](const cond::CIf& i) {
         return paren(nested, "CIf " + sketch(i.test, true) + " " + sketch(i.then, true) + " " + sketch(i.otherwise, true));
-      });
+      },
+      [&](const cond::CPrefixed& p) { return paren(nested, "CPrefixed " + sketch(p.prefix) + " " + sketch(p.test, true)); });
 }
 
 inline std::string sketch(const Graph& g, bool nested) {

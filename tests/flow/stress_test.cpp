@@ -26,7 +26,8 @@ std::size_t examineCond(const Cond& c) {
       [](const cond::CNot& n) { return examineCond(n.operand); },
       [](const cond::CAnd& a) { return examineCond(a.left) + examineCond(a.right); },
       [](const cond::COr& o) { return examineCond(o.left) + examineCond(o.right); },
-      [](const cond::CIf& i) { return examineCond(i.test) + examineCond(i.then) + examineCond(i.otherwise); });
+      [](const cond::CIf& i) { return examineCond(i.test) + examineCond(i.then) + examineCond(i.otherwise); },
+      [](const cond::CPrefixed& p) { return examineAll(p.prefix) + examineCond(p.test); });
 }
 std::size_t examineAll(const Blocks& blocks) {
   std::size_t n = 0;
