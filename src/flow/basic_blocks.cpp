@@ -129,9 +129,21 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions,
   std::vector<std::int64_t> targets;
   targets.reserve(n / 4 + 4);
   std::size_t ends = 0;
+  // Whether a test goes on at one row either way: its jump lands on the next instruction, or
+  // where a jump right after it goes (see flow/fixed_tests.h).
+  bool fixedTests = false;
+  const Instruction* const last = n != 0 ? &instructions.back() : nullptr;
   for (const Instruction& i : instructions) {
     const OpCut& c = kOpCuts[static_cast<std::size_t>(i.opcode)];
-    if ((c.flags & kJumps) != 0) targets.push_back(i.argument);
+    if ((c.flags & kJumps) != 0) {
+      targets.push_back(i.argument);
+      if ((i.opcode == OpCode::POP_JUMP_IF_TRUE || i.opcode == OpCode::POP_JUMP_IF_FALSE) && &i != last) {
+        const Instruction& next = (&i)[1];
+        fixedTests |= next.row == i.argument ||
+                      ((next.opcode == OpCode::JUMP_FORWARD || next.opcode == OpCode::JUMP_ABSOLUTE) &&
+                       next.argument == i.argument);
+      }
+    }
     ends += (c.flags & kEnds) != 0 ? 1 : 0;
   }
   std::sort(targets.begin(), targets.end());
@@ -175,6 +187,7 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions,
     blocks.push_back(basicRecord(InstructionRun(store, begin, end, place), fall, hasStmt));
     begin = end;
   }
+  if (fixedTests) return withFixedTestArms(std::move(blocks));
   return blocks;
 }
 
@@ -195,11 +208,11 @@ namespace {
 
 // The blocks of a list that OWNER keeps.
 Blocks blocksOf(const std::vector<Instruction>& instructions, const InstructionStore::Owner& owner) {
-  if (auto blocks = blocksOnRows(instructions, owner)) return withFixedTestArms(std::move(*blocks));
+  if (auto blocks = blocksOnRows(instructions, owner)) return std::move(*blocks);
   // A target names a folded prefix: with every jump moved onto its instruction's row, each
   // target is a row.
   Ref<std::vector<Instruction>> onRows = onInstructionRows(instructions);
-  return withFixedTestArms(blocksOnRows(*onRows, onRows).value());
+  return blocksOnRows(*onRows, onRows).value();
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e) {
   // such a test. A fixed test whose arms meet only past a jump ends the first arm of a
   // conditional expression in a test (`(x or True) if c else d`): it stays in that arm.
   const Passage p = passageOf(c);
-  if (!keepsValue(c) && getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr) {
+  if (getIf<graph::GBranch>(pastPassage(t, {p.jump, false})) != nullptr && !keepsValue(c)) {
     const auto* n = plainTest(t, p);
     if (n != nullptr && graphFirstRow(n->fall) == graphFirstRow(n->jump) && pureTest(n->condition.get())) {
       return {cond::CAnd{c, fixedOutcome(n->condition.get())}, n->fall, e};

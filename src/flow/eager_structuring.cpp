@@ -521,7 +521,7 @@ class Run {
   // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
   // it (see condition merging).
   static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (!keepsValue(c) && is<EBranch>(*pastPassage(t, {p.jump, false}))) {
+    if (is<EBranch>(*pastPassage(t, {p.jump, false})) && !keepsValue(c)) {
       const auto* n = plainTest(t, p);
       auto alike = [&](NodeP a, NodeP b) {
         return pastPassage(a, {true, p.jump})->start == pastPassage(b, {true, p.jump})->start;

@@ -274,20 +274,18 @@ bool pureTest(const Cond& c) { return afterTests(c, 0) == std::optional<std::int
 namespace {
 
 // Whether the test at position K goes on at one row either way: its jump lands on its own next
-// instruction, or on the row that a lone jump right after it goes to (`True if a else True`,
-// where both constant tests were dropped, leaves `a` and the jump that ended the first arm).
-// The second shape asks for a test that takes nothing from below: the last comparison of a
-// chain, which takes the copy the one before it kept, goes on through blocks of the chain
-// whose outcome is not fixed.
+// instruction, or on the row right after a lone jump that follows it and goes there too
+// (`True if a else True`, where both constant tests were dropped, leaves `a` and the jump that
+// ended the first arm). The last comparison of a chain has the block that drops the chain's
+// copy between that jump and the row: its outcome is fixed only with the chain's.
 bool testsOnly(const Blocks& blocks, std::size_t k) {
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
   if (t == nullptr || !popsTest(b.opcode())) return false;
   if (t->fall == t->jump) return true;
-  if (k + 1 >= blocks.size() || blocks[k + 1].row() != t->fall || !afterTest(b, 0)) return false;
+  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() != t->jump) return false;
   const InstructionRun* next = instructionsOf(blocks[k + 1]);
-  return next != nullptr && next->size() == 1 && blockJumpRow(blocks[k + 1]) == t->jump &&
-         is<target::TJump>(blocks[k + 1].target());
+  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}};
 }
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
@@ -317,7 +315,7 @@ bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
   if (k + 3 >= blocks.size()) return false;
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
-  if (t == nullptr || !popsTest(b.opcode()) || afterTest(b, 0)) return false;
+  if (t == nullptr || !popsTest(b.opcode())) return false;
   const InstructionRun* jump = instructionsOf(blocks[k + 1]);
   const InstructionRun* drop = instructionsOf(blocks[k + 2]);
   if (blocks[k + 1].row() != t->fall || jump == nullptr || jump->size() != 1 ||
@@ -325,8 +323,10 @@ bool chainTestsOnly(const Blocks& blocks, std::size_t k) {
     return false;
   }
   if (drop == nullptr || drop->front().opcode != OpCode::POP_TOP) return false;
-  if (jumpsOnTrue(b.opcode())) return drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}};
-  return drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+  const bool drops = jumpsOnTrue(b.opcode())
+                         ? drop->size() == 1 && blocks[k + 2].target() == Target{target::TNext{t->jump}}
+                         : drop->size() == 2 && blocks[k + 2].target() == Target{target::TJump{t->jump}};
+  return drops && !afterTest(b, 0);
 }
 
 BlockP withTarget(const BlockP& b, Target target) {
@@ -338,15 +338,19 @@ BlockP withTarget(const BlockP& b, Target target) {
 }  // namespace
 
 Blocks withFixedTestArms(Blocks blocks) {
-  const std::size_t n = blocks.size();
-  bool any = false;
-  for (std::size_t i = 0; i < n && !any; ++i) any = testsOnly(blocks, i) || chainTestsOnly(blocks, i);
-  if (!any) return blocks;
+  // The positions of the tests that go on at one row either way, alone or as a chain's last.
+  std::vector<std::size_t> fixed;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (!popsTest(blocks[i].record().opcode)) continue;  // most blocks, passed over at once
+    if (testsOnly(blocks, i) || chainTestsOnly(blocks, i)) fixed.push_back(i);
+  }
+  if (fixed.empty()) return blocks;
   Reach reached(blocks);
   reached.from(0);
   // The constant tests put back, each before the position it goes on at.
   std::vector<std::pair<std::size_t, BlockP>> putBack;
-  for (std::size_t i = n; i-- > 0;) {
+  for (auto at = fixed.rbegin(); at != fixed.rend(); ++at) {
+    const std::size_t i = *at;
     if (testsOnly(blocks, i)) {
       if (auto arm = deadArm(blocks, reached, i + 1)) {
         blocks[i] = aimedAt(blocks[i], blocks[*arm].row());

@@ -46,7 +46,8 @@ std::optional<ComprehensionParts> comprehensionParts(const Body& body) {
   while (true) {
     // A test whose outcome is fixed, then the rest of the level: an if clause that always
     // holds (`if x or True`).
-    if (auto fixed = leadingFixedTest(*level); fixed && fixed->statements < level->size()) {
+    const bool mayLeadWithTest = level->size() >= 2 && is<stmt::If>(level->front());
+    if (auto fixed = mayLeadWithTest ? leadingFixedTest(*level) : std::nullopt; fixed && fixed->statements < level->size()) {
       clauses.push_back(comp::CPIf{std::move(fixed->value)});
       past = Body(level->begin() + static_cast<std::ptrdiff_t>(fixed->statements), level->end());
       level = &past;

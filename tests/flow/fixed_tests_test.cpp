@@ -61,6 +61,12 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 6; 4 JUMP_FORWARD 6; 6 LOAD_NAME 1; 8 JUMP_FORWARD 12; 10 LOAD_NAME 2; "
        "12 STORE_NAME 3; 14 LOAD_CONST 1; 16 RETURN_VALUE",
        {"TBranch 4 10 COr (CNot (CBlock B0)) CTrue"}},
+      {"r = ((p if q else w) + 1, V if (True if x else True) else D): the test's block starts by adding to a "
+       "value made before it",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 JUMP_FORWARD 10; 8 LOAD_NAME 2; 10 LOAD_CONST 0; "
+       "12 BINARY_ADD; 14 LOAD_NAME 3; 16 POP_JUMP_IF_FALSE 20; 18 JUMP_FORWARD 20; 20 LOAD_NAME 4; 22 JUMP_FORWARD 26; "
+       "24 LOAD_NAME 5; 26 BUILD_TUPLE 2; 28 STORE_NAME 6; 30 LOAD_CONST 2; 32 RETURN_VALUE",
+       {"TBranch 4 8 CBlock B0", "TBranch 18 24 COr (CNot (CBlock B10)) CTrue"}},
       {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
        "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",

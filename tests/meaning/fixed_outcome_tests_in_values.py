@@ -126,13 +126,19 @@ def ref_and_or_fixed(a, b, c):
 
 
 def constant_arms(a, b, c):
-    return call(s('p', a), s('v', b) if (True if s('x', c) else True) else s('d', 0))
+    return (call(s('p', a), s('v', b) if (True if s('x', c) else True) else s('d', 0)),
+            [({'k': i}.get(s(('v', i), 'k') if (True if s(('x', i), c) else True) else 'z'), i + 1) for i in range(2)])
 
 
 def ref_constant_arms(a, b, c):
     p = s('p', a)
     s('x', c)
-    return call(p, s('v', b))
+    first = call(p, s('v', b))
+    second = []
+    for i in range(2):
+        s(('x', i), c)
+        second.append(({'k': i}.get(s(('v', i), 'k')), i + 1))
+    return first, second
 
 
 def nested(a, b, c):
