@@ -12,6 +12,7 @@
 #include "flow/condition_merging.h"
 #include "flow/fixed_tests.h"
 #include "flow/graph_budget.h"
+#include "flow/loop_exits.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -717,22 +718,78 @@ class Run {
     const NodeP g = rest.graph;
     if (!rest.pending && isTrueLoopAlone(g)) {
       const Formed exit = exitGraph(loop);
-      return {exit.pending, make(ECons{g, exit.graph})};
+      return {exit.pending, make(ECons{withLoopLeaving(g, loop), exit.graph})};
     }
-    if (is<ENone>(*g) || startsWithLoop(g) || forLoop(loop)) return rest;
+    if (is<ENone>(*g)) return rest;
+    if (startsWithLoop(g)) return forLoop(loop) ? rest : Formed{rest.pending, withLoopLeaving(g, loop)};
+    if (forLoop(loop)) return rest;
     const auto* seq = getIf<ECons>(*g);
     const NodeP head = seq != nullptr ? seq->first : g;
     if (const auto* test = getIf<EBranch>(*head)) {
       const NodeP after = seq != nullptr ? seq->rest : none_;
       const NodeP exitSide = is<ENone>(*test->jump) ? after : test->jump;
       if (startsAtPopBlock(exitSide)) {
-        return {rest.pending, make(ECons{make(ELoop{test->condition, test->fall}), make(ECons{test->jump, after})})};
+        return {rest.pending,
+                make(ECons{make(ELoop{test->condition, bodyLeaving(test->fall, loop)}), make(ECons{test->jump, after})})};
       }
     }
     if (rest.pending) return rest;
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
     const Formed exit = exitGraph(loop);
-    return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
+    const NodeP body = bodyLeaving(exitRow ? before(g, *exitRow) : g, loop);
+    return {exit.pending, make(ECons{make(ELoop{trueCond(), body}), exit.graph})};
+  }
+
+  // ---- A loop's normal exits inside its body (see loop forming and loop_exits.h).
+  static bool reachesEnd(NodeP g, std::int64_t pop, std::unordered_map<NodeP, bool>& seen) {
+    if (g->start.isRow() && g->start.row >= pop) return true;
+    if (!seen.emplace(g, false).second) return false;
+    return std::visit(Overloaded{[](const ENone&) { return false; }, [](const ERevisit&) { return false; },
+                                 [](const EBlock&) { return false; }, [](const ELoop&) { return false; },
+                                 [&](const ECons& c) { return reachesEnd(c.first, pop, seen) || reachesEnd(c.rest, pop, seen); },
+                                 [&](const EBranch& b) { return reachesEnd(b.fall, pop, seen) || reachesEnd(b.jump, pop, seen); }},
+                      g->v);
+  }
+
+  NodeP exitsAsBreaks(NodeP g, const LoopEnd& end, NodeP brk, std::unordered_map<NodeP, NodeP>& cuts) {
+    if (g->start.isRow() && g->start.row >= end.pop) return make(ECons{before(g, end.exit), brk});
+    if (auto found = cuts.find(g); found != cuts.end()) return found->second;
+    const NodeP cut = std::visit(
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
+                   [&](const ELoop&) { return g; },
+                   [&](const ECons& c) {
+                     return cons(g, c, exitsAsBreaks(c.first, end, brk, cuts), exitsAsBreaks(c.rest, end, brk, cuts));
+                   },
+                   [&](const EBranch& b) {
+                     const NodeP fall = exitsAsBreaks(b.fall, end, brk, cuts);
+                     const NodeP jump = exitsAsBreaks(b.jump, end, brk, cuts);
+                     if (fall == b.fall && jump == b.jump) return g;
+                     return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                   }},
+        g->v);
+    cuts.emplace(g, cut);
+    return cut;
+  }
+
+  NodeP bodyLeaving(NodeP body, const ELoopSetup& loop) {
+    const std::optional<LoopEnd> end = loopEnd(seg_, loop.at);
+    if (!end) return body;
+    std::unordered_map<NodeP, bool> seen;
+    if (!reachesEnd(body, end->pop, seen)) return body;
+    if (!end->plainElse) throw GiveUp{};  // the deferred steps report it
+    std::unordered_map<NodeP, NodeP> cuts;
+    return exitsAsBreaks(body, *end, make(EBlock{breakBlock(*end)}), cuts);
+  }
+
+  NodeP withLoopLeaving(NodeP g, const ELoopSetup& loop) {
+    if (const auto* c = getIf<ECons>(*g)) {
+      const NodeP first = withLoopLeaving(c->first, loop);
+      return first == c->first ? g : make(ECons{first, c->rest});
+    }
+    const auto* l = getIf<ELoop>(*g);
+    if (l == nullptr) return g;
+    const NodeP body = bodyLeaving(l->body, loop);
+    return body == l->body ? g : make(ELoop{l->condition, body});
   }
 
   // The graph of the parts of a value before row END (see condition merging).

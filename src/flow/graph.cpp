@@ -244,7 +244,8 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
               }
               return false;
             });
-            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop)};
+            OnDemand<std::optional<LoopEnd>> end([segment, from] { return loopEnd(*segment, from); });
+            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end)};
             return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};

@@ -25,6 +25,7 @@
 #include "common/textual_form.h"
 #include "flow/block.h"
 #include "flow/graph_budget.h"
+#include "flow/loop_exits.h"
 
 namespace quorvex {
 
@@ -94,11 +95,13 @@ struct GRevisit {
 };
 // What a block ending in SETUP_LOOP says of the loop after it: the graph from the loop's exit
 // row on, along its path (a loop without an exit test is left only by break, which jumps
-// there, and the graph reaches that row by no other edge), and whether it is a for loop (a
-// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds.
+// there, and the graph reaches that row by no other edge), whether it is a for loop (a
+// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds,
+// and where a while loop ends (see loop_exits.h).
 struct LoopSetup {
   Graph exit;
   LazyFlag forLoop;
+  OnDemand<std::optional<LoopEnd>> end = OnDemand<std::optional<LoopEnd>>::ready(std::nullopt);
 };
 
 // One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;

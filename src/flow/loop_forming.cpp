@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/failure.h"
 #include "flow/branch_joining.h"
@@ -60,6 +61,70 @@ bool isTrueLoopAlone(const Graph& g) {
 
 LoopsFormed exitGraph(const graph::LoopSetup& loop);
 
+// ---- A loop's normal exits inside its body (see loop_exits.h).
+
+// Whether the graph starts at row ROW or later.
+bool startsFrom(const Graph& g, std::int64_t row) {
+  const GraphStart start = graphFirstRow(g);
+  const auto* at = std::get_if<std::int64_t>(&start);
+  return at != nullptr && *at >= row;
+}
+
+// Whether a path of G reaches row POP or later; each part that paths share is read once.
+bool reachesEnd(const Graph& g, std::int64_t pop, std::unordered_set<const GraphNode*>& seen) {
+  if (startsFrom(g, pop)) return true;
+  if (!seen.insert(g.sharedNode().get()).second) return false;
+  return match(
+      g, [](const graph::GNone&) { return false; }, [](const graph::GRevisit&) { return false; },
+      [](const graph::GBlock&) { return false; },
+      // A nested loop's own exits are its own: they end before its exit row, inside the body.
+      [](const graph::GLoop&) { return false; },
+      [&](const graph::GCons& c) { return reachesEnd(c.first, pop, seen) || reachesEnd(c.rest, pop, seen); },
+      [&](const graph::GBranch& b) { return reachesEnd(b.fall, pop, seen) || reachesEnd(b.jump, pop, seen); });
+}
+
+using ExitCuts = std::unordered_map<const GraphNode*, Graph>;
+
+// G with every path that reaches row END.pop or later going on with the code before the exit
+// row (the POP_BLOCK and the else clause), then BREAK.
+Graph exitsAsBreaks(const Graph& g, const LoopEnd& end, const Graph& brk, ExitCuts& cuts) {
+  if (startsFrom(g, end.pop)) return graph::GCons{graphBefore(g, end.exit), brk};
+  if (auto found = cuts.find(g.sharedNode().get()); found != cuts.end()) return found->second;
+  Graph cut = match(
+      g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
+      [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
+      [&](const graph::GCons& c) -> Graph {
+        return graph::GCons{exitsAsBreaks(c.first, end, brk, cuts), exitsAsBreaks(c.rest, end, brk, cuts)};
+      },
+      [&](const graph::GBranch& b) -> Graph {
+        return graph::GBranch{b.flag, b.condition, exitsAsBreaks(b.fall, end, brk, cuts),
+                              exitsAsBreaks(b.jump, end, brk, cuts), b.facts};
+      });
+  cuts.emplace(g.sharedNode().get(), cut);
+  return cut;
+}
+
+// The body of a loop set up by LOOP, its normal exits made breaks where it has any.
+Graph bodyLeaving(const Graph& body, const graph::LoopSetup& loop) {
+  return Graph::later([body, end = loop.end]() -> GraphMade {
+    if (!end.get()) return body;
+    std::unordered_set<const GraphNode*> seen;
+    if (!reachesEnd(body, end.get()->pop, seen)) return body;
+    if (!end.get()->plainElse) elseClauseNotCopied();
+    ExitCuts cuts;
+    return exitsAsBreaks(body, *end.get(), graph::GBlock{breakBlock(*end.get())}, cuts);
+  });
+}
+
+// The loop that starts G (the first part of its sequences), its body leaving as bodyLeaving
+// makes it.
+Graph withLoopLeaving(const Graph& g, const graph::LoopSetup& loop) {
+  if (const auto* c = getIf<graph::GCons>(g)) return graph::GCons{withLoopLeaving(c->first, loop), c->rest};
+  const auto* l = getIf<graph::GLoop>(g);
+  if (l == nullptr) return g;
+  return graph::GLoop{l->condition, bodyLeaving(l->body, loop)};
+}
+
 // The rest after a SETUP_LOOP block, once its loops are formed. A SETUP_LOOP says a loop starts
 // right after it, whatever its back edges:
 // - a loop without an exit test (CTrue) is followed by nothing in the graph, since only break
@@ -78,9 +143,11 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   const Graph& g = rest.graph;
   if (!rest.pending && isTrueLoopAlone(g)) {
     LoopsFormed exit = exitGraph(loop);
-    return {exit.pending, graph::GCons{g, exit.graph}};
+    return {exit.pending, graph::GCons{withLoopLeaving(g, loop), exit.graph}};
   }
-  if (is<graph::GNone>(g.node()) || startsWithLoop(g) || loop.forLoop.get()) return rest;
+  if (is<graph::GNone>(g.node())) return rest;
+  if (startsWithLoop(g)) return loop.forLoop.get() ? rest : LoopsFormed{rest.pending, withLoopLeaving(g, loop)};
+  if (loop.forLoop.get()) return rest;
   const auto* seq = getIf<graph::GCons>(g);
   const Graph& head = seq != nullptr ? seq->first : g;
   if (const auto* test = getIf<graph::GBranch>(head)) {
@@ -89,8 +156,8 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
     // A back edge still pending lies past the loop's end (an enclosing loop's head reached
     // after this loop is left): no path of the body goes back to an enclosing loop's head.
     if (startsAtPopBlock(exitSide)) {
-      return {rest.pending,
-              graph::GCons{graph::GLoop{test->condition, test->fall}, graph::GCons{test->jump, after}}};
+      return {rest.pending, graph::GCons{graph::GLoop{test->condition, bodyLeaving(test->fall, loop)},
+                                         graph::GCons{test->jump, after}}};
     }
   }
   if (rest.pending) return rest;
@@ -98,7 +165,8 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
   LoopsFormed exit = exitGraph(loop);
-  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? graphBefore(g, *exitRow) : g}, exit.graph}};
+  const Graph body = bodyLeaving(exitRow ? graphBefore(g, *exitRow) : g, loop);
+  return {exit.pending, graph::GCons{graph::GLoop{kTrue, body}, exit.graph}};
 }
 
 }  // namespace

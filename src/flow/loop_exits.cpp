@@ -1,0 +1,84 @@
+#include "flow/loop_exits.h"
+
+#include <vector>
+
+#include "common/failure.h"
+#include "flow/basic_blocks.h"
+#include "flow/graph.h"
+
+namespace quorvex {
+
+namespace {
+
+// Whether the record, or a record inside it, breaks, continues or jumps back before row POP
+// (to an enclosing loop's head).
+bool leavesClause(const BlockP& b, std::int64_t pop);
+
+bool anyLeaves(const Blocks& blocks, std::int64_t pop) {
+  for (const BlockP& b : blocks) {
+    if (leavesClause(b, pop)) return true;
+  }
+  return false;
+}
+
+bool leavesClause(const BlockP& b, std::int64_t pop) {
+  return match(
+      b.block(),
+      [&](const block::BBasic& basic) {
+        for (const Instruction& i : basic.instructions) {
+          if (i.opcode == OpCode::BREAK_LOOP || i.opcode == OpCode::CONTINUE_LOOP) return true;
+          if (i.opcode == OpCode::JUMP_ABSOLUTE && i.argument < pop) return true;
+        }
+        return false;
+      },
+      [&](const block::BWith& w) { return anyLeaves(w.body, pop); },
+      [&](const block::BExcept& e) { return anyLeaves(e.body, pop) || anyLeaves(e.handler, pop); },
+      [&](const block::BFinally& f) { return anyLeaves(f.body, pop) || anyLeaves(f.handler, pop); },
+      [&](const block::BIf& i) { return anyLeaves(i.trueArm, pop) || anyLeaves(i.falseArm, pop); },
+      [&](const block::BWhile& w) { return anyLeaves(w.body, pop); },
+      [&](const block::BFor& f) { return anyLeaves(f.body, pop); });
+}
+
+}  // namespace
+
+std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setup) {
+  const auto exit = blockJumpRow(segment[setup]);
+  if (!exit || setup + 1 >= segment.size()) return std::nullopt;
+  // The POP_BLOCK comes after the body's last jump back to the head (code that nothing reaches
+  // may hold a nested loop's POP_BLOCK whose SETUP_LOOP the compiler dropped), and a nested
+  // loop's own POP_BLOCK lies before that loop's exit row.
+  const std::int64_t head = segment[setup + 1].row();
+  std::optional<std::int64_t> pop;
+  std::size_t popAt = 0;
+  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < *exit;) {
+    const BlockP& b = segment[k];
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+      continue;
+    }
+    if (blockJumpRow(b) == head) {
+      pop.reset();
+    } else if (!pop && startsWithPopBlock(b)) {
+      pop = b.row();
+      popAt = k;
+    }
+    ++k;
+  }
+  if (!pop) return std::nullopt;
+  bool plain = true;
+  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain; ++k) {
+    plain = !leavesClause(segment[k], *pop);
+  }
+  return LoopEnd{*pop, *exit, plain};
+}
+
+BlockP breakBlock(const LoopEnd& end) {
+  return *makeBasicBlock(std::vector<Instruction>{Instruction{end.exit - 1, OpCode::BREAK_LOOP, 0}}, end.exit);
+}
+
+void elseClauseNotCopied() {
+  failPlain("mergeLoops': A loop's test falls apart where its else clause breaks or continues.");
+}
+
+}  // namespace quorvex
