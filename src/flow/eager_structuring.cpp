@@ -139,14 +139,15 @@ class Run {
       eachNode(0, built, [&](NodeP n) { merge(n); });
     }
     const std::size_t merged = count_;
+    const bool setsUpLoop =
+        std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+    if (setsUpLoop) loopEnds_ = whileLoopEnds(seg_);
     eachNode(0, built, [&](NodeP n) {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
     // A code object's first row starts at a statement's level (see condition merging).
     NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
-    const bool setsUpLoop =
-        std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (shape_.jumpsBack || setsUpLoop) {
       const std::size_t joined = count_;
       eachNode(0, merged, [&](NodeP n) {
@@ -586,6 +587,12 @@ class Run {
     for (;;) {
       const Start fa = a->start;
       const Start fb = b->start;
+      // Arms that meet at a while loop's end stay apart (see loop_exits.h).
+      if (fa == fb && fa.isRow() && std::binary_search(loopEnds_.begin(), loopEnds_.end(), fa.row)) {
+        ownFall = a;
+        ownJump = b;
+        break;
+      }
       if (fa == fb) {
         ownFall = none_;
         ownJump = none_;
@@ -741,6 +748,12 @@ class Run {
   }
 
   // ---- A loop's normal exits inside its body (see loop forming and loop_exits.h).
+  static bool fallsThroughToEnd(NodeP first) {
+    if (is<EBranch>(*first)) return false;
+    const auto* b = getIf<EBlock>(*first);
+    return b == nullptr || !is<target::TJump>(b->block.target());
+  }
+
   static bool reachesEnd(NodeP g, std::int64_t pop, std::unordered_map<NodeP, bool>& seen) {
     if (g->start.isRow() && g->start.row >= pop) return true;
     if (!seen.emplace(g, false).second) return false;
@@ -751,24 +764,37 @@ class Run {
                       g->v);
   }
 
-  NodeP exitsAsBreaks(NodeP g, const LoopEnd& end, NodeP brk, std::unordered_map<NodeP, NodeP>& cuts) {
-    if (g->start.isRow() && g->start.row >= end.pop) return make(ECons{before(g, end.exit), brk});
-    if (auto found = cuts.find(g); found != cuts.end()) return found->second;
-    const NodeP cut = std::visit(
+  struct ExitCut {
+    const LoopEnd& end;
+    NodeP leave;
+    std::unordered_map<NodeP, NodeP> done = {};
+    bool leaves = false;
+  };
+
+  NodeP exitsAsBreaks(NodeP g, ExitCut& cut) {
+    if (g->start.isRow() && g->start.row >= cut.end.pop) {
+      cut.leaves = true;
+      return make(ECons{before(g, cut.end.exit), cut.leave});
+    }
+    if (auto found = cut.done.find(g); found != cut.done.end()) return found->second;
+    const NodeP out = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ELoop&) { return g; },
                    [&](const ECons& c) {
-                     return cons(g, c, exitsAsBreaks(c.first, end, brk, cuts), exitsAsBreaks(c.rest, end, brk, cuts));
+                     if (c.rest->start.isRow() && c.rest->start.row >= cut.end.pop && fallsThroughToEnd(c.first)) {
+                       return make(ECons{c.first, none_});
+                     }
+                     return cons(g, c, exitsAsBreaks(c.first, cut), exitsAsBreaks(c.rest, cut));
                    },
                    [&](const EBranch& b) {
-                     const NodeP fall = exitsAsBreaks(b.fall, end, brk, cuts);
-                     const NodeP jump = exitsAsBreaks(b.jump, end, brk, cuts);
+                     const NodeP fall = exitsAsBreaks(b.fall, cut);
+                     const NodeP jump = exitsAsBreaks(b.jump, cut);
                      if (fall == b.fall && jump == b.jump) return g;
                      return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
                    }},
         g->v);
-    cuts.emplace(g, cut);
-    return cut;
+    cut.done.emplace(g, out);
+    return out;
   }
 
   NodeP bodyLeaving(NodeP body, const ELoopSetup& loop) {
@@ -776,9 +802,10 @@ class Run {
     if (!end) return body;
     std::unordered_map<NodeP, bool> seen;
     if (!reachesEnd(body, end->pop, seen)) return body;
-    if (!end->plainElse) throw GiveUp{};  // the deferred steps report it
-    std::unordered_map<NodeP, NodeP> cuts;
-    return exitsAsBreaks(body, *end, make(EBlock{breakBlock(*end)}), cuts);
+    ExitCut cut{*end, make(EBlock{breakBlock(*end)})};
+    const NodeP out = exitsAsBreaks(body, cut);
+    if (cut.leaves && !end->plainElse) throw GiveUp{};  // the deferred steps report it
+    return out;
   }
 
   NodeP withLoopLeaving(NodeP g, const ELoopSetup& loop) {
@@ -898,6 +925,8 @@ class Run {
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
   std::size_t branches_ = 0;  // the branches built
+  // The rows of the POP_BLOCKs that end the segment's while loops (see loop_exits.h).
+  std::vector<std::int64_t> loopEnds_;
   NodeP none_ = nullptr;
   // The elements each arm passes in a split (kept to save allocations).
   std::vector<NodeP> fallOwn_;

@@ -1,5 +1,6 @@
 #include "flow/loop_exits.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/failure.h"
@@ -71,6 +72,26 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
     plain = !leavesClause(segment[k], *pop);
   }
   return LoopEnd{*pop, *exit, plain};
+}
+
+std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment) {
+  std::vector<std::int64_t> ends;
+  for (std::size_t k = 0; k < segment.size(); ++k) {
+    if (segment[k].opcode() != OpCode::SETUP_LOOP) continue;
+    const auto exit = blockJumpRow(segment[k]);
+    if (!exit) continue;
+    // A for loop's FOR_ITER comes before any nested set-up.
+    bool forLoop = false;
+    for (std::size_t j = k + 1; j < segment.size() && segment[j].row() < *exit; ++j) {
+      const OpCode op = segment[j].opcode();
+      if (op == OpCode::FOR_ITER) forLoop = true;
+      if (op == OpCode::FOR_ITER || op == OpCode::SETUP_LOOP) break;
+    }
+    if (forLoop) continue;
+    if (const auto end = loopEnd(segment, k)) ends.push_back(end->pop);
+  }
+  std::sort(ends.begin(), ends.end());
+  return ends;
 }
 
 BlockP breakBlock(const LoopEnd& end) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "flow/block.h"
 
@@ -25,6 +26,11 @@ struct LoopEnd {
   bool plainElse;
 };
 std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setup);
+
+// The rows of the POP_BLOCKs that end the while loops set up in SEGMENT, ascending: the arms
+// of a branch inside such a loop that meet there are parts of its test that leave the loop,
+// which branch joining keeps apart (the loop's body goes back to its test where it ends).
+std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment);
 
 // The block that breaks out of the loop, after the else clause copied before it (a row between
 // the clause's last instruction and the exit row).

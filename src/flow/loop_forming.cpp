@@ -1,6 +1,8 @@
 #include "flow/loop_forming.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -83,25 +85,48 @@ bool reachesEnd(const Graph& g, std::int64_t pop, std::unordered_set<const Graph
       [&](const graph::GBranch& b) { return reachesEnd(b.fall, pop, seen) || reachesEnd(b.jump, pop, seen); });
 }
 
-using ExitCuts = std::unordered_map<const GraphNode*, Graph>;
+// Whether the part reaches what follows it in the graph by falling through (not by a jump
+// or a branch's arm): a loop's test jumps to its end, the body's last statement falls through
+// to it only where it never completes.
+bool fallsThroughToEnd(const Graph& first) {
+  if (is<graph::GBranch>(first.node())) return false;
+  const auto* b = getIf<graph::GBlock>(first);
+  return b == nullptr || !is<target::TJump>(b->block.target());
+}
+
+// The parts of the cut below: the loop's end, what leaves the loop there, each part cut once,
+// and whether a path of the loop's own (not only the code after the body's last statement)
+// leaves by the break.
+struct ExitCut {
+  const LoopEnd& end;
+  Graph leave;
+  std::unordered_map<const GraphNode*, Graph> done = {};
+  bool leaves = false;
+};
 
 // G with every path that reaches row END.pop or later going on with the code before the exit
-// row (the POP_BLOCK and the else clause), then BREAK.
-Graph exitsAsBreaks(const Graph& g, const LoopEnd& end, const Graph& brk, ExitCuts& cuts) {
-  if (startsFrom(g, end.pop)) return graph::GCons{graphBefore(g, end.exit), brk};
-  if (auto found = cuts.find(g.sharedNode().get()); found != cuts.end()) return found->second;
-  Graph cut = match(
+// row (the POP_BLOCK and the else clause), then the break.
+Graph exitsAsBreaks(const Graph& g, ExitCut& cut) {
+  if (startsFrom(g, cut.end.pop)) {
+    cut.leaves = true;
+    return graph::GCons{graphBefore(g, cut.end.exit), cut.leave};
+  }
+  if (auto found = cut.done.find(g.sharedNode().get()); found != cut.done.end()) return found->second;
+  Graph out = match(
       g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
       [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
       [&](const graph::GCons& c) -> Graph {
-        return graph::GCons{exitsAsBreaks(c.first, end, brk, cuts), exitsAsBreaks(c.rest, end, brk, cuts)};
+        // The loop's end after a block that falls through to it (the body's last, which returns,
+        // raises or never completes, the compiler having dropped the jump back after it) is no
+        // path's: it is dropped there.
+        if (startsFrom(c.rest, cut.end.pop) && fallsThroughToEnd(c.first)) return graph::GCons{c.first, graph::GNone{}};
+        return graph::GCons{exitsAsBreaks(c.first, cut), exitsAsBreaks(c.rest, cut)};
       },
       [&](const graph::GBranch& b) -> Graph {
-        return graph::GBranch{b.flag, b.condition, exitsAsBreaks(b.fall, end, brk, cuts),
-                              exitsAsBreaks(b.jump, end, brk, cuts), b.facts};
+        return graph::GBranch{b.flag, b.condition, exitsAsBreaks(b.fall, cut), exitsAsBreaks(b.jump, cut), b.facts};
       });
-  cuts.emplace(g.sharedNode().get(), cut);
-  return cut;
+  cut.done.emplace(g.sharedNode().get(), out);
+  return out;
 }
 
 // The body of a loop set up by LOOP, its normal exits made breaks where it has any.
@@ -110,9 +135,10 @@ Graph bodyLeaving(const Graph& body, const graph::LoopSetup& loop) {
     if (!end.get()) return body;
     std::unordered_set<const GraphNode*> seen;
     if (!reachesEnd(body, end.get()->pop, seen)) return body;
-    if (!end.get()->plainElse) elseClauseNotCopied();
-    ExitCuts cuts;
-    return exitsAsBreaks(body, *end.get(), graph::GBlock{breakBlock(*end.get())}, cuts);
+    ExitCut cut{*end.get(), graph::GBlock{breakBlock(*end.get())}};
+    Graph out = exitsAsBreaks(body, cut);
+    if (cut.leaves && !end.get()->plainElse) elseClauseNotCopied();
+    return out;
   });
 }
 
@@ -188,6 +214,7 @@ struct FormRun {
   FormedParts parts;
   std::shared_ptr<NodeMemo> merged = std::make_shared<NodeMemo>();
   std::shared_ptr<NodeMemo> joined = std::make_shared<NodeMemo>();
+  LoopEnds ends;
 };
 thread_local FormRun* openRun = nullptr;
 
@@ -225,8 +252,9 @@ LoopsFormed formedOnce(const Graph& g) {
 
 // The outermost call, which holds the run's table; out of line, so that the frames of the
 // recursive calls (one per element of a long sequence) hold no table.
-[[gnu::noinline]] LoopsFormed formRun(const Graph& g) {
+[[gnu::noinline]] LoopsFormed formRun(const Graph& g, LoopEnds ends) {
   FormRun own;
+  own.ends = std::move(ends);
   openRun = &own;
   struct Close {
     ~Close() { openRun = nullptr; }
@@ -237,11 +265,13 @@ LoopsFormed formedOnce(const Graph& g) {
 // The code from the loop's exit row on, put through the same steps as the segment (loop
 // forming asks for it within a run).
 LoopsFormed exitGraph(const graph::LoopSetup& loop) {
-  return formedOnce(joinBranches(mergeConditions(loop.exit, openRun->merged), openRun->joined));
+  return formedOnce(joinBranches(mergeConditions(loop.exit, openRun->merged), openRun->joined, openRun->ends));
 }
 
 }  // namespace
 
-LoopsFormed mergeLoopsP(const Graph& g) { return openRun == nullptr ? formRun(g) : formedOnce(g); }
+LoopsFormed mergeLoopsP(const Graph& g, LoopEnds ends) {
+  return openRun == nullptr ? formRun(g, std::move(ends)) : formedOnce(g);
+}
 
 }  // namespace quorvex
