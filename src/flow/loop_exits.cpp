@@ -11,8 +11,8 @@ namespace quorvex {
 
 namespace {
 
-// Whether the record, or a record inside it, breaks, continues or jumps back before row POP
-// (to an enclosing loop's head).
+// Whether the record, or a record inside it that is not a nested loop's, breaks, continues
+// or jumps back before row POP (to an enclosing loop's head).
 bool leavesClause(const BlockP& b, std::int64_t pop);
 
 bool anyLeaves(const Blocks& blocks, std::int64_t pop) {
@@ -36,8 +36,7 @@ bool leavesClause(const BlockP& b, std::int64_t pop) {
       [&](const block::BExcept& e) { return anyLeaves(e.body, pop) || anyLeaves(e.handler, pop); },
       [&](const block::BFinally& f) { return anyLeaves(f.body, pop) || anyLeaves(f.handler, pop); },
       [&](const block::BIf& i) { return anyLeaves(i.trueArm, pop) || anyLeaves(i.falseArm, pop); },
-      [&](const block::BWhile& w) { return anyLeaves(w.body, pop); },
-      [&](const block::BFor& f) { return anyLeaves(f.body, pop); });
+      [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
 }
 
 }  // namespace
@@ -53,23 +52,32 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
   std::size_t popAt = 0;
   for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < *exit;) {
     const BlockP& b = segment[k];
-    if (b.opcode() == OpCode::SETUP_LOOP) {
-      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
-      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
-      continue;
-    }
     if (blockJumpRow(b) == head) {
       pop.reset();
     } else if (!pop && startsWithPopBlock(b)) {
       pop = b.row();
       popAt = k;
     }
+    // (The POP_BLOCK's block may set up a loop of the else clause.)
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      ++k;
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+      continue;
+    }
     ++k;
   }
   if (!pop) return std::nullopt;
+  // The else clause's own records, past the loops nested in it.
   bool plain = true;
-  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain; ++k) {
-    plain = !leavesClause(segment[k], *pop);
+  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain;) {
+    const BlockP& b = segment[k];
+    plain = !leavesClause(b, *pop);
+    ++k;
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+    }
   }
   return LoopEnd{*pop, *exit, plain};
 }
