@@ -103,7 +103,7 @@ std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment) {
 }
 
 BlockP breakBlock(const LoopEnd& end) {
-  return *makeBasicBlock(std::vector<Instruction>{Instruction{end.exit - 1, OpCode::BREAK_LOOP, 0}}, end.exit);
+  return *makeBasicBlock(std::vector<Instruction>{Instruction{end.exit + 1, OpCode::BREAK_LOOP, 0}}, end.exit + 2);
 }
 
 void elseClauseNotCopied() {

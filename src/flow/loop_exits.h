@@ -32,8 +32,9 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
 // which branch joining keeps apart (the loop's body goes back to its test where it ends).
 std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment);
 
-// The block that breaks out of the loop, after the else clause copied before it (a row between
-// the clause's last instruction and the exit row).
+// The block that breaks out of the loop, after the else clause copied before it. Its row lies
+// between the exit row and the next: a loop that ends the else clause ends at the exit row,
+// and the records after a loop before its end row are the loop's own else clause.
 BlockP breakBlock(const LoopEnd& end);
 
 // The failure of a loop whose test's parts reach an else clause that cannot be copied.
