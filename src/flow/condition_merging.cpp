@@ -150,6 +150,88 @@ bool startAlike(const Graph& a, const Graph& b, Passage p) {
 
 }  // namespace
 
+std::optional<SplitCondition> splitAt(const Cond& c, std::int64_t row) {
+  auto split = [&](bool conjunction, const Cond& left, const Cond& right) -> std::optional<SplitCondition> {
+    if (condFirstRow(right) == row) return SplitCondition{conjunction, left, right};
+    const auto inner = splitAt(right, row);
+    if (!inner || inner->conjunction != conjunction) return std::nullopt;
+    Cond joined = conjunction ? Cond(cond::CAnd{left, inner->left}) : Cond(cond::COr{left, inner->left});
+    return SplitCondition{conjunction, std::move(joined), inner->right};
+  };
+  if (const auto* a = getIf<cond::CAnd>(c)) return split(true, a->left, a->right);
+  if (const auto* o = getIf<cond::COr>(c)) return split(false, o->left, o->right);
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether the place is one: a path that ends goes on nowhere.
+bool somewhere(const GraphStart& place) {
+  const auto* s = std::get_if<SpecialRow>(&place);
+  return s == nullptr || !is<special::SRNone>(*s);
+}
+
+bool fixedArm(const ArmTest& a) { return a.hold == a.fail && pureTest(a.test); }
+
+// joinArms without splitting an arm.
+std::optional<ArmsJoined> joinWhole(const Cond& c, const ArmTest& x, const ArmTest& y) {
+  if (!somewhere(x.hold) || !somewhere(x.fail) || !somewhere(y.hold) || !somewhere(y.fail)) return std::nullopt;
+  const auto xLast = condLastRow(x.test);
+  const auto yFirst = condFirstRow(y.test);
+  if (!xLast || !yFirst || *xLast >= *yFirst) return std::nullopt;
+  const bool xFixed = fixedArm(x);
+  const bool yFixed = fixedArm(y);
+  if (x.hold != y.hold) return std::nullopt;
+  if (xFixed && yFixed) return ArmsJoined{cond::CIf{c, fixedOutcome(x.test), fixedOutcome(y.test)}, y.hold, y.hold};
+  if (xFixed) return ArmsJoined{cond::CIf{c, fixedOutcome(x.test), y.test}, y.hold, y.fail};
+  if (yFixed) return ArmsJoined{cond::CIf{c, x.test, fixedOutcome(y.test)}, x.hold, x.fail};
+  if (x.fail != y.fail) return std::nullopt;
+  return ArmsJoined{cond::CIf{c, x.test, y.test}, y.hold, y.fail};
+}
+
+// The arm A split where it goes on at the place TO (a row), its first part as an arm of its
+// own that goes on at R where A's test would.
+struct SplitArm {
+  ArmTest first;
+  SplitCondition parts;
+};
+std::optional<SplitArm> splitArm(const ArmTest& a, const GraphStart& to) {
+  const auto* row = std::get_if<std::int64_t>(&to);
+  if (row == nullptr) return std::nullopt;
+  auto parts = splitAt(a.test, *row);
+  if (!parts) return std::nullopt;
+  // `l and r`: l holds at r, fails where a fails; `l or r`: l holds where a holds, fails at r.
+  ArmTest first = parts->conjunction ? ArmTest{parts->left, to, a.fail} : ArmTest{parts->left, a.hold, to};
+  return SplitArm{std::move(first), std::move(*parts)};
+}
+
+ArmsJoined joinedWith(const ArmsJoined& j, const SplitArm& s, const ArmTest& whole) {
+  Cond c = s.parts.conjunction ? Cond(cond::CAnd{j.condition, s.parts.right}) : Cond(cond::COr{j.condition, s.parts.right});
+  return ArmsJoined{std::move(c), whole.hold, whole.fail};
+}
+
+}  // namespace
+
+std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y) {
+  if (auto j = joinWhole(c, x, y)) return j;
+  // Y took the test that X goes on with: X holds there (`and`), or fails there (`or`).
+  for (const GraphStart& to : {x.hold, x.fail}) {
+    if (auto s = splitArm(y, to)) {
+      if (auto j = joinWhole(c, x, s->first); j && (s->parts.conjunction ? j->hold : j->fail) == to) {
+        return joinedWith(*j, *s, y);
+      }
+    }
+  }
+  for (const GraphStart& to : {y.hold, y.fail}) {
+    if (auto s = splitArm(x, to)) {
+      if (auto j = joinWhole(c, s->first, y); j && (s->parts.conjunction ? j->hold : j->fail) == to) {
+        return joinedWith(*j, *s, x);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // ---- Conditional expressions as tests.
@@ -198,6 +280,9 @@ bool jumpsToNextWhere(const Graph& g, const Graph& other) {
 // lead (the arms' own jumps, as after a chain, stand for nothing the fold keeps).
 Graph pastJumps(const Graph& g) { return pastPassage(g, {true, false}); }
 
+// Where the graph goes on, past the blocks that only jump.
+GraphStart placeOf(const Graph& g) { return graphFirstRow(pastPassage(g, {true, false})); }
+
 // Whether both graphs, past the blocks that only jump, start at one row or back edge.
 bool leadToOnePlace(const Graph& a, const Graph& b) {
   const GraphStart x = graphFirstRow(pastPassage(a, {true, false}));
@@ -224,13 +309,18 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
   const graph::GBranch* x = plainTestHere(then);
   const graph::GBranch* y = plainTestHere(otherwise);
   if (x != nullptr && y != nullptr) {
-    // The true arm's test comes before the false arm's (a test both arms start with is one
-    // whose outcome is fixed: see fixed_tests.h).
-    const auto xRow = condFirstRow(x->condition.get());
-    const auto yRow = condFirstRow(y->condition.get());
-    if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
-    if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
-    return BranchParts{cond::CIf{c, x->condition.get(), y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
+    const GraphStart places[] = {placeOf(x->fall), placeOf(x->jump), placeOf(y->fall), placeOf(y->jump)};
+    const auto joined = joinArms(c, {x->condition.get(), places[0], places[1]}, {y->condition.get(), places[2], places[3]});
+    if (!joined) return std::nullopt;
+    // The graphs from those places: the arms' own, past their lone jumps.
+    const Graph arms[] = {x->fall, x->jump, y->fall, y->jump};
+    auto from = [&](const GraphStart& place) {
+      for (int k = 3; k >= 0; --k) {
+        if (places[k] == place) return pastJumps(arms[k]);
+      }
+      return pastJumps(arms[2]);
+    };
+    return BranchParts{joined->condition, from(joined->hold), from(joined->fail)};
   }
   // `True if c else y`
   if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
@@ -291,6 +381,55 @@ std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, cons
 
 }  // namespace
 
+namespace {
+
+// ---- An and/or test whose last part the other arm starts with.
+//
+// Each arm is merged before the branch that holds it, so in `a and b or c` the test b has
+// taken c (`b or c`) before a meets it: a holds at `b or c` and fails at c, which is the last
+// part of that test. The nested test splits there, and C takes its first part: `(a and b) or
+// c`. (A conditional expression's arms never share a test: see joinArms.)
+std::optional<std::int64_t> startRow(const Graph& g) {
+  const GraphStart start = graphFirstRow(g);
+  const auto* row = std::get_if<std::int64_t>(&start);
+  return row != nullptr ? std::optional<std::int64_t>(*row) : std::nullopt;
+}
+
+// Whether the part at ROW may be a later part of the test of N (its arms only hold later rows
+// than its test, and so does its test: a part of it at or before its first row is none).
+bool laterPart(const graph::GBranch& n, std::int64_t row) {
+  return !n.facts.conditionRow || row > *n.facts.conditionRow;
+}
+
+std::optional<BranchParts> regrouped(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+  // (A chain's link keeps a copy for the next comparison: it stays where rule 1 puts it.)
+  if (p.drop) return std::nullopt;
+  if (getIf<graph::GBranch>(pastPassage(t, p)) != nullptr) {
+    if (const auto* n = plainTest(t, p)) {
+      const auto row = startRow(pastPassage(e, p));
+      if (auto s = row && laterPart(*n, *row) ? splitAt(n->condition.get(), *row) : std::nullopt) {
+        // c holds, then the first part; c fails to the last part.
+        Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{cond::CNot{c}, s->left}, s->right})
+                                     : Cond(cond::COr{cond::CAnd{c, s->left}, s->right});
+        return BranchParts{std::move(joined), n->fall, n->jump};
+      }
+    }
+  }
+  if (getIf<graph::GBranch>(pastPassage(e, p)) != nullptr) {
+    if (const auto* n = plainTest(e, p)) {
+      const auto row = startRow(pastPassage(t, p));
+      if (auto s = row && laterPart(*n, *row) ? splitAt(n->condition.get(), *row) : std::nullopt) {
+        Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{c, s->left}, s->right})
+                                     : Cond(cond::COr{cond::CAnd{cond::CNot{c}, s->left}, s->right});
+        return BranchParts{std::move(joined), n->fall, n->jump};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool jumpsOnTrueTest(const Cond& c) {
   const auto* b = getIf<cond::CBlock>(c);
   return b != nullptr && jumpsOnTrue(b->block.opcode());
@@ -330,6 +469,7 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
       return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
   }
+  if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);
   if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
   if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
   return foldFixedTest(c, t, e);
@@ -419,6 +559,9 @@ std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool fir
   if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition.get()))) {
     return std::nullopt;
   }
+  // A test whose ways go on at one row at once (past lone jumps) has a fixed outcome: it
+  // computes no part of a value, whatever follows.
+  if (leadToOnePlace(n.fall, n.jump)) return std::nullopt;
   const ValueWalk a = walkValue(n.fall, ends);
   if (!a.computes) return std::nullopt;
   const ValueWalk b = walkValue(n.jump, ends);

@@ -43,6 +43,35 @@ bool jumpsOnTrueTest(const Cond& c);
 // as a fold keeps the flag of the branch it folds into.
 bool keepsValue(const Cond& c);
 
+// A condition `L and R` or `L or R` (the same operator down its right side: `a and b and r`)
+// split where its part R starts at ROW.
+struct SplitCondition {
+  bool conjunction;
+  Cond left;
+  Cond right;
+};
+std::optional<SplitCondition> splitAt(const Cond& c, std::int64_t row);
+
+// The test of one arm of a conditional expression tested (`x if c else y`), and the places
+// where its branch goes on when it holds and when it fails (past lone jumps).
+struct ArmTest {
+  Cond test;
+  GraphStart hold;
+  GraphStart fail;
+};
+// The test `X if C else Y` of arms whose tests are X and Y, and where it goes on when it holds
+// and when it fails: both arms hold in one place and fail in one place, an arm whose test goes
+// on one place either way (`x or True`) holding where the other holds. The arms are code of
+// their own: X's tests all come before Y's. An arm whose test took a test after the
+// conditional expression (the arms are merged first: in `(x if c else y) and r`, y has taken
+// r) is split where the other arm leads: `(x if c else y) and r`.
+struct ArmsJoined {
+  Cond condition;
+  GraphStart hold;
+  GraphStart fail;
+};
+std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y);
+
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
 // The fold's rules for a test whose outcome is fixed (its arms go on at the same row) alone.

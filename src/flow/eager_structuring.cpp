@@ -332,6 +332,7 @@ class Run {
 
   static NodeP valueEnd(const EBranch& n, bool first = false) {
     if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
+    if (leadToOnePlace(n.fall, n.jump)) return nullptr;  // a fixed outcome (see condition merging)
     const ValueWalk a = walkValue(n.fall);
     if (!a.computes) return nullptr;
     const ValueWalk b = walkValue(n.jump);
@@ -424,6 +425,20 @@ class Run {
     return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
   }
 
+  // Where the graph goes on past the blocks that only jump, as graphFirstRow gives it.
+  static GraphStart placeOf(NodeP g) {
+    const Start s = pastPassage(g, {true, false})->start;
+    switch (s.kind) {
+      case Start::Kind::None:
+        return SpecialRow{special::SRNone{}};
+      case Start::Kind::Revisit:
+        return SpecialRow{special::SRRevisit{s.row}};
+      case Start::Kind::Row:
+        return s.row;
+    }
+    return SpecialRow{special::SRNone{}};
+  }
+
   // Whether both graphs, past the blocks that only jump, start at one row or back edge.
   static bool leadToOnePlace(NodeP a, NodeP b) {
     const Start x = pastPassage(a, {true, false})->start;
@@ -444,11 +459,18 @@ class Run {
     const EBranch* x = plainTest(then, {false, false});
     const EBranch* y = plainTest(otherwise, {false, false});
     if (x != nullptr && y != nullptr) {
-      const auto xRow = condFirstRow(x->condition);
-      const auto yRow = condFirstRow(y->condition);
-      if (!xRow || !yRow || *xRow >= *yRow) return std::nullopt;
-      if (!leadToOnePlace(x->fall, y->fall) || !leadToOnePlace(x->jump, y->jump)) return std::nullopt;
-      return Parts{cond::CIf{c, x->condition, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+      const NodeP arms[] = {x->fall, x->jump, y->fall, y->jump};
+      GraphStart places[4];
+      for (int k = 0; k < 4; ++k) places[k] = placeOf(arms[k]);
+      const auto joined = joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]});
+      if (!joined) return std::nullopt;
+      auto from = [&](const GraphStart& place) {
+        for (int k = 3; k >= 0; --k) {
+          if (places[k] == place) return pastJumps(arms[k]);
+        }
+        return pastJumps(arms[2]);
+      };
+      return Parts{joined->condition, from(joined->hold), from(joined->fail)};
     }
     if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
       return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
@@ -515,9 +537,37 @@ class Run {
         return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
       }
     }
+    if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);
     if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
     if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
     return foldFixed(c, p, t, e);
+  }
+
+  // An and/or test whose last part the other arm starts with (see condition merging).
+  static std::optional<Parts> regrouped(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (p.drop) return std::nullopt;
+    auto later = [](const EBranch& n, const Start& at) {
+      return at.isRow() && (!n.facts.conditionRow || at.row > *n.facts.conditionRow);
+    };
+    if (is<EBranch>(*pastPassage(t, p))) {
+      if (const EBranch* n = plainTest(t, p); n != nullptr && later(*n, pastPassage(e, p)->start)) {
+        if (auto s = splitAt(n->condition, pastPassage(e, p)->start.row)) {
+          Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{cond::CNot{c}, s->left}, s->right})
+                                       : Cond(cond::COr{cond::CAnd{c, s->left}, s->right});
+          return Parts{std::move(joined), n->fall, n->jump};
+        }
+      }
+    }
+    if (is<EBranch>(*pastPassage(e, p))) {
+      if (const EBranch* n = plainTest(e, p); n != nullptr && later(*n, pastPassage(t, p)->start)) {
+        if (auto s = splitAt(n->condition, pastPassage(t, p)->start.row)) {
+          Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{c, s->left}, s->right})
+                                       : Cond(cond::COr{cond::CAnd{cond::CNot{c}, s->left}, s->right});
+          return Parts{std::move(joined), n->fall, n->jump};
+        }
+      }
+    }
+    return std::nullopt;
   }
 
   // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after

@@ -84,6 +84,18 @@ std::optional<std::int64_t> condFirstRow(const Cond& c) {
   return first != nullptr ? std::optional<std::int64_t>(first->row()) : std::nullopt;
 }
 
+std::optional<std::int64_t> condLastRow(const Cond& c) {
+  using Row = std::optional<std::int64_t>;
+  auto later = [](Row a, Row b) { return !a ? b : !b ? a : Row(std::max(*a, *b)); };
+  return match(
+      c, [](const cond::CBlock& b) -> Row { return b.block.row(); }, [](const cond::CTrue&) -> Row { return std::nullopt; },
+      [](const cond::CNot& n) { return condLastRow(n.operand); },
+      [&](const cond::CAnd& a) { return later(condLastRow(a.left), condLastRow(a.right)); },
+      [&](const cond::COr& o) { return later(condLastRow(o.left), condLastRow(o.right)); },
+      [&](const cond::CIf& i) { return later(condLastRow(i.test), later(condLastRow(i.then), condLastRow(i.otherwise))); },
+      [](const cond::CPrefixed& p) { return condLastRow(p.test); });
+}
+
 bool condHasStmt(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return b.block.hasStmt(); }, [](const cond::CTrue&) { return false; },

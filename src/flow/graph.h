@@ -220,6 +220,8 @@ using GraphStart = std::variant<SpecialRow, std::int64_t>;
 GraphStart graphFirstRow(const Graph& g);
 // The row of the condition's leftmost block; none when that leftmost part is CTrue.
 std::optional<std::int64_t> condFirstRow(const Cond& c);
+// The row of the condition's last block (its tests come in row order); none for CTrue.
+std::optional<std::int64_t> condLastRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
 // Whether the condition holds whatever its tests give (CTrue, or a conditional expression
