@@ -695,7 +695,15 @@ class Run {
                      const Formed b = afterLoopSetup(c.first, form(c.rest));
                      const NodeP seq = cons(g, c, a.graph, b.graph);
                      if (!b.pending) return Formed{std::nullopt, seq};
-                     if (c.first->start == Start::at(*b.pending)) return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     if (c.first->start == Start::at(*b.pending)) {
+                       // A head whose test's outcome is fixed (see loop forming's fixedHead).
+                       if (const auto* head = getIf<EBranch>(*c.first);
+                           head != nullptr && is<ENone>(*head->fall) && is<ENone>(*head->jump) && !head->flag &&
+                           !condHasStmt(head->condition) && pureTest(head->condition)) {
+                         return Formed{std::nullopt, make(ELoop{fixedOutcome(head->condition), b.graph})};
+                       }
+                       return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     }
                      return Formed{b.pending, seq};
                    },
                    [&](const EBranch& b) { return branchLoops(g, b); }},

@@ -9,6 +9,7 @@
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 
 namespace quorvex {
 namespace {
@@ -199,6 +200,19 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
 
 namespace {
 
+// The test of a loop whose head is a test whose outcome is fixed (`while x or True:`): a
+// branch whose arms, joined, hold nothing (both go on with the body at once), of a test that
+// evaluates its value alone. None for any other head.
+std::optional<LazyCond> fixedHead(const Graph& head) {
+  const auto* b = getIf<graph::GBranch>(head);
+  if (b == nullptr || !is<graph::GNone>(b->fall.node()) || !is<graph::GNone>(b->jump.node()) || b->flag.get()) {
+    return std::nullopt;
+  }
+  const Cond& c = b->condition.get();
+  if (condHasStmt(c) || !pureTest(c)) return std::nullopt;
+  return LazyCond::ready(fixedOutcome(c));
+}
+
 // The loops already formed in this run, per node of the graph read: a part that several paths
 // share (see buildGraph) is formed once. The run holds its nodes, so no address is reused
 // while the table lives.
@@ -230,7 +244,10 @@ LoopsFormed formLoops(const Graph& g) {
         LoopsFormed b = afterLoopSetup(c.first, mergeLoopsP(c.rest));
         Graph seq = graph::GCons{a.graph, b.graph};
         if (!b.pending) return LoopsFormed{std::nullopt, seq};
-        if (graphFirstRow(c.first) == GraphStart{*b.pending}) return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};
+        if (graphFirstRow(c.first) == GraphStart{*b.pending}) {
+          if (auto test = fixedHead(c.first)) return LoopsFormed{std::nullopt, graph::GLoop{*test, b.graph}};
+          return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};
+        }
         return LoopsFormed{b.pending, seq};
       },
       [](const graph::GBranch& b) { return branchLoops(b); });
