@@ -129,6 +129,28 @@ const graph::GBranch* plainTest(const Graph& g, Passage passage) {
 // chain that the outer or the nested condition ends, and the block that drops a copy only
 // where both tests are links of one chain (both fail to that block, which the fold keeps in
 // the nested arm: it drops the copy the nested test kept, as it did for the outer one).
+// Where the arm ARM of the nested branch N goes on when it only jumps forward over code that
+// the test's other arm does not enter: the true arm of a conditional expression tested leaves
+// so over the false arm (`(a or b) if c else d`: a holds where the arm `b` holds past its
+// jump). (Where the other arm enters the code passed, as the else clause of `if b: pass`, the
+// jump ends an if statement's arm; a jump to the next row passes over a constant arm that the
+// compiler dropped, which the conditional expressions' rules read.) None elsewhere.
+GraphStart pastJumpOver(const graph::GBranch& n, const Graph& arm) {
+  const GraphStart none = SpecialRow{special::SRNone{}};
+  const auto* c = getIf<graph::GCons>(arm);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  if (b == nullptr || b->block.opcode() != OpCode::JUMP_FORWARD || !onlyJumps(b->block) || jumpsToNextRow(b->block)) {
+    return none;
+  }
+  const auto to = blockJumpRow(b->block);
+  const GraphStart other = graphFirstRow(arm.sharedNode() == n.fall.sharedNode() ? n.jump : n.fall);
+  const auto* otherRow = std::get_if<std::int64_t>(&other);
+  // (Where the other arm goes on where the jump lands, the test's outcome is fixed: see
+  // foldFixedTest.)
+  if (!to || (otherRow != nullptr && *otherRow > b->block.row() && *otherRow <= *to)) return none;
+  return graphFirstRow(c->rest);
+}
+
 bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, const Graph& arm) {
   const GraphStart first = graphFirstRow(pastPassage(outer, passage));
   const auto* row = std::get_if<std::int64_t>(&first);
@@ -138,7 +160,9 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
   const Graph past = pastPassage(arm, {true, passage.drop});
   if (past.sharedNode() == arm.sharedNode()) return false;
   const Passage nested = passageOf(n.condition.get());
-  return first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}));
+  if (first == graphFirstRow(pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop}))) return true;
+  const GraphStart over = pastJumpOver(n, arm);
+  return std::holds_alternative<std::int64_t>(over) && first == over;
 }
 
 // Whether the arms of a test go on at the same row, past blocks that only jump and, after a
@@ -310,17 +334,20 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
   const graph::GBranch* y = plainTestHere(otherwise);
   if (x != nullptr && y != nullptr) {
     const GraphStart places[] = {placeOf(x->fall), placeOf(x->jump), placeOf(y->fall), placeOf(y->jump)};
-    const auto joined = joinArms(c, {x->condition.get(), places[0], places[1]}, {y->condition.get(), places[2], places[3]});
-    if (!joined) return std::nullopt;
-    // The graphs from those places: the arms' own, past their lone jumps.
-    const Graph arms[] = {x->fall, x->jump, y->fall, y->jump};
-    auto from = [&](const GraphStart& place) {
-      for (int k = 3; k >= 0; --k) {
-        if (places[k] == place) return pastJumps(arms[k]);
-      }
-      return pastJumps(arms[2]);
-    };
-    return BranchParts{joined->condition, from(joined->hold), from(joined->fail)};
+    // (Where they do not join, the false arm may be a test after the conditional expression,
+    // whose true arm the compiler dropped: see below.)
+    if (const auto joined =
+            joinArms(c, {x->condition.get(), places[0], places[1]}, {y->condition.get(), places[2], places[3]})) {
+      // The graphs from those places: the arms' own, past their lone jumps.
+      const Graph arms[] = {x->fall, x->jump, y->fall, y->jump};
+      auto from = [&](const GraphStart& place) {
+        for (int k = 3; k >= 0; --k) {
+          if (places[k] == place) return pastJumps(arms[k]);
+        }
+        return pastJumps(arms[2]);
+      };
+      return BranchParts{joined->condition, from(joined->hold), from(joined->fail)};
+    }
   }
   // `True if c else y`
   if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {

@@ -403,7 +403,19 @@ class Run {
     if (first == arm->start) return true;
     if (pastPassage(arm, {true, passage.drop}) == arm) return false;
     const Passage nested = passageOf(n.condition);
-    return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
+    if (first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start) return true;
+    // A nested arm that only jumps forward over code the other arm does not enter goes on where
+    // it lands (see condition merging's pastJumpOver).
+    const auto* c = getIf<ECons>(*arm);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    if (b == nullptr || b->block.opcode() != OpCode::JUMP_FORWARD || pastPassage(arm, {true, false}) != c->rest ||
+        jumpsToNextRow(b->block)) {
+      return false;
+    }
+    const auto to = blockJumpRow(b->block);
+    const Start other = (arm == n.fall ? n.jump : n.fall)->start;
+    if (!to || (other.isRow() && other.row > b->block.row() && other.row <= *to)) return false;
+    return first.isRow() && first == c->rest->start;
   }
 
   // Whether the graph starts with a block that only jumps.
@@ -462,15 +474,15 @@ class Run {
       const NodeP arms[] = {x->fall, x->jump, y->fall, y->jump};
       GraphStart places[4];
       for (int k = 0; k < 4; ++k) places[k] = placeOf(arms[k]);
-      const auto joined = joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]});
-      if (!joined) return std::nullopt;
-      auto from = [&](const GraphStart& place) {
-        for (int k = 3; k >= 0; --k) {
-          if (places[k] == place) return pastJumps(arms[k]);
-        }
-        return pastJumps(arms[2]);
-      };
-      return Parts{joined->condition, from(joined->hold), from(joined->fail)};
+      if (const auto joined = joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]})) {
+        auto from = [&](const GraphStart& place) {
+          for (int k = 3; k >= 0; --k) {
+            if (places[k] == place) return pastJumps(arms[k]);
+          }
+          return pastJumps(arms[2]);
+        };
+        return Parts{joined->condition, from(joined->hold), from(joined->fail)};
+      }
     }
     if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
       return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
