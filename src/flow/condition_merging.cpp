@@ -676,6 +676,16 @@ Graph mergeAtStatement(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
   });
 }
 
+// mergeAtStatement of an arm of a test that leaves the stack as it found it, past a lone jump
+// that starts the arm (a chained comparison's last test goes on past one): the jump leaves the
+// stack as it is.
+Graph mergeAfterJump(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  const auto* first = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  if (first == nullptr || !onlyJumps(first->block)) return mergeAtStatement(memo, g);
+  return graph::GCons{c->first, mergeAtStatement(memo, c->rest)};
+}
+
 // Whether the graph is a block that sets up a loop.
 bool setsUpLoop(const Graph& g) {
   const auto* b = getIf<graph::GBlock>(g);
@@ -688,7 +698,10 @@ GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBran
     // (A chain's link keeps a copy of its right operand for the next comparison, which the
     // builder finds under a prefix's value: the chain is rebuilt all the same.)
     const bool popped = atStatement && !keepsValue(first.condition);
-    auto arm = [&](const Graph& x) { return popped ? mergeAtStatement(memo, x) : mergeShared(memo, x); };
+    const bool emptied = popped && pureTest(first.condition);
+    auto arm = [&](const Graph& x) {
+      return !popped ? mergeShared(memo, x) : emptied ? mergeAfterJump(memo, x) : mergeAtStatement(memo, x);
+    };
     BranchParts second = foldBranchCondition(first.condition, arm(first.fall), arm(first.jump));
     // A test that the second fold completed (the last comparison of a chain) may be a
     // conditional expression's, or have a fixed outcome and join the test after it.

@@ -273,7 +273,8 @@ class Run {
     const bool folded = first.condition.identity() != b.condition.identity();
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
     const bool popped = atStatement && !keepsValue(first.condition);
-    auto arm = [&](NodeP x) { return popped ? mergeAtStatement(x) : merge(x); };
+    const bool emptied = popped && pureTest(first.condition);
+    auto arm = [&](NodeP x) { return !popped ? merge(x) : emptied ? mergeAfterJump(x) : mergeAtStatement(x); };
     Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
     // A test the second fold completed may be a conditional expression's.
     if (second.condition.identity() != first.condition.identity()) {
@@ -378,6 +379,13 @@ class Run {
     const NodeP merged = p ? prefixedNode(g, *b, *p) : mergeBranch(g, *b, true);
     g->mergedAtStatement = merged;
     return merged;
+  }
+
+  // mergeAtStatement past a lone jump that starts an arm (see condition merging).
+  NodeP mergeAfterJump(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    if (c == nullptr || !is<EBlock>(*c->first) || pastPassage(g, {true, false}) == g) return mergeAtStatement(g);
+    return cons(g, *c, c->first, mergeAtStatement(c->rest));
   }
 
   // The graph past the leading blocks the passage allows (see condition merging).
