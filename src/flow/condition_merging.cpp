@@ -275,6 +275,12 @@ bool startsWithJump(const Graph& g) {
 
 }  // namespace
 
+bool dropsChainCopy(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  return is != nullptr && (is->size() == 2 || (is->size() == 3 && isJump((*is)[2].opcode))) &&
+         (*is)[0].opcode == OpCode::ROT_TWO && (*is)[1].opcode == OpCode::POP_TOP;
+}
+
 bool jumpsToNextRow(const BlockP& b) {
   const auto* is = instructionsOf(b);
   const auto target = blockJumpRow(b);
@@ -538,8 +544,10 @@ namespace {
 // before it. Such a branch starts a test: the records of the value up to the test's block are
 // its prefix (CPrefixed), so that the test stands whole where a loop's or an and/or's does.
 
-// A block that can be part of a value: a basic block without statements, loop set-up or end.
+// A block that can be part of a value: a basic block without statements, loop set-up or end,
+// or the one that drops the copy a chained comparison's value kept where a link failed.
 bool valueBlock(const graph::GBlock& b) {
+  if (dropsChainCopy(b.block)) return true;
   return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
          b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
 }

@@ -35,6 +35,9 @@ Passage passageOf(const Cond& c);
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
 
+// Whether the block drops the copy that a chained comparison's value keeps where a link fails
+// (ROT_TWO, POP_TOP, and a jump at most): part of the value, though POP_TOP drops a value.
+bool dropsChainCopy(const BlockP& b);
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
 // Whether C is one test that jumps when its value is true.

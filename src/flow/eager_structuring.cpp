@@ -299,6 +299,7 @@ class Run {
 
   // ---- Tested values whose computation branches (see condition merging).
   static bool valueBlock(const EBlock& b) {
+    if (dropsChainCopy(b.block)) return true;
     return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
            b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
   }
