@@ -469,6 +469,8 @@ bool jumpsOnTrueTest(const Cond& c) {
 }
 
 bool keepsValue(const Cond& c) {
+  // A prefix computes the tested value; its own jumps keep values the value is made of.
+  if (const auto* p = getIf<cond::CPrefixed>(c)) return keepsValue(p->test);
   const BlockP* first = condFirstBlock(c);
   return first != nullptr && inGroup(first->opcode(), valueJumpOps);
 }
@@ -642,19 +644,21 @@ std::optional<PrefixedTest> prefixedTest(const Graph& g, const graph::GBranch& b
 
 Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g);
 
-// The test of a tested value, its prefix's branches merged and joined on their own and taken
-// into the condition of the test (merged as any branch).
-BranchParts prefixedParts(const std::shared_ptr<NodeMemo>& memo, const PrefixedTest& p) {
-  Blocks prefix = graphToBlocks(joinBranches(mergeConditions(p.prefix)));
-  const Graph test = mergeShared(memo, p.test);
-  const auto& t = std::get<graph::GBranch>(test.node().v);
-  return BranchParts{cond::CPrefixed{std::move(prefix), t.condition.get()}, t.fall, t.jump};
-}
-
 // The merged branch B (the node G): the fold on the arms as built, then (on the merged arms)
 // the second fold. AT_STATEMENT: the branch starts where the stack holds nothing of an
 // expression, and so do the arms of its tests that pop their value and keep no copy.
 GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement);
+
+// The test of a tested value, its prefix's branches merged and joined on their own and taken
+// into the condition of the test (merged as a branch at a statement's level).
+BranchParts prefixedParts(const std::shared_ptr<NodeMemo>& memo, const PrefixedTest& p) {
+  Blocks prefix = graphToBlocks(joinBranches(mergeConditions(p.prefix)));
+  // The test pops the value the prefix made: its arms start where the prefix started (a
+  // chain's link keeps its copy there, and its next comparison may test a value of its own).
+  const GraphMade test = mergedBranch(memo, std::get<graph::GBranch>(p.test.node().v), true);
+  const auto& t = std::get<graph::GBranch>(test.node()->v);
+  return BranchParts{cond::CPrefixed{std::move(prefix), t.condition.get()}, t.fall, t.jump};
+}
 
 // mergeConditions of a graph that starts where the stack holds nothing of an expression (a
 // loop's head, or an arm of a test there that pops its value and keeps no copy): a branch

@@ -362,7 +362,8 @@ class Run {
   // The test of a tested value that the branch G (which is B) starts (see condition merging).
   NodeP prefixedNode(NodeP g, const EBranch& b, const PrefixedTest& p) {
     Blocks prefix = blocks(join(merge(valueBefore(g, p.test->start.row))));
-    const NodeP test = merge(p.test);
+    // The test's arms start where the prefix started (see condition merging's prefixedParts).
+    const NodeP test = mergeBranch(p.test, std::get<EBranch>(p.test->v), true);
     const auto& t = std::get<EBranch>(test->v);
     graph::BranchFacts facts = b.facts;
     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
