@@ -512,17 +512,20 @@ class Run {
     if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
     const std::int64_t row = other->start.row;
     if (n->facts.laterArms && n->facts.conditionRow && row <= *n->facts.conditionRow) return std::nullopt;
-    const auto* inner = getIf<cond::CIf>(n->condition);
+    // (A prefix computes the operands of the conditional expression's test.)
+    const auto* prefixed = getIf<cond::CPrefixed>(n->condition);
+    const auto* inner = getIf<cond::CIf>(prefixed != nullptr ? prefixed->test : n->condition);
     if (inner == nullptr) return std::nullopt;
     auto startsAt = [&](const Cond& arm) {
       const std::optional<std::int64_t> first = condFirstRow(arm);
       return first && *first == row;
     };
+    const Cond test = prefixed != nullptr ? Cond(cond::CPrefixed{prefixed->prefix, inner->test}) : inner->test;
     if (startsAt(inner->otherwise)) {
-      return Parts{cond::CIf{cond::CAnd{andTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+      return Parts{cond::CIf{cond::CAnd{andTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
     }
     if (startsAt(inner->then)) {
-      return Parts{cond::CIf{cond::COr{orTest, inner->test}, inner->then, inner->otherwise}, n->fall, n->jump};
+      return Parts{cond::CIf{cond::COr{orTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
     }
     return std::nullopt;
   }
