@@ -197,12 +197,14 @@ bool somewhere(const GraphStart& place) {
 
 bool fixedArm(const ArmTest& a) { return a.hold == a.fail && pureTest(a.test); }
 
-// joinArms without splitting an arm.
-std::optional<ArmsJoined> joinWhole(const Cond& c, const ArmTest& x, const ArmTest& y) {
+// joinArms without splitting an arm. SHARED: the true arm's tests may end with the false
+// arm's (the reading of last resort, see joinArms).
+std::optional<ArmsJoined> joinWhole(const Cond& c, const ArmTest& x, const ArmTest& y, bool shared = false) {
   if (!somewhere(x.hold) || !somewhere(x.fail) || !somewhere(y.hold) || !somewhere(y.fail)) return std::nullopt;
+  const auto xFirst = condFirstRow(x.test);
   const auto xLast = condLastRow(x.test);
   const auto yFirst = condFirstRow(y.test);
-  if (!xLast || !yFirst || *xLast >= *yFirst) return std::nullopt;
+  if (!xFirst || !xLast || !yFirst || *xFirst >= *yFirst || (!shared && *xLast >= *yFirst)) return std::nullopt;
   const bool xFixed = fixedArm(x);
   const bool yFixed = fixedArm(y);
   if (x.hold != y.hold) return std::nullopt;
@@ -236,7 +238,7 @@ ArmsJoined joinedWith(const ArmsJoined& j, const SplitArm& s, const ArmTest& who
 
 }  // namespace
 
-std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y) {
+std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y, bool shareTests) {
   if (auto j = joinWhole(c, x, y)) return j;
   // Y took the test that X goes on with: X holds there (`and`), or fails there (`or`).
   for (const GraphStart& to : {x.hold, x.fail}) {
@@ -253,6 +255,9 @@ std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTes
       }
     }
   }
+  // Last, arms that share tests: each path still runs the tests it ran, once, so the text
+  // means what the code does, though the compiler would share no code between the arms.
+  if (shareTests) return joinWhole(c, x, y, true);
   return std::nullopt;
 }
 
@@ -330,7 +335,8 @@ Graph trueArm(const Graph& t, Passage p) {
   return getIf<graph::GCons>(t)->rest;
 }
 
-std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e) {
+std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph& t, const Graph& e,
+                                           bool shareTests = false) {
   // A conditional expression's test keeps no copy for its arms (as a chain's link does for the
   // next comparison).
   if (keepsValue(c) || p.drop) return std::nullopt;
@@ -343,7 +349,8 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
     // (Where they do not join, the false arm may be a test after the conditional expression,
     // whose true arm the compiler dropped: see below.)
     if (const auto joined =
-            joinArms(c, {x->condition.get(), places[0], places[1]}, {y->condition.get(), places[2], places[3]})) {
+            joinArms(c, {x->condition.get(), places[0], places[1]}, {y->condition.get(), places[2], places[3]},
+                     shareTests)) {
       // The graphs from those places: the arms' own, past their lone jumps.
       const Graph arms[] = {x->fall, x->jump, y->fall, y->jump};
       auto from = [&](const GraphStart& place) {
@@ -510,7 +517,11 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
   if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);
   if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
   if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
-  return foldFixedTest(c, t, e);
+  BranchParts fixed = foldFixedTest(c, t, e);
+  if (fixed.condition.identity() != c.identity()) return fixed;
+  // The reading of last resort: a conditional expression whose arms share tests.
+  if (auto parts = conditionalTest(c, p, t, e, true)) return std::move(*parts);
+  return fixed;
 }
 
 BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e) {
@@ -652,6 +663,22 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g);
 // expression, and so do the arms of its tests that pop their value and keep no copy.
 GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement);
 
+}  // namespace
+
+BranchParts foldedFurther(BranchParts parts) {
+  // Each fold absorbs a nested branch; a few more rounds reach all that the arms merged below
+  // left for this one (`a and [b or c] or (d if e else 1)`: `a and [b or c]` goes on at the
+  // conditional expression, which the or takes).
+  for (int round = 0; round < kFurtherFolds; ++round) {
+    BranchParts next = foldBranchCondition(parts.condition, parts.fall, parts.jump);
+    if (next.condition.identity() == parts.condition.identity()) break;
+    parts = std::move(next);
+  }
+  return parts;
+}
+
+namespace {
+
 // The test of a tested value, its prefix's branches merged and joined on their own and taken
 // into the condition of the test (merged as a branch at a statement's level).
 BranchParts prefixedParts(const std::shared_ptr<NodeMemo>& memo, const PrefixedTest& p) {
@@ -722,8 +749,10 @@ GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBran
     // conditional expression's, or have a fixed outcome and join the test after it.
     if (second.condition.identity() == first.condition.identity()) return second;
     BranchParts third = foldConditionalTest(second);
-    if (third.condition.identity() != second.condition.identity()) return third;
-    return foldFixedTest(second.condition, second.fall, second.jump);
+    BranchParts folded = third.condition.identity() != second.condition.identity()
+                             ? std::move(third)
+                             : foldFixedTest(second.condition, second.fall, second.jump);
+    return foldedFurther(std::move(folded));
   });
   graph::BranchFacts facts = b.facts;
   if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition.get());

@@ -67,18 +67,24 @@ struct ArmTest {
 // on one place either way (`x or True`) holding where the other holds. The arms are code of
 // their own: X's tests all come before Y's. An arm whose test took a test after the
 // conditional expression (the arms are merged first: in `(x if c else y) and r`, y has taken
-// r) is split where the other arm leads: `(x if c else y) and r`.
+// r) is split where the other arm leads: `(x if c else y) and r`. SHARE_TESTS: arms that share
+// a test are read too (`(b or d) if c else d`, the same meaning as the compiler's `c and b
+// or d`, which the fold regroups first): the reading of last resort.
 struct ArmsJoined {
   Cond condition;
   GraphStart hold;
   GraphStart fail;
 };
-std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y);
+std::optional<ArmsJoined> joinArms(const Cond& c, const ArmTest& x, const ArmTest& y, bool shareTests = false);
 
 // One fold: absorbs at most one nested branch of an arm, or gives its inputs back.
 BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e);
 // The fold's rules for a test whose outcome is fixed (its arms go on at the same row) alone.
 BranchParts foldFixedTest(const Cond& c, const Graph& t, const Graph& e);
+// The parts folded again while a fold absorbs more (at most kFurtherFolds times): after a
+// branch's second fold, its merged arms may hold tests that the new condition now meets.
+inline constexpr int kFurtherFolds = 8;
+BranchParts foldedFurther(BranchParts parts);
 // The fold of a conditional expression's test alone (after the second fold made the test it
 // needs whole), or the parts as they are.
 BranchParts foldConditionalTest(const BranchParts& parts);

@@ -286,6 +286,12 @@ class Run {
       } else {
         second = foldFixed(second.condition, p, second.fall, second.jump);
       }
+      // Folds again while a fold absorbs more (see condition merging's foldedFurther).
+      for (int round = 0; round < kFurtherFolds; ++round) {
+        Parts next = fold(second.condition, passageOf(second.condition), second.fall, second.jump);
+        if (next.condition.identity() == second.condition.identity()) break;
+        second = std::move(next);
+      }
     }
     graph::BranchFacts facts = b.facts;
     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
@@ -474,7 +480,7 @@ class Run {
     return getIf<ECons>(*t)->rest;
   }
 
-  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e, bool shareTests = false) {
     if (keepsValue(c) || p.drop) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
@@ -484,7 +490,8 @@ class Run {
       const NodeP arms[] = {x->fall, x->jump, y->fall, y->jump};
       GraphStart places[4];
       for (int k = 0; k < 4; ++k) places[k] = placeOf(arms[k]);
-      if (const auto joined = joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]})) {
+      if (const auto joined =
+              joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]}, shareTests)) {
         auto from = [&](const GraphStart& place) {
           for (int k = 3; k >= 0; --k) {
             if (places[k] == place) return pastJumps(arms[k]);
@@ -565,7 +572,10 @@ class Run {
     if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);
     if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
     if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
-    return foldFixed(c, p, t, e);
+    Parts fixed = foldFixed(c, p, t, e);
+    if (fixed.condition.identity() != c.identity()) return fixed;
+    if (auto parts = conditionalTest(c, p, t, e, true)) return std::move(*parts);  // the last resort
+    return fixed;
   }
 
   // An and/or test whose last part the other arm starts with (see condition merging).
