@@ -383,9 +383,10 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
 // as `x if a and b else y` or a chain's last comparison) takes it into its test. NESTED is the
 // arm that may hold the conditional expression, OTHER the other arm, past their passages; the
 // nested condition is read only where OTHER starts with a test past the nested one's (where
-// a conditional expression's arms start). The arms' outcomes as holds/fails of the outer test:
-// AND_ARM for OTHER starting at the false arm, OR_ARM at the true arm.
-std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, const Cond& andTest, const Cond& orTest) {
+// a conditional expression's arms start). NESTED_FIRST: the nested test follows the outer test C
+// where C holds (else where it fails); the condition made (only where the rule applies) tests C
+// so that OTHER starting at the false arm is `C and test`, at the true arm `not C or test`.
+std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, const Cond& c, bool nestedFirst) {
   const graph::GBranch* n = plainTestHere(nested);
   if (n == nullptr || getIf<graph::GBranch>(other) == nullptr) return std::nullopt;
   const GraphStart start = graphFirstRow(other);
@@ -403,9 +404,11 @@ std::optional<BranchParts> widenInto(const Graph& nested, const Graph& other, co
   };
   const Cond test = prefixed != nullptr ? Cond(cond::CPrefixed{prefixed->prefix, inner->test}) : inner->test;
   if (startsAt(inner->otherwise)) {
+    const Cond andTest = nestedFirst ? c : Cond(cond::CNot{c});
     return BranchParts{cond::CIf{cond::CAnd{andTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
   }
   if (startsAt(inner->then)) {
+    const Cond orTest = nestedFirst ? Cond(cond::CNot{c}) : c;
     return BranchParts{cond::CIf{cond::COr{orTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
   }
   return std::nullopt;
@@ -418,8 +421,8 @@ std::optional<BranchParts> widenedConditionalTest(const Cond& c, Passage p, cons
   const Graph then = pastPassage(t, {p.jump, false});
   const Graph otherwise = pastPassage(e, p);
   // c holds, then the nested test: `x if c and q else y`; c fails to x: `x if not c or q else y`.
-  if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
-  return widenInto(otherwise, then, cond::CNot{c}, c);
+  if (auto parts = widenInto(then, otherwise, c, true)) return parts;
+  return widenInto(otherwise, then, c, false);
 }
 
 }  // namespace
@@ -447,10 +450,14 @@ bool laterPart(const graph::GBranch& n, std::int64_t row) {
 std::optional<BranchParts> regrouped(const Cond& c, Passage p, const Graph& t, const Graph& e) {
   // (A chain's link keeps a copy for the next comparison: it stays where rule 1 puts it.)
   if (p.drop) return std::nullopt;
+  // Only an and/or test splits.
+  auto splits = [](const graph::GBranch* n) {
+    return n != nullptr && (is<cond::CAnd>(n->condition.get()) || is<cond::COr>(n->condition.get()));
+  };
   if (getIf<graph::GBranch>(pastPassage(t, p)) != nullptr) {
     if (const auto* n = plainTest(t, p)) {
       const auto row = startRow(pastPassage(e, p));
-      if (auto s = row && laterPart(*n, *row) ? splitAt(n->condition.get(), *row) : std::nullopt) {
+      if (auto s = row && laterPart(*n, *row) && splits(n) ? splitAt(n->condition.get(), *row) : std::nullopt) {
         // c holds, then the first part; c fails to the last part.
         Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{cond::CNot{c}, s->left}, s->right})
                                      : Cond(cond::COr{cond::CAnd{c, s->left}, s->right});
@@ -461,7 +468,7 @@ std::optional<BranchParts> regrouped(const Cond& c, Passage p, const Graph& t, c
   if (getIf<graph::GBranch>(pastPassage(e, p)) != nullptr) {
     if (const auto* n = plainTest(e, p)) {
       const auto row = startRow(pastPassage(t, p));
-      if (auto s = row && laterPart(*n, *row) ? splitAt(n->condition.get(), *row) : std::nullopt) {
+      if (auto s = row && laterPart(*n, *row) && splits(n) ? splitAt(n->condition.get(), *row) : std::nullopt) {
         Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{c, s->left}, s->right})
                                      : Cond(cond::COr{cond::CAnd{cond::CNot{c}, s->left}, s->right});
         return BranchParts{std::move(joined), n->fall, n->jump};
@@ -563,9 +570,9 @@ namespace {
 // A block that can be part of a value: a basic block without statements, loop set-up or end,
 // or the one that drops the copy a chained comparison's value kept where a link failed.
 bool valueBlock(const graph::GBlock& b) {
-  if (dropsChainCopy(b.block)) return true;
-  return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
-         b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
+  return (!b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+          b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block)) ||
+         dropsChainCopy(b.block);
 }
 
 // How far a walk over the parts of a value goes: where it stops, and whether it passed
@@ -612,7 +619,9 @@ std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool fir
   }
   // A test whose ways go on at one row at once (past lone jumps) has a fixed outcome: it
   // computes no part of a value, whatever follows.
-  if (leadToOnePlace(n.fall, n.jump)) return std::nullopt;
+  if (graphFirstRow(n.fall) == graphFirstRow(n.jump) || (startsWithJump(n.fall) && leadToOnePlace(n.fall, n.jump))) {
+    return std::nullopt;
+  }
   const ValueWalk a = walkValue(n.fall, ends);
   if (!a.computes) return std::nullopt;
   const ValueWalk b = walkValue(n.jump, ends);
@@ -718,13 +727,13 @@ Graph mergeAtStatement(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
   });
 }
 
-// mergeAtStatement of an arm of a test that leaves the stack as it found it, past a lone jump
-// that starts the arm (a chained comparison's last test goes on past one): the jump leaves the
-// stack as it is.
-Graph mergeAfterJump(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+// mergeAtStatement of an arm of TEST, past a lone jump that starts the arm where the test
+// leaves the stack as it found it (a chained comparison's last test goes on past one): the
+// jump leaves the stack as it is.
+Graph mergeAfterJump(const std::shared_ptr<NodeMemo>& memo, const Graph& g, const Cond& test) {
   const auto* c = getIf<graph::GCons>(g);
   const auto* first = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
-  if (first == nullptr || !onlyJumps(first->block)) return mergeAtStatement(memo, g);
+  if (first == nullptr || !onlyJumps(first->block) || !pureTest(test)) return mergeAtStatement(memo, g);
   return graph::GCons{c->first, mergeAtStatement(memo, c->rest)};
 }
 
@@ -740,10 +749,7 @@ GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBran
     // (A chain's link keeps a copy of its right operand for the next comparison, which the
     // builder finds under a prefix's value: the chain is rebuilt all the same.)
     const bool popped = atStatement && !keepsValue(first.condition);
-    const bool emptied = popped && pureTest(first.condition);
-    auto arm = [&](const Graph& x) {
-      return !popped ? mergeShared(memo, x) : emptied ? mergeAfterJump(memo, x) : mergeAtStatement(memo, x);
-    };
+    auto arm = [&](const Graph& x) { return !popped ? mergeShared(memo, x) : mergeAfterJump(memo, x, first.condition); };
     BranchParts second = foldBranchCondition(first.condition, arm(first.fall), arm(first.jump));
     // A test that the second fold completed (the last comparison of a chain) may be a
     // conditional expression's, or have a fixed outcome and join the test after it.

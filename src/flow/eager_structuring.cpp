@@ -273,8 +273,7 @@ class Run {
     const bool folded = first.condition.identity() != b.condition.identity();
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
     const bool popped = atStatement && !keepsValue(first.condition);
-    const bool emptied = popped && pureTest(first.condition);
-    auto arm = [&](NodeP x) { return !popped ? merge(x) : emptied ? mergeAfterJump(x) : mergeAtStatement(x); };
+    auto arm = [&](NodeP x) { return !popped ? merge(x) : mergeAfterJump(x, first.condition); };
     Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
     // A test the second fold completed may be a conditional expression's.
     if (second.condition.identity() != first.condition.identity()) {
@@ -305,9 +304,9 @@ class Run {
 
   // ---- Tested values whose computation branches (see condition merging).
   static bool valueBlock(const EBlock& b) {
-    if (dropsChainCopy(b.block)) return true;
-    return !b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
-           b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block);
+    return (!b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+            b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block)) ||
+           dropsChainCopy(b.block);
   }
 
   struct ValueWalk {
@@ -338,9 +337,18 @@ class Run {
     }
   }
 
+  // Whether the ways of the branch go on at one row at once, past lone jumps.
+  static bool fixedWays(const EBranch& n) {
+    if (n.fall->start == n.jump->start) return n.fall->start.isRow();
+    const auto* c = getIf<ECons>(*n.fall);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    Passage jumps{true, false};
+    return b != nullptr && passesOver(jumps, b->block) && leadToOnePlace(n.fall, n.jump);
+  }
+
   static NodeP valueEnd(const EBranch& n, bool first = false) {
     if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
-    if (leadToOnePlace(n.fall, n.jump)) return nullptr;  // a fixed outcome (see condition merging)
+    if (fixedWays(n)) return nullptr;  // a fixed outcome (see condition merging)
     const ValueWalk a = walkValue(n.fall);
     if (!a.computes) return nullptr;
     const ValueWalk b = walkValue(n.jump);
@@ -389,11 +397,14 @@ class Run {
     return merged;
   }
 
-  // mergeAtStatement past a lone jump that starts an arm (see condition merging).
-  NodeP mergeAfterJump(NodeP g) {
-    const auto* c = getIf<ECons>(*g);
-    if (c == nullptr || !is<EBlock>(*c->first) || pastPassage(g, {true, false}) == g) return mergeAtStatement(g);
-    return cons(g, *c, c->first, mergeAtStatement(c->rest));
+  // mergeAtStatement of an arm of a test C, past a lone jump that starts it where C leaves the
+  // stack as it found it (see condition merging).
+  NodeP mergeAfterJump(NodeP g, const Cond& c) {
+    const auto* x = getIf<ECons>(*g);
+    if (x == nullptr || !is<EBlock>(*x->first) || pastPassage(g, {true, false}) == g || !pureTest(c)) {
+      return mergeAtStatement(g);
+    }
+    return cons(g, *x, x->first, mergeAtStatement(x->rest));
   }
 
   // The graph past the leading blocks the passage allows (see condition merging).
@@ -480,8 +491,17 @@ class Run {
     return getIf<ECons>(*t)->rest;
   }
 
-  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e, bool shareTests = false) {
-    if (keepsValue(c) || p.drop) return std::nullopt;
+  // A conditional expression as a test; SHARED, where given, receives the reading of arms that
+  // share a test (see condition merging's joinArms) when no other reading is found.
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e,
+                                              std::optional<Parts>* shared = nullptr) {
+    if (keepsValue(c)) return std::nullopt;
+    return conditionalTestOf(c, p, t, e, shared);
+  }
+  // conditionalTest of a test C that keeps no value.
+  static std::optional<Parts> conditionalTestOf(const Cond& c, Passage p, NodeP t, NodeP e,
+                                                std::optional<Parts>* shared = nullptr) {
+    if (p.drop) return std::nullopt;
     const NodeP then = trueArm(t, p);
     const NodeP otherwise = pastPassage(e, p);
     const EBranch* x = plainTest(then, {false, false});
@@ -490,15 +510,19 @@ class Run {
       const NodeP arms[] = {x->fall, x->jump, y->fall, y->jump};
       GraphStart places[4];
       for (int k = 0; k < 4; ++k) places[k] = placeOf(arms[k]);
-      if (const auto joined =
-              joinArms(c, {x->condition, places[0], places[1]}, {y->condition, places[2], places[3]}, shareTests)) {
-        auto from = [&](const GraphStart& place) {
-          for (int k = 3; k >= 0; --k) {
-            if (places[k] == place) return pastJumps(arms[k]);
-          }
-          return pastJumps(arms[2]);
-        };
-        return Parts{joined->condition, from(joined->hold), from(joined->fail)};
+      auto from = [&](const GraphStart& place) {
+        for (int k = 3; k >= 0; --k) {
+          if (places[k] == place) return pastJumps(arms[k]);
+        }
+        return pastJumps(arms[2]);
+      };
+      const ArmTest xt{x->condition, places[0], places[1]};
+      const ArmTest yt{y->condition, places[2], places[3]};
+      if (const auto joined = joinArms(c, xt, yt)) return Parts{joined->condition, from(joined->hold), from(joined->fail)};
+      if (shared != nullptr) {
+        if (const auto joined = joinArms(c, xt, yt, true)) {
+          *shared = Parts{joined->condition, from(joined->hold), from(joined->fail)};
+        }
       }
     }
     if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
@@ -514,7 +538,8 @@ class Run {
   }
 
   // A test before a conditional expression's own test (see condition merging's widenInto).
-  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& andTest, const Cond& orTest) {
+  // NESTED_FIRST: the nested test follows the outer one where it holds (else where it fails).
+  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& c, bool nestedFirst) {
     const EBranch* n = plainTest(nested, {false, false});
     if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
     const std::int64_t row = other->start.row;
@@ -529,9 +554,11 @@ class Run {
     };
     const Cond test = prefixed != nullptr ? Cond(cond::CPrefixed{prefixed->prefix, inner->test}) : inner->test;
     if (startsAt(inner->otherwise)) {
+      const Cond andTest = nestedFirst ? c : Cond(cond::CNot{c});
       return Parts{cond::CIf{cond::CAnd{andTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
     }
     if (startsAt(inner->then)) {
+      const Cond orTest = nestedFirst ? Cond(cond::CNot{c}) : c;
       return Parts{cond::CIf{cond::COr{orTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
     }
     return std::nullopt;
@@ -539,66 +566,71 @@ class Run {
 
   static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
     if (keepsValue(c)) return std::nullopt;
+    return widenedConditionalTestOf(c, p, t, e);
+  }
+  // widenedConditionalTest of a test C that keeps no value.
+  static std::optional<Parts> widenedConditionalTestOf(const Cond& c, Passage p, NodeP t, NodeP e) {
     const NodeP then = pastPassage(t, {p.jump, false});
     const NodeP otherwise = pastPassage(e, p);
-    if (auto parts = widenInto(then, otherwise, c, cond::CNot{c})) return parts;
-    return widenInto(otherwise, then, cond::CNot{c}, c);
+    if (auto parts = widenInto(then, otherwise, c, true)) return parts;
+    return widenInto(otherwise, then, c, false);
   }
 
   // foldBranchCondition on eager nodes; P is the passage of C.
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
-      if (p.drop) {
-        if (const auto* n = plainTest(t, p);
-            n != nullptr && !jumpsOnTrueTest(n->condition) && sameStart(e, p, *n, n->jump)) {
-          return {cond::CAnd{c, n->condition}, n->fall, n->jump};
-        }
+    // The nested test each arm starts with, past what the passage allows, read once for all
+    // the rules.
+    const EBranch* tn = plainTest(t, p);
+    const EBranch* en = plainTest(e, p);
+    if (tn != nullptr) {
+      if (p.drop && !jumpsOnTrueTest(tn->condition) && sameStart(e, p, *tn, tn->jump)) {
+        return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
       }
-      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
-        return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
-      }
-      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
-        return {cond::CAnd{c, n->condition}, n->fall, n->jump};
-      }
+      if (sameStart(e, p, *tn, tn->fall)) return {cond::COr{cond::CNot{c}, tn->condition}, tn->fall, tn->jump};
+      if (sameStart(e, p, *tn, tn->jump)) return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
     }
-    if (is<EBranch>(*pastPassage(e, {p.jump, false}))) {
-      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->fall)) {
-        return {cond::COr{c, n->condition}, n->fall, n->jump};
-      }
-      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
-        return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
-      }
+    if (en != nullptr) {
+      if (sameStart(t, p, *en, en->fall)) return {cond::COr{c, en->condition}, en->fall, en->jump};
+      if (sameStart(t, p, *en, en->jump)) return {cond::CAnd{cond::CNot{c}, en->condition}, en->fall, en->jump};
     }
-    if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);
-    if (auto parts = conditionalTest(c, p, t, e)) return std::move(*parts);
-    if (auto parts = widenedConditionalTest(c, p, t, e)) return std::move(*parts);
-    Parts fixed = foldFixed(c, p, t, e);
-    if (fixed.condition.identity() != c.identity()) return fixed;
-    if (auto parts = conditionalTest(c, p, t, e, true)) return std::move(*parts);  // the last resort
-    return fixed;
+    if (auto parts = regrouped(c, p, t, e, tn, en)) return std::move(*parts);
+    // Branches that keep the tested value hold no conditional expression's test and no test
+    // with a fixed outcome.
+    if (keepsValue(c)) return {c, t, e};
+    std::optional<Parts> shared;
+    if (auto parts = conditionalTestOf(c, p, t, e, &shared)) return std::move(*parts);
+    if (auto parts = widenedConditionalTestOf(c, p, t, e)) return std::move(*parts);
+    if (auto parts = fixedFold(c, p, t, e, tn)) return std::move(*parts);
+    if (shared) return std::move(*shared);  // the last resort
+    return {c, t, e};
   }
 
   // An and/or test whose last part the other arm starts with (see condition merging).
-  static std::optional<Parts> regrouped(const Cond& c, Passage p, NodeP t, NodeP e) {
+  static std::optional<Parts> regrouped(const Cond& c, Passage p, NodeP t, NodeP e, const EBranch* tn,
+                                        const EBranch* en) {
     if (p.drop) return std::nullopt;
     auto later = [](const EBranch& n, const Start& at) {
       return at.isRow() && (!n.facts.conditionRow || at.row > *n.facts.conditionRow);
     };
-    if (is<EBranch>(*pastPassage(t, p))) {
-      if (const EBranch* n = plainTest(t, p); n != nullptr && later(*n, pastPassage(e, p)->start)) {
-        if (auto s = splitAt(n->condition, pastPassage(e, p)->start.row)) {
+    // Only an and/or test splits.
+    auto splits = [](const EBranch* n) { return n != nullptr && (is<cond::CAnd>(n->condition) || is<cond::COr>(n->condition)); };
+    if (!splits(tn)) tn = nullptr;
+    if (!splits(en)) en = nullptr;
+    if (tn != nullptr) {
+      if (const Start at = pastPassage(e, p)->start; later(*tn, at)) {
+        if (auto s = splitAt(tn->condition, at.row)) {
           Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{cond::CNot{c}, s->left}, s->right})
                                        : Cond(cond::COr{cond::CAnd{c, s->left}, s->right});
-          return Parts{std::move(joined), n->fall, n->jump};
+          return Parts{std::move(joined), tn->fall, tn->jump};
         }
       }
     }
-    if (is<EBranch>(*pastPassage(e, p))) {
-      if (const EBranch* n = plainTest(e, p); n != nullptr && later(*n, pastPassage(t, p)->start)) {
-        if (auto s = splitAt(n->condition, pastPassage(t, p)->start.row)) {
+    if (en != nullptr) {
+      if (const Start at = pastPassage(t, p)->start; later(*en, at)) {
+        if (auto s = splitAt(en->condition, at.row)) {
           Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{c, s->left}, s->right})
                                        : Cond(cond::COr{cond::CAnd{cond::CNot{c}, s->left}, s->right});
-          return Parts{std::move(joined), n->fall, n->jump};
+          return Parts{std::move(joined), en->fall, en->jump};
         }
       }
     }
@@ -608,19 +640,20 @@ class Run {
   // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
   // it (see condition merging).
   static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (is<EBranch>(*pastPassage(t, {p.jump, false})) && !keepsValue(c)) {
-      const auto* n = plainTest(t, p);
-      auto alike = [&](NodeP a, NodeP b) {
-        return pastPassage(a, {true, p.jump})->start == pastPassage(b, {true, p.jump})->start;
-      };
-      if (n != nullptr && n->fall->start == n->jump->start && pureTest(n->condition)) {
-        return {cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
-      }
-      if (n != nullptr && alike(t, e) && pureTest(n->condition)) {
-        return {cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
-      }
-    }
+    if (keepsValue(c)) return {c, t, e};
+    if (auto parts = fixedFold(c, p, t, e, plainTest(t, p))) return std::move(*parts);
     return {c, t, e};
+  }
+  // The fold of foldFixed where it applies, for a test C that keeps no value; N: the nested
+  // test T starts with (plainTest).
+  static std::optional<Parts> fixedFold(const Cond& c, Passage p, NodeP t, NodeP e, const EBranch* n) {
+    if (n == nullptr) return std::nullopt;
+    if (n->fall->start == n->jump->start && pureTest(n->condition)) {
+      return Parts{cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
+    }
+    const bool alike = pastPassage(t, {true, p.jump})->start == pastPassage(e, {true, p.jump})->start;
+    if (alike && pureTest(n->condition)) return Parts{cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
+    return std::nullopt;
   }
 
   // Whether the sequence ends with a back edge to ROW.
