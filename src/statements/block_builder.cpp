@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "statements/decompile.h"
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
 #include "tree/else_arms.h"
@@ -80,6 +82,15 @@ void keepingFillers(Builder& run, F&& build) {
   build();
 }
 
+// The statements a built list adds.
+void append(Body& out, Body statements) {
+  if (out.empty()) {
+    out = std::move(statements);
+  } else {
+    out.insert(out.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+  }
+}
+
 // Each block's list of its own.
 struct ListPerBlock {
   std::vector<Body>& lists;
@@ -96,13 +107,179 @@ struct OneList {
   void close(std::size_t) {}
 };
 
+// ---- Remnants of unreached code.
+//
+// What the optimiser left of a statement after a return starts at a jump target inside it, so
+// it may take values from the stack that instructions now gone computed. Built on the stack the
+// list has there, it would take the list's own values (a loop's iterator, a handler's exception
+// values) or the empty stack's markers. So a run of records that nothing reaches is built
+// apart, from an empty stack: where its statements take nothing from below, the run is built as
+// any other (the arm of a test with a fixed outcome is unreached code too, and its value goes on
+// to the code after it); where some take what is not there, those statements, which never run,
+// are dropped, and the list goes on from the stack it had before the run.
+
+// Every instruction of the record, by row, in its basic blocks and conditions.
+template <class F>
+bool everyRow(const BlockP& b, F&& unreached);
+
+template <class F>
+bool everyRow(const Blocks& blocks, F&& unreached) {
+  return std::all_of(blocks.begin(), blocks.end(), [&](const BlockP& b) { return everyRow(b, unreached); });
+}
+
+template <class F>
+bool everyRow(const Cond& c, F&& unreached) {
+  return match(
+      c, [&](const cond::CBlock& x) { return everyRow(x.block, unreached); }, [](const cond::CTrue&) { return true; },
+      [&](const cond::CNot& x) { return everyRow(x.operand, unreached); },
+      [&](const cond::CAnd& x) { return everyRow(x.left, unreached) && everyRow(x.right, unreached); },
+      [&](const cond::COr& x) { return everyRow(x.left, unreached) && everyRow(x.right, unreached); },
+      [&](const cond::CIf& x) {
+        return everyRow(x.test, unreached) && everyRow(x.then, unreached) && everyRow(x.otherwise, unreached);
+      },
+      [&](const cond::CPrefixed& x) { return everyRow(x.prefix, unreached) && everyRow(x.test, unreached); });
+}
+
+template <class F>
+bool everyRow(const BlockP& b, F&& unreached) {
+  // A record the structuring made lies at no instruction's row: it counts as reached.
+  if (!unreached(b.row())) return false;
+  return match(
+      b.block(),
+      [&](const block::BBasic& x) {
+        return std::all_of(x.instructions.begin(), x.instructions.end(), [&](const Instruction& i) { return unreached(i.row); });
+      },
+      [&](const block::BWith& x) { return everyRow(x.body, unreached); },
+      [&](const block::BExcept& x) { return everyRow(x.body, unreached) && everyRow(x.handler, unreached); },
+      [&](const block::BFinally& x) { return everyRow(x.body, unreached) && everyRow(x.handler, unreached); },
+      [&](const block::BIf& x) {
+        return everyRow(x.condition, unreached) && everyRow(x.trueArm, unreached) && everyRow(x.falseArm, unreached);
+      },
+      [&](const block::BWhile& x) { return everyRow(x.condition, unreached) && everyRow(x.body, unreached); },
+      [&](const block::BFor& x) { return everyRow(x.body, unreached); });
+}
+
+template <class Sink>
+void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink);
+
+// Set while a run of unreached records is built: the lists inside it are not looked at again
+// (the run as a whole was), so no list is built more than twice.
+thread_local bool insideUnreached = false;
+
+// Keeps the setting a list is built in, and puts it back when the list is done.
+class InsideUnreached {
+ public:
+  InsideUnreached() : outer_(insideUnreached) {}
+  ~InsideUnreached() { insideUnreached = outer_; }
+  InsideUnreached(const InsideUnreached&) = delete;
+  InsideUnreached& operator=(const InsideUnreached&) = delete;
+  bool outer() const { return outer_; }
+  void set(bool inside) { insideUnreached = outer_ || inside; }
+
+ private:
+  bool outer_;
+};
+
+// The end of the run of records from position K on that nothing reaches (K itself when the
+// record at K is reached).
+std::size_t unreachedRunEnd(const ReachedRows& reached, const Blocks& blocks, std::size_t k) {
+  auto unreached = [&](std::int64_t row) { return reached.unreached(row); };
+  std::size_t end = k;
+  while (end < blocks.size() && everyRow(blocks[end], unreached)) ++end;
+  return end;
+}
+
+bool takesFromBelow(const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; }
+
+// A clause of the compound statement before it in its list.
+bool isClause(const Statement& s) {
+  return !s.isFailed() && (is<stmt::Elif>(s) || is<stmt::Else>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s));
+}
+
+// The list without the statements that take values from below, each with the clauses that
+// follow it (an if without its else, a try without its handlers, would not be Python, and
+// never runs anyway); nothing where a list starts with such a clause, whose statement lies in
+// another list, or where no statement takes any.
+std::optional<Body> withoutTaking(const Body& list) {
+  Body kept;
+  bool dropped = false;
+  for (std::size_t i = 0; i < list.size();) {
+    std::size_t next = i + 1;
+    while (next < list.size() && isClause(list[next])) ++next;
+    const auto first = list.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto last = list.begin() + static_cast<std::ptrdiff_t>(next);
+    if (std::any_of(first, last, takesFromBelow)) {
+      if (isClause(list[i])) return std::nullopt;
+      dropped = true;
+    } else {
+      kept.insert(kept.end(), first, last);
+    }
+    i = next;
+  }
+  if (!dropped) return std::nullopt;
+  return kept;
+}
+
+// The statements of the unreached records [K, END), one list per record, with those that take
+// values from below the run dropped; nothing where none takes any (or where the run cannot be
+// built from an empty stack, or its statements not dropped as a whole): it is then built as
+// any other.
+std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const Blocks& blocks, std::size_t k, std::size_t end) {
+  const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k), blocks.begin() + static_cast<std::ptrdiff_t>(end));
+  std::vector<Body> lists;
+  InsideUnreached inside;
+  inside.set(true);
+  try {
+    Builder apart(Build{Stack{}, run.codeObject()}, run.fillers());
+    blocksOn(apart, records, ListPerBlock{lists});
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+  bool dropped = false;
+  for (Body& l : lists) {
+    if (!std::any_of(l.begin(), l.end(), takesFromBelow)) continue;
+    auto kept = withoutTaking(l);
+    if (!kept) return std::nullopt;
+    l = std::move(*kept);
+    dropped = true;
+  }
+  if (!dropped) return std::nullopt;
+  return lists;
+}
+
 // The statements of a list's block go to the end of the list given: a sink hands out the list
 // for the next block (open) and learns how many records after it were built into it (close).
 template <class Sink>
 void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
   std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
+  // The instructions that nothing reaches, read where the code object has some.
+  const ReachedRows* reached = nullptr;
+  std::shared_ptr<const CodeFacts> facts;
+  std::size_t unreachedEnd = 0;  // the end of the run of unreached records being built
+  InsideUnreached inside;
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const BlockP& b = blocks[k];
+    if (k == 0 && !inside.outer()) {
+      facts = codeFacts(run.codeObject());
+      if (facts->reached.any()) reached = &facts->reached;
+    }
+    inside.set(k < unreachedEnd);
+    if (reached != nullptr && k >= unreachedEnd && reached->startsUnreached(b.row())) {
+      const std::size_t end = unreachedRunEnd(*reached, blocks, k);
+      if (end > k) {
+        if (auto lists = remnantWithoutUnbuilt(run, blocks, k, end)) {
+          for (Body& l : *lists) {
+            append(sink.open(), std::move(l));
+            sink.close(0);
+          }
+          k = end - 1;
+          continue;
+        }
+        // Built as any other, the lists inside it unchecked.
+        unreachedEnd = end;
+        inside.set(true);
+      }
+    }
     const BlockRecord& record = b.record();
     Body& statements = sink.open();
     if (const auto* basic = getIf<block::BBasic>(record.block)) {
@@ -138,15 +315,6 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
     }
     sink.close(last - k);
     k = last;  // the clause's records, built above
-  }
-}
-
-// The statements a built list adds.
-void append(Body& out, Body statements) {
-  if (out.empty()) {
-    out = std::move(statements);
-  } else {
-    out.insert(out.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
   }
 }
 

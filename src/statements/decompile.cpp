@@ -139,6 +139,7 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
   }
   facts.yields = yields;
   facts.loadsGlobal = loadsGlobal;
+  facts.reached = ReachedRows(instructions);
   return facts;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "loading/code.h"
+#include "statements/unreached_code.h"
 #include "tree/ast.h"
 
 namespace quorvex {
@@ -22,6 +23,7 @@ struct CodeFacts {
   bool yields = false;                // a YIELD_VALUE or YIELD_FROM is among them
   std::vector<bool> loadedConstants;  // for each constant, whether a LOAD_CONST loads it
   bool loadsGlobal = false;           // a LOAD_GLOBAL is among them
+  ReachedRows reached;                // which instructions control reaches
 };
 
 // Keeps decompilations for as long as it lives (one run): the outermost scope on a thread
