@@ -11,6 +11,7 @@
 #include "statements/decompile.h"
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
+#include "statements/unreached_code.h"
 #include "tree/else_arms.h"
 
 namespace quorvex {
@@ -189,42 +190,12 @@ std::size_t unreachedRunEnd(const ReachedRows& reached, const Blocks& blocks, st
   return end;
 }
 
-bool takesFromBelow(const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; }
-
-// A clause of the compound statement before it in its list.
-bool isClause(const Statement& s) {
-  return !s.isFailed() && (is<stmt::Elif>(s) || is<stmt::Else>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s));
-}
-
-// The list without the statements that take values from below, each with the clauses that
-// follow it (an if without its else, a try without its handlers, would not be Python, and
-// never runs anyway); nothing where a list starts with such a clause, whose statement lies in
-// another list, or where no statement takes any.
-std::optional<Body> withoutTaking(const Body& list) {
-  Body kept;
-  bool dropped = false;
-  for (std::size_t i = 0; i < list.size();) {
-    std::size_t next = i + 1;
-    while (next < list.size() && isClause(list[next])) ++next;
-    const auto first = list.begin() + static_cast<std::ptrdiff_t>(i);
-    const auto last = list.begin() + static_cast<std::ptrdiff_t>(next);
-    if (std::any_of(first, last, takesFromBelow)) {
-      if (isClause(list[i])) return std::nullopt;
-      dropped = true;
-    } else {
-      kept.insert(kept.end(), first, last);
-    }
-    i = next;
-  }
-  if (!dropped) return std::nullopt;
-  return kept;
-}
-
 // The statements of the unreached records [K, END), one list per record, with those that take
 // values from below the run dropped; nothing where none takes any (or where the run cannot be
 // built from an empty stack, or its statements not dropped as a whole): it is then built as
 // any other.
-std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const Blocks& blocks, std::size_t k, std::size_t end) {
+std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const ReachedRows& reached, const Blocks& blocks,
+                                                       std::size_t k, std::size_t end) {
   const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k), blocks.begin() + static_cast<std::ptrdiff_t>(end));
   std::vector<Body> lists;
   InsideUnreached inside;
@@ -237,11 +208,14 @@ std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const
   }
   bool dropped = false;
   for (Body& l : lists) {
-    if (!std::any_of(l.begin(), l.end(), takesFromBelow)) continue;
-    auto kept = withoutTaking(l);
-    if (!kept) return std::nullopt;
-    l = std::move(*kept);
-    dropped = true;
+    auto kept = withoutRemnants(l, run.code(), reached);
+    if (!kept && std::any_of(l.begin(), l.end(), [](const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; })) {
+      return std::nullopt;
+    }
+    if (kept) {
+      l = std::move(*kept);
+      dropped = true;
+    }
   }
   if (!dropped) return std::nullopt;
   return lists;
@@ -267,7 +241,7 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
     if (reached != nullptr && k >= unreachedEnd && reached->startsUnreached(b.row())) {
       const std::size_t end = unreachedRunEnd(*reached, blocks, k);
       if (end > k) {
-        if (auto lists = remnantWithoutUnbuilt(run, blocks, k, end)) {
+        if (auto lists = remnantWithoutUnbuilt(run, *reached, blocks, k, end)) {
           for (Body& l : *lists) {
             append(sink.open(), std::move(l));
             sink.close(0);

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "statements/definition_body.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -94,6 +100,144 @@ bool ReachedRows::unreached(std::int64_t row) const { return unreachedAt(row).ha
 bool ReachedRows::startsUnreached(std::int64_t row) const {
   const auto k = unreachedAt(row);
   return k && (*k == 0 || reached_[*k - 1]);
+}
+
+// ---- What a remnant leaves.
+
+namespace {
+
+bool takesFromBelow(const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; }
+
+// A clause of the compound statement before it in its list.
+bool isClause(const Statement& s) {
+  return !s.isFailed() && (is<stmt::Elif>(s) || is<stmt::Else>(s) || is<stmt::Except>(s) || is<stmt::Finally>(s));
+}
+
+bool isPlaceholder(const Expr& e) { return !e.isFailed() && (is<expr::TDummy>(e) || is<expr::TStar>(e)); }
+
+// The number of element stores that follow an unpacking store (0 for any other statement).
+std::int64_t elementStores(const Statement& s) {
+  const auto* store = s.isFailed() ? nullptr : getIf<stmt::Assign>(s);
+  if (store == nullptr || store->target.isFailed()) return 0;
+  const auto* tuple = getIf<expr::TTuple>(store->target);
+  return tuple != nullptr ? std::max<std::int64_t>(tuple->count, 0) : 0;
+}
+
+// The position after the element stores of an unpacking whose statement ends before FROM and
+// that takes PENDING of them (each takes one placeholder and may unpack it again).
+std::size_t afterElementStores(const Body& list, std::size_t from, std::int64_t pending) {
+  std::size_t k = from;
+  while (pending > 0 && k < list.size() && !list[k].isFailed()) {
+    const Statement& s = list[k];
+    if (!is<stmt::Pass>(s)) {
+      const auto* store = getIf<stmt::Assign>(s);
+      if (store == nullptr || !isPlaceholder(store->value)) break;
+      pending += elementStores(s) - 1;
+    }
+    ++k;
+  }
+  return k;
+}
+
+// The names a code object's reached instructions bind or delete, and its parameters: where the
+// text keeps them local without the dropped statements.
+std::vector<std::string> boundWhereReached(const Code& code, const ReachedRows& reached) {
+  std::vector<std::string> names;
+  std::int64_t parameters = code.argCount + code.kwCount + ((code.flags & 0x04) != 0) + ((code.flags & 0x08) != 0);
+  for (std::int64_t k = 0; k < parameters && k < static_cast<std::int64_t>(code.vars.size()); ++k) {
+    names.push_back(code.vars[static_cast<std::size_t>(k)]);
+  }
+  for (const Instruction& i : code.insts.cleaned()) {
+    const bool fast = i.opcode == OpCode::STORE_FAST || i.opcode == OpCode::DELETE_FAST;
+    const bool deref = i.opcode == OpCode::STORE_DEREF || i.opcode == OpCode::DELETE_DEREF;
+    if ((!fast && !deref) || reached.unreached(i.row) || i.argument < 0) continue;
+    const auto at = static_cast<std::size_t>(i.argument);
+    if (fast && at < code.vars.size()) names.push_back(code.vars[at]);
+    if (deref && at < code.cell.size()) names.push_back(code.cell[at]);
+  }
+  return names;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What the dropped statements [FIRST, LAST) leave in their place, added to OUT: the function
+// objects they make, as the definitions that the compiler's dropped statements leave (see
+// definition_body.h): a lambda as its expression, a function stored into a plain name as that
+// store (a def), a comprehension nothing; their parameter data only where it takes nothing
+// from below. Then a store of None into each local variable of the code object that they bind
+// and that nothing reached binds: the compiler made the name local for them, and the text
+// keeps it so (a read of it elsewhere reads no global), never running the store.
+void leftovers(Body::const_iterator first, Body::const_iterator last, const Code& code, const ReachedRows& reached,
+               Body& out) {
+  std::vector<Expr> functions;
+  std::vector<std::pair<std::string, Expr>> defs;  // names stored a def-named function object
+  std::vector<std::string> bound;
+  auto onExpr = [&](const Expr& e) {
+    if (!e.isFailed() && is<expr::TFunction>(e)) functions.push_back(e);
+    return e;
+  };
+  auto onStatement = [&](const Statement& s) {
+    if (s.isFailed()) return s;
+    const Expr* target = nullptr;
+    if (const auto* store = getIf<stmt::Assign>(s); store != nullptr && !store->globalStore) target = &store->target;
+    if (const auto* del = getIf<stmt::Del>(s)) target = &del->target;
+    const auto* name = target != nullptr && !target->isFailed() ? getIf<expr::Name>(*target) : nullptr;
+    if (name == nullptr) return s;
+    if (!contains(bound, name->name)) bound.push_back(name->name);
+    if (const auto* store = getIf<stmt::Assign>(s); store != nullptr && !store->value.isFailed() && is<expr::TFunction>(store->value)) {
+      defs.emplace_back(name->name, store->value);
+    }
+    return s;
+  };
+  for (auto s = first; s != last; ++s) {
+    if (!s->isFailed()) rewriteStatement(onExpr, onStatement, unchanged, *s);
+  }
+  std::vector<std::string> defined;
+  for (const Expr& e : functions) {
+    const auto& function = *getIf<expr::TFunction>(e);
+    if (isComprehension(*function.code)) continue;
+    Expr kept = (e->holds & kHoldsEmptyStack) == 0 ? e : Expr(expr::TFunction{function.code, ParamData{}, function.qualifiedName});
+    const std::string_view qualifiedName = function.qualifiedName;
+    if (qualifiedName == "<lambda>" || qualifiedName.ends_with(".<lambda>")) {
+      out.push_back(stmt::Expr{std::move(kept)});
+      continue;
+    }
+    auto def = std::find_if(defs.begin(), defs.end(), [&](const auto& d) { return d.second.identity() == e.identity(); });
+    if (def == defs.end()) continue;
+    out.push_back(stmt::Assign{false, expr::Name{def->first}, std::move(kept)});
+    defined.push_back(def->first);
+  }
+  if (bound.empty()) return;
+  const std::vector<std::string> alreadyBound = boundWhereReached(code, reached);
+  for (const std::string& name : bound) {
+    if (contains(defined, name) || contains(alreadyBound, name)) continue;
+    if (!contains(code.vars, name) && !contains(code.cell, name)) continue;
+    out.push_back(stmt::Assign{false, expr::Name{name}, expr::None{}});
+  }
+}
+
+}  // namespace
+
+std::optional<Body> withoutRemnants(const Body& list, const Code& code, const ReachedRows& reached) {
+  if (std::none_of(list.begin(), list.end(), takesFromBelow)) return std::nullopt;
+  Body kept;
+  for (std::size_t i = 0; i < list.size();) {
+    std::size_t next = i + 1;
+    while (next < list.size() && isClause(list[next])) ++next;
+    const auto first = list.begin() + static_cast<std::ptrdiff_t>(i);
+    if (!std::any_of(first, list.begin() + static_cast<std::ptrdiff_t>(next), takesFromBelow)) {
+      kept.insert(kept.end(), first, list.begin() + static_cast<std::ptrdiff_t>(next));
+      i = next;
+      continue;
+    }
+    if (isClause(list[i])) return std::nullopt;
+    next = afterElementStores(list, next, elementStores(list[i]));
+    leftovers(first, list.begin() + static_cast<std::ptrdiff_t>(next), code, reached, kept);
+    i = next;
+  }
+  return kept;
 }
 
 }  // namespace quorvex

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "loading/code.h"
+#include "tree/ast.h"
 
 namespace quorvex {
 
@@ -41,5 +42,15 @@ class ReachedRows {
   std::vector<bool> reached_;       // one flag per instruction
   bool anyUnreached_ = false;
 };
+
+// A list that records starting a run of unreached instructions made, built from an empty stack,
+// without the statements that take values from below it (which hold TEmptyStack): each goes
+// with the clauses that follow it (an if without its else, a try without its handlers, would
+// not be Python) and with the element stores of an unpacking it makes, and what it leaves
+// stays in its place: its lambdas and defs, as the definitions a statement the compiler
+// dropped whole leaves (see definition_body.h), and a store of None into each local variable
+// that only it binds, so the name stays local as the compiler made it. Nothing where no
+// statement takes any, or where a clause that takes some starts the list.
+std::optional<Body> withoutRemnants(const Body& list, const Code& code, const ReachedRows& reached);
 
 }  // namespace quorvex
