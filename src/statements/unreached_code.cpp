@@ -233,6 +233,9 @@ std::optional<Body> withoutRemnants(const Body& list, const Code& code, const Re
       continue;
     }
     if (isClause(list[i])) return std::nullopt;
+    // The filler Pass statements just before a statement stand for the expression steps of its
+    // values.
+    while (!kept.empty() && !kept.back().isFailed() && is<stmt::Pass>(kept.back())) kept.pop_back();
     next = afterElementStores(list, next, elementStores(list[i]));
     leftovers(first, list.begin() + static_cast<std::ptrdiff_t>(next), code, reached, kept);
     i = next;
