@@ -119,45 +119,48 @@ struct OneList {
 // to the code after it); where some take what is not there, those statements, which never run,
 // are dropped, and the list goes on from the stack it had before the run.
 
-// Every instruction of the record, by row, in its basic blocks and conditions.
+// Whether every instruction of the record, in its basic blocks and conditions, satisfies F (a
+// walk in row order that stops at the first that does not).
 template <class F>
-bool everyRow(const BlockP& b, F&& unreached);
+bool everyInstruction(const BlockP& b, F&& f);
 
 template <class F>
-bool everyRow(const Blocks& blocks, F&& unreached) {
-  return std::all_of(blocks.begin(), blocks.end(), [&](const BlockP& b) { return everyRow(b, unreached); });
+bool everyInstruction(const Blocks& blocks, F&& f) {
+  return std::all_of(blocks.begin(), blocks.end(), [&](const BlockP& b) { return everyInstruction(b, f); });
 }
 
 template <class F>
-bool everyRow(const Cond& c, F&& unreached) {
+bool everyInstruction(const Cond& c, F&& f) {
   return match(
-      c, [&](const cond::CBlock& x) { return everyRow(x.block, unreached); }, [](const cond::CTrue&) { return true; },
-      [&](const cond::CNot& x) { return everyRow(x.operand, unreached); },
-      [&](const cond::CAnd& x) { return everyRow(x.left, unreached) && everyRow(x.right, unreached); },
-      [&](const cond::COr& x) { return everyRow(x.left, unreached) && everyRow(x.right, unreached); },
+      c, [&](const cond::CBlock& x) { return everyInstruction(x.block, f); }, [](const cond::CTrue&) { return true; },
+      [&](const cond::CNot& x) { return everyInstruction(x.operand, f); },
+      [&](const cond::CAnd& x) { return everyInstruction(x.left, f) && everyInstruction(x.right, f); },
+      [&](const cond::COr& x) { return everyInstruction(x.left, f) && everyInstruction(x.right, f); },
       [&](const cond::CIf& x) {
-        return everyRow(x.test, unreached) && everyRow(x.then, unreached) && everyRow(x.otherwise, unreached);
+        return everyInstruction(x.test, f) && everyInstruction(x.then, f) && everyInstruction(x.otherwise, f);
       },
-      [&](const cond::CPrefixed& x) { return everyRow(x.prefix, unreached) && everyRow(x.test, unreached); });
+      [&](const cond::CPrefixed& x) { return everyInstruction(x.prefix, f) && everyInstruction(x.test, f); });
 }
 
 template <class F>
-bool everyRow(const BlockP& b, F&& unreached) {
-  // A record the structuring made lies at no instruction's row: it counts as reached.
-  if (!unreached(b.row())) return false;
+bool everyInstruction(const BlockP& b, F&& f) {
   return match(
       b.block(),
-      [&](const block::BBasic& x) {
-        return std::all_of(x.instructions.begin(), x.instructions.end(), [&](const Instruction& i) { return unreached(i.row); });
-      },
-      [&](const block::BWith& x) { return everyRow(x.body, unreached); },
-      [&](const block::BExcept& x) { return everyRow(x.body, unreached) && everyRow(x.handler, unreached); },
-      [&](const block::BFinally& x) { return everyRow(x.body, unreached) && everyRow(x.handler, unreached); },
+      [&](const block::BBasic& x) { return std::all_of(x.instructions.begin(), x.instructions.end(), f); },
+      [&](const block::BWith& x) { return everyInstruction(x.body, f); },
+      [&](const block::BExcept& x) { return everyInstruction(x.body, f) && everyInstruction(x.handler, f); },
+      [&](const block::BFinally& x) { return everyInstruction(x.body, f) && everyInstruction(x.handler, f); },
       [&](const block::BIf& x) {
-        return everyRow(x.condition, unreached) && everyRow(x.trueArm, unreached) && everyRow(x.falseArm, unreached);
+        return everyInstruction(x.condition, f) && everyInstruction(x.trueArm, f) && everyInstruction(x.falseArm, f);
       },
-      [&](const block::BWhile& x) { return everyRow(x.condition, unreached) && everyRow(x.body, unreached); },
-      [&](const block::BFor& x) { return everyRow(x.body, unreached); });
+      [&](const block::BWhile& x) { return everyInstruction(x.condition, f) && everyInstruction(x.body, f); },
+      [&](const block::BFor& x) { return everyInstruction(x.body, f); });
+}
+
+// Whether nothing reaches the record. A record the structuring made lies at no instruction's
+// row: it counts as reached.
+bool unreachedRecord(const ReachedRows& reached, const BlockP& b) {
+  return reached.unreached(b.row()) && everyInstruction(b, [&](const Instruction& i) { return reached.unreached(i.row); });
 }
 
 template <class Sink>
@@ -184,16 +187,16 @@ class InsideUnreached {
 // The end of the run of records from position K on that nothing reaches (K itself when the
 // record at K is reached).
 std::size_t unreachedRunEnd(const ReachedRows& reached, const Blocks& blocks, std::size_t k) {
-  auto unreached = [&](std::int64_t row) { return reached.unreached(row); };
   std::size_t end = k;
-  while (end < blocks.size() && everyRow(blocks[end], unreached)) ++end;
+  while (end < blocks.size() && unreachedRecord(reached, blocks[end])) ++end;
   return end;
 }
 
 // The statements of the unreached records [K, END), one list per record, with those that take
-// values from below the run dropped; nothing where none takes any (or where the run cannot be
-// built from an empty stack, or its statements not dropped as a whole): it is then built as
-// any other.
+// values from below the run dropped; nothing where none takes any (or where its statements
+// cannot be dropped as a whole): it is then built as any other. A run that cannot be built at
+// all from an empty stack (a with statement's exit whose entry went) goes whole, leaving only
+// the stores of None that keep the locals it binds local.
 std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const ReachedRows& reached, const Blocks& blocks,
                                                        std::size_t k, std::size_t end) {
   const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k), blocks.begin() + static_cast<std::ptrdiff_t>(end));
@@ -204,7 +207,14 @@ std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const
     Builder apart(Build{Stack{}, run.codeObject()}, run.fillers());
     blocksOn(apart, records, ListPerBlock{lists});
   } catch (const Failure&) {
-    return std::nullopt;
+    std::vector<Instruction> instructions;
+    everyInstruction(records, [&](const Instruction& i) {
+      instructions.push_back(i);
+      return true;
+    });
+    std::vector<Body> gone(records.size());
+    gone.front() = bindingsLeftBy(instructions, run.code(), reached);
+    return gone;
   }
   bool dropped = false;
   for (Body& l : lists) {

@@ -162,6 +162,21 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Stores of None into the NAMES that are local variables or cells of the code object and that
+// nothing reached binds, each once.
+void storesOfNone(const std::vector<std::string>& names, const Code& code, const ReachedRows& reached,
+                  const std::vector<std::string>& defined, Body& out) {
+  if (names.empty()) return;
+  const std::vector<std::string> alreadyBound = boundWhereReached(code, reached);
+  std::vector<std::string> done;
+  for (const std::string& name : names) {
+    if (contains(done, name) || contains(defined, name) || contains(alreadyBound, name)) continue;
+    if (!contains(code.vars, name) && !contains(code.cell, name)) continue;
+    out.push_back(stmt::Assign{false, expr::Name{name}, expr::None{}});
+    done.push_back(name);
+  }
+}
+
 // What the dropped statements [FIRST, LAST) leave in their place, added to OUT: the function
 // objects they make, as the definitions that the compiler's dropped statements leave (see
 // definition_body.h): a lambda as its expression, a function stored into a plain name as that
@@ -209,16 +224,25 @@ void leftovers(Body::const_iterator first, Body::const_iterator last, const Code
     out.push_back(stmt::Assign{false, expr::Name{def->first}, std::move(kept)});
     defined.push_back(def->first);
   }
-  if (bound.empty()) return;
-  const std::vector<std::string> alreadyBound = boundWhereReached(code, reached);
-  for (const std::string& name : bound) {
-    if (contains(defined, name) || contains(alreadyBound, name)) continue;
-    if (!contains(code.vars, name) && !contains(code.cell, name)) continue;
-    out.push_back(stmt::Assign{false, expr::Name{name}, expr::None{}});
-  }
+  storesOfNone(bound, code, reached, defined, out);
 }
 
 }  // namespace
+
+Body bindingsLeftBy(const std::vector<Instruction>& instructions, const Code& code, const ReachedRows& reached) {
+  std::vector<std::string> names;
+  for (const Instruction& i : instructions) {
+    const bool fast = i.opcode == OpCode::STORE_FAST || i.opcode == OpCode::DELETE_FAST;
+    const bool deref = i.opcode == OpCode::STORE_DEREF || i.opcode == OpCode::DELETE_DEREF;
+    if ((!fast && !deref) || i.argument < 0) continue;
+    const auto at = static_cast<std::size_t>(i.argument);
+    if (fast && at < code.vars.size()) names.push_back(code.vars[at]);
+    if (deref && at < code.cell.size()) names.push_back(code.cell[at]);
+  }
+  Body out;
+  storesOfNone(names, code, reached, {}, out);
+  return out;
+}
 
 std::optional<Body> withoutRemnants(const Body& list, const Code& code, const ReachedRows& reached) {
   if (std::none_of(list.begin(), list.end(), takesFromBelow)) return std::nullopt;

@@ -53,4 +53,9 @@ class ReachedRows {
 // statement takes any, or where a clause that takes some starts the list.
 std::optional<Body> withoutRemnants(const Body& list, const Code& code, const ReachedRows& reached);
 
+// The stores of None that keep local the variables and cells that the instructions of an
+// unreached run bind or delete and that nothing reached binds: what such a run leaves where
+// it cannot be built at all.
+Body bindingsLeftBy(const std::vector<Instruction>& instructions, const Code& code, const ReachedRows& reached);
+
 }  // namespace quorvex
