@@ -250,6 +250,16 @@ TEST(UnreachedRemnants, TheBlockBuildersDropARemnantAndKeepTheStackAroundIt) {
   auto value = buildBody(startBuild(armCode), {basicAt(armAll, 0, 2), basicAt(armAll, 2, 3)});
   EXPECT_EQ(shown(value.value), (std::vector<std::string>{"Pass", "Return (Name \"a\")", "Pass"}));
   EXPECT_EQ(shown(getStack(value.state)), (std::vector<std::string>{"Name \"b\""}));
+
+  // A run that cannot be built at all (the exit of a with statement whose entry went) goes
+  // whole, and the local it stores stays bound.
+  const Ops exit = {{OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}, {OpCode::STORE_FAST, 0},
+                    {OpCode::WITH_CLEANUP_START, 0}, {OpCode::WITH_CLEANUP_FINISH, 0}, {OpCode::END_FINALLY, 0}};
+  const Ref<Code> exitCode = functionWith(0, {"x"}, exit);
+  const std::vector<Instruction>& exitAll = exitCode->insts.cleaned();
+  auto gone = buildBody(startBuild(exitCode), {basicAt(exitAll, 0, 2), basicAt(exitAll, 2, 6)});
+  EXPECT_EQ(shown(gone.value), (std::vector<std::string>{"Pass", "Return None", "Assign False (Name \"x\") None"}));
+  EXPECT_TRUE(getStack(gone.state).empty());
 }
 
 }  // namespace
