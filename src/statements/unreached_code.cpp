@@ -84,6 +84,11 @@ ReachedRows::ReachedRows(const std::vector<Instruction>& instructions) : reached
     if (!leavesForGood(i.opcode)) add(k + 1);
   }
   anyUnreached_ = std::find(reached_.begin(), reached_.end(), false) != reached_.end();
+  if (!anyUnreached_) return;
+  starts_.assign(instructions.size(), false);
+  for (std::size_t k = 0; k < instructions.size(); ++k) {
+    starts_[k] = !reached_[k] && (k == 0 || reached_[k - 1] || instructions[k - 1].opcode == OpCode::RETURN_VALUE);
+  }
 }
 
 std::optional<std::size_t> ReachedRows::unreachedAt(std::int64_t row) const {
@@ -99,7 +104,7 @@ bool ReachedRows::unreached(std::int64_t row) const { return unreachedAt(row).ha
 
 bool ReachedRows::startsUnreached(std::int64_t row) const {
   const auto k = unreachedAt(row);
-  return k && (*k == 0 || reached_[*k - 1]);
+  return k && starts_[*k];
 }
 
 // ---- What a remnant leaves.

@@ -29,8 +29,10 @@ class ReachedRows {
   // Whether an instruction at this row exists and nothing reaches it; false for a row where no
   // instruction of the list lies (a record the structuring made between two rows).
   bool unreached(std::int64_t row) const;
-  // Whether the instruction at this row is the first of a run of unreached ones: the one
-  // before it is reached (it returned, raised or jumped away) or there is none.
+  // Whether the instruction at this row is the first of a run of unreached ones (the one before
+  // it is reached: it returned, raised or jumped away, or there is none), or follows a return
+  // that is unreached itself: the optimiser dropped what followed that return too, up to a
+  // jump target, so a remnant may start there as well.
   bool startsUnreached(std::int64_t row) const;
   // Whether some instruction is unreached.
   bool any() const { return anyUnreached_; }
@@ -40,6 +42,7 @@ class ReachedRows {
   std::optional<std::size_t> unreachedAt(std::int64_t row) const;
   std::vector<std::int64_t> rows_;  // the instructions' rows, ascending
   std::vector<bool> reached_;       // one flag per instruction
+  std::vector<bool> starts_;        // startsUnreached, one flag per instruction
   bool anyUnreached_ = false;
 };
 

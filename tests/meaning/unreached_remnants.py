@@ -143,6 +143,32 @@ def remnant_then_whole_statements(a, b):
     print(c)
 
 
+def after_return_after_raise(a, b):
+    raise KeyError('after_return_after_raise')
+    print(a)
+    return a
+    return (a and b, 1)
+
+
+def after_finally_that_raises(a, b):
+    try:
+        log.append('try')
+    finally:
+        if a:
+            raise KeyError('after_finally_that_raises')
+        else:
+            raise ValueError
+    return a
+    return (a, a or b)
+
+
+def raised(call):
+    try:
+        call()
+    except Exception as e:
+        return type(e).__name__, str(e)
+
+
 # The contexts: a remnant after a return inside other statements.
 def in_for(seq):
     out = []
@@ -323,6 +349,8 @@ cases = [
     (comprehension_in_tail(1, 2), 'comprehension_in_tail'),
     (def_with_default_tail(1, 2), 'def_with_default_tail'),
     (remnant_then_whole_statements(1, 2), 'remnant_then_whole_statements'),
+    (raised(lambda: after_return_after_raise(1, 2)), ('KeyError', "'after_return_after_raise'")),
+    (raised(lambda: after_finally_that_raises(1, 2)), ('KeyError', "'after_finally_that_raises'")),
     (in_for([1, 2, 3]), [1, -1, 2]),
     (in_while(5), 2),
     (in_while(1), -1),
@@ -350,4 +378,4 @@ cases = [
 ]
 for got, expected in cases:
     assert got == expected, (got, expected)
-assert log == ['enter', 'exit'], log
+assert log == ['try', 'enter', 'exit'], log
