@@ -85,9 +85,21 @@ ReachedRows::ReachedRows(const std::vector<Instruction>& instructions) : reached
   }
   anyUnreached_ = std::find(reached_.begin(), reached_.end(), false) != reached_.end();
   if (!anyUnreached_) return;
+  // After an unreached return, only a row that no instruction left names as a jump target: the
+  // jump into the statement went with its head. A row that one names is entered with what that
+  // jump leaves on the stack (a handler that an unreached SETUP_EXCEPT names is entered with
+  // the exception's values), which a build from an empty stack would take for a remnant's.
+  std::vector<bool> named(instructions.size(), false);
+  for (const Instruction& i : instructions) {
+    if (auto target = jumpTarget(i)) {
+      const auto at = static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), *target) - rows_.begin());
+      if (at < named.size()) named[at] = true;
+    }
+  }
   starts_.assign(instructions.size(), false);
   for (std::size_t k = 0; k < instructions.size(); ++k) {
-    starts_[k] = !reached_[k] && (k == 0 || reached_[k - 1] || instructions[k - 1].opcode == OpCode::RETURN_VALUE);
+    const bool afterCutReturn = k > 0 && instructions[k - 1].opcode == OpCode::RETURN_VALUE && !named[k];
+    starts_[k] = !reached_[k] && (k == 0 || reached_[k - 1] || afterCutReturn);
   }
 }
 

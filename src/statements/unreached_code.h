@@ -31,8 +31,9 @@ class ReachedRows {
   bool unreached(std::int64_t row) const;
   // Whether the instruction at this row is the first of a run of unreached ones (the one before
   // it is reached: it returned, raised or jumped away, or there is none), or follows a return
-  // that is unreached itself: the optimiser dropped what followed that return too, up to a
-  // jump target, so a remnant may start there as well.
+  // that is unreached itself and no instruction jumps to it: the optimiser dropped what
+  // followed that return too, up to a jump target whose jump it dropped as well, so a remnant
+  // may start there.
   bool startsUnreached(std::int64_t row) const;
   // Whether some instruction is unreached.
   bool any() const { return anyUnreached_; }

@@ -162,6 +162,18 @@ def after_finally_that_raises(a, b):
     return (a, a or b)
 
 
+def handlers_after_return_after_raise(x):
+    raise KeyError('handlers_after_return_after_raise')
+    try:
+        return 3
+    except ZeroDivisionError:
+        x += 1
+    except:
+        x -= 1
+    else:
+        return 5
+
+
 def raised(call):
     try:
         call()
@@ -351,6 +363,7 @@ cases = [
     (remnant_then_whole_statements(1, 2), 'remnant_then_whole_statements'),
     (raised(lambda: after_return_after_raise(1, 2)), ('KeyError', "'after_return_after_raise'")),
     (raised(lambda: after_finally_that_raises(1, 2)), ('KeyError', "'after_finally_that_raises'")),
+    (raised(lambda: handlers_after_return_after_raise(1)), ('KeyError', "'handlers_after_return_after_raise'")),
     (in_for([1, 2, 3]), [1, -1, 2]),
     (in_while(5), 2),
     (in_while(1), -1),
