@@ -113,11 +113,12 @@ struct OneList {
 // What the optimiser left of a statement after a return starts at a jump target inside it, so
 // it may take values from the stack that instructions now gone computed. Built on the stack the
 // list has there, it would take the list's own values (a loop's iterator, a handler's exception
-// values) or the empty stack's markers. So a run of records that nothing reaches is built
-// apart, from an empty stack: where its statements take nothing from below, the run is built as
-// any other (the arm of a test with a fixed outcome is unreached code too, and its value goes on
-// to the code after it); where some take what is not there, those statements, which never run,
-// are dropped, and the list goes on from the stack it had before the run.
+// values) or the empty stack's markers. So a run of records that nothing reaches, from one that
+// starts a run of unreached instructions (ReachedRows::startsUnreached), is built apart, from
+// an empty stack: where its statements take nothing from below, the run is built as any other
+// (the arm of a test with a fixed outcome is unreached code too, and its value goes on to the
+// code after it); where some take what is not there, those statements, which never run, are
+// dropped (withoutRemnants), and the list goes on from the stack it had before the run.
 
 // Whether every instruction of the record, in its basic blocks and conditions, satisfies F (a
 // walk in row order that stops at the first that does not).
@@ -219,9 +220,8 @@ std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const
   bool dropped = false;
   for (Body& l : lists) {
     auto kept = withoutRemnants(l, run.code(), reached);
-    if (!kept && std::any_of(l.begin(), l.end(), [](const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; })) {
-      return std::nullopt;
-    }
+    // A list that takes from below but cannot lose those statements leaves the run as it is.
+    if (!kept && std::any_of(l.begin(), l.end(), takesFromBelow)) return std::nullopt;
     if (kept) {
       l = std::move(*kept);
       dropped = true;

@@ -121,9 +121,9 @@ bool ReachedRows::startsUnreached(std::int64_t row) const {
 
 // ---- What a remnant leaves.
 
-namespace {
-
 bool takesFromBelow(const Statement& s) { return s.isFailed() || (s->holds & kHoldsEmptyStackValue) != 0; }
+
+namespace {
 
 // A clause of the compound statement before it in its list.
 bool isClause(const Statement& s) {

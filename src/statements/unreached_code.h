@@ -47,6 +47,10 @@ class ReachedRows {
   bool anyUnreached_ = false;
 };
 
+// Whether a statement built from an empty stack took values from below it: it holds TEmptyStack
+// (or a failed part, which may).
+bool takesFromBelow(const Statement& s);
+
 // A list that records starting a run of unreached instructions made, built from an empty stack,
 // without the statements that take values from below it (which hold TEmptyStack): each goes
 // with the clauses that follow it (an if without its else, a try without its handlers, would
