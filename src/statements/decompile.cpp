@@ -1,5 +1,6 @@
 #include "statements/decompile.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -116,8 +117,18 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
   const std::size_t constants = code.consts.size();
   bool yields = false;
   bool loadsGlobal = false;
+  std::vector<bool> boundVars(code.vars.size(), false);
+  std::vector<bool> boundCells(code.cell.size(), false);
   for (const auto& i : instructions) {
     switch (i.opcode) {
+      case OpCode::STORE_FAST:
+      case OpCode::DELETE_FAST:
+        if (static_cast<std::uint64_t>(i.argument) < boundVars.size()) boundVars[static_cast<std::size_t>(i.argument)] = true;
+        break;
+      case OpCode::STORE_DEREF:
+      case OpCode::DELETE_DEREF:
+        if (static_cast<std::uint64_t>(i.argument) < boundCells.size()) boundCells[static_cast<std::size_t>(i.argument)] = true;
+        break;
       case OpCode::LOAD_GLOBAL:
         loadsGlobal = true;
         break;
@@ -139,6 +150,18 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
   }
   facts.yields = yields;
   facts.loadsGlobal = loadsGlobal;
+  facts.reached = ReachedRows(instructions);
+  const std::int64_t flagged = ((code.flags & 0x04) != 0) + ((code.flags & 0x08) != 0);
+  const auto parameters = static_cast<std::size_t>(std::clamp<std::int64_t>(code.argCount + code.kwCount + flagged, 0,
+                                                                            static_cast<std::int64_t>(code.vars.size())));
+  for (std::size_t k = parameters; k < code.vars.size(); ++k) {
+    if (!boundVars[k]) facts.unboundLocals.push_back(code.vars[k]);
+  }
+  for (std::size_t k = 0; k < code.cell.size(); ++k) {
+    const auto first = code.vars.begin();
+    const bool parameter = std::find(first, first + static_cast<std::ptrdiff_t>(parameters), code.cell[k]) != first + static_cast<std::ptrdiff_t>(parameters);
+    if (!boundCells[k] && !parameter) facts.unboundLocals.push_back(code.cell[k]);
+  }
   return facts;
 }
 

@@ -131,6 +131,24 @@ Body droppedDefinitions(const Code& code, const std::vector<bool>& loaded) {
   return out;
 }
 
+// A store of None into each local variable that only statements the compiler dropped whole
+// bound, and that no dropped definition binds again: the compiler made the name local (or a
+// cell) for them, and the text keeps it so, placed after the final return like the
+// definitions, so a read of it elsewhere still reads no global.
+Body droppedBindings(const CodeFacts& facts, const Body& definitions) {
+  Body out;
+  for (const std::string& local : facts.unboundLocals) {
+    const Expr n = expr::Name{local};
+    const bool defined = std::any_of(definitions.begin(), definitions.end(), [&](const Statement& s) {
+      if (const auto* def = getIf<stmt::Def>(s)) return def->name == n;
+      const auto* cls = getIf<stmt::Class>(s);
+      return cls != nullptr && cls->name == n;
+    });
+    if (!defined) out.push_back(stmt::Assign{false, n, expr::None{}});
+  }
+  return out;
+}
+
 // The leading Nonlocal statement that decompile puts in front of a body, split off.
 std::pair<Body, Body> splitNonlocal(const Body& body) {
   if (!body.empty() && is<stmt::Nonlocal>(body.front())) return {Body{body.front()}, Body(body.begin() + 1, body.end())};
@@ -171,7 +189,9 @@ Body functionBody(const Ref<Code>& code) {
   // definitions, a yield) is dropped again in the same way.
   if (!body.empty() && is<stmt::Return>(body.back())) {
     Body dropped = droppedDefinitions(*code, facts->loadedConstants);
+    Body bindings = droppedBindings(*facts, dropped);
     body.insert(body.end(), dropped.begin(), dropped.end());
+    body.insert(body.end(), bindings.begin(), bindings.end());
   }
   const bool generator = (code->flags & (kGeneratorFlag | kAsyncGeneratorFlag)) != 0;
   if (generator && !facts->yields) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});

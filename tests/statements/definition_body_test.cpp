@@ -150,6 +150,29 @@ TEST(FunctionBody, DefinitionsTheCompilerDroppedComeBackAfterTheReturn) {
   EXPECT_EQ(kept.size(), 1u) << show(kept);
 }
 
+TEST(FunctionBody, LocalsThatOnlyDroppedStatementsBoundStayLocal) {
+  // A function of parameters p, *a, k=, **w with locals x, y, h and cells c, p: x is stored, the
+  // others no instruction binds (their statements went after a return), h is bound again by
+  // the dropped def of h, and the cell p is the parameter, filled without an instruction.
+  Value function = value::VCode{codeWith(kFunction, kReturnNone, {}, {noneValue()})};
+  const Ops ops = {{OpCode::LOAD_CONST, 0}, {OpCode::STORE_FAST, 4}, {OpCode::LOAD_FAST, 5},
+                   {OpCode::LOAD_DEREF, 0}, {OpCode::BUILD_TUPLE, 2}, {OpCode::RETURN_VALUE, 0}};
+  Ref<Code> code = Code{kFunction | 0x04 | 0x08, 1, 1, {}, {"p", "k", "a", "w", "x", "y", "h"}, {"c", "p"}, {},
+                        {noneValue(), function, strValue("'f.<locals>.h'")}, InstructionList::ready(instructionsOf(ops))};
+  Body body = functionBody(code);
+  ASSERT_EQ(body.size(), 5u) << show(body);
+  EXPECT_EQ(show(body[0]), R"(Assign False (Name "x") None)");
+  EXPECT_TRUE(is<stmt::Return>(body[1]));
+  EXPECT_EQ(show(getIf<stmt::Def>(body[2])->name), R"(Name "h")");
+  EXPECT_EQ(show(body[3]), R"(Assign False (Name "y") None)");
+  EXPECT_EQ(show(body[4]), R"(Assign False (Name "c") None)");
+
+  // Without a final return there is no unreached place for them: nothing is added.
+  const Ops loop = {{OpCode::SETUP_LOOP, 6}, {OpCode::JUMP_ABSOLUTE, 2}, {OpCode::POP_BLOCK, 0}};
+  Ref<Code> endless = Code{kFunction, 0, 0, {}, {"y"}, {}, {}, {noneValue()}, InstructionList::ready(instructionsOf(loop))};
+  for (const Statement& s : functionBody(endless)) EXPECT_FALSE(is<stmt::Assign>(s)) << show(s);
+}
+
 // The class body opening: __module__ = __name__; __qualname__ = 'C'.
 Ops classHead() {
   return {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_CONST, 0}, {OpCode::STORE_NAME, 2}};
