@@ -96,7 +96,18 @@ std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment) {
       if (op == OpCode::FOR_ITER || op == OpCode::SETUP_LOOP) break;
     }
     if (forLoop) continue;
-    if (const auto end = loopEnd(segment, k)) ends.push_back(end->pop);
+    const auto end = loopEnd(segment, k);
+    if (!end) continue;
+    // A body whose last statement never completes (a return or raise, the compiler having
+    // dropped the jump back after it) runs into the POP_BLOCK: arms that meet there are the
+    // loop's one exit, joined as any other.
+    const auto pop = std::find_if(segment.begin() + static_cast<std::ptrdiff_t>(k), segment.end(),
+                                  [&](const BlockP& b) { return b.row() == end->pop; });
+    if (pop != segment.begin() && pop != segment.end() && !is<target::TJump>(std::prev(pop)->target()) &&
+        !is<target::TBranch>(std::prev(pop)->target())) {
+      continue;
+    }
+    ends.push_back(end->pop);
   }
   std::sort(ends.begin(), ends.end());
   return ends;
