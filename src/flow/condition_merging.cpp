@@ -271,6 +271,16 @@ namespace {
 // false arm nothing, so c's failure goes straight where the test holds, and x's jump over the
 // false arm lands on the row after it (where an if statement's arm would jump past more code).
 
+// Whether THEN starts with an if statement's jump over the clauses after it, which reaches
+// where FALL goes only past FALL's own jump (see forwardJumpElsewhere).
+bool ifArmJump(const Graph& then, const Graph& fall) {
+  const auto* c = getIf<graph::GCons>(then);
+  const auto* b = c != nullptr ? getIf<graph::GBlock>(c->first) : nullptr;
+  const GraphStart start = graphFirstRow(fall);
+  const auto* row = std::get_if<std::int64_t>(&start);
+  return b != nullptr && row != nullptr && forwardJumpElsewhere(b->block, *row);
+}
+
 // Whether the graph starts with a block that only jumps.
 bool startsWithJump(const Graph& g) {
   const auto* c = getIf<graph::GCons>(g);
@@ -291,6 +301,12 @@ bool jumpsToNextRow(const BlockP& b) {
   const auto target = blockJumpRow(b);
   return is != nullptr && is->size() == 1 && is->front().opcode == OpCode::JUMP_FORWARD && target &&
          *target == is->front().row + 2;
+}
+
+bool forwardJumpElsewhere(const BlockP& b, std::int64_t row) {
+  const auto* is = instructionsOf(b);
+  const auto target = blockJumpRow(b);
+  return is != nullptr && is->size() == 1 && is->front().opcode == OpCode::JUMP_FORWARD && target && *target != row;
 }
 
 namespace {
@@ -363,7 +379,7 @@ std::optional<BranchParts> conditionalTest(const Cond& c, Passage p, const Graph
     }
   }
   // `True if c else y`
-  if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+  if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall) && !ifArmJump(then, y->fall)) {
     return BranchParts{cond::CIf{c, cond::CTrue{}, y->condition.get()}, pastJumps(y->fall), pastJumps(y->jump)};
   }
   // `x if c else True`

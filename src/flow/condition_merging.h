@@ -40,6 +40,12 @@ bool passesOver(Passage& passage, const BlockP& b);
 bool dropsChainCopy(const BlockP& b);
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
+
+// Whether the block is a lone JUMP_FORWARD that lands elsewhere than ROW. The compiler turns a
+// forward jump that lands on another jump into a JUMP_ABSOLUTE to where that one goes, so a
+// JUMP_FORWARD reaches ROW's code past ROW's own jump only where it is an if statement's arm
+// leaving over the clauses after it, not a conditional expression's true arm.
+bool forwardJumpElsewhere(const BlockP& b, std::int64_t row);
 // Whether C is one test that jumps when its value is true.
 bool jumpsOnTrueTest(const Cond& c);
 // Whether the branch testing C keeps the tested value (and/or values): its first test does,

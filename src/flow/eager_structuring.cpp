@@ -452,6 +452,13 @@ class Run {
     return b != nullptr && pastPassage(g, {true, false}) != g;
   }
 
+  // An if statement's jump over the clauses after it (see condition merging's ifArmJump).
+  static bool ifArmJump(NodeP then, NodeP fall) {
+    const auto* c = getIf<ECons>(*then);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && fall->start.isRow() && forwardJumpElsewhere(b->block, fall->start.row);
+  }
+
   static bool startsWithJumpToNext(NodeP g) {
     const auto* c = getIf<ECons>(*g);
     const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
@@ -525,7 +532,7 @@ class Run {
         }
       }
     }
-    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall)) {
+    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall) && !ifArmJump(then, y->fall)) {
       return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
     }
     if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
