@@ -38,7 +38,9 @@ std::size_t examine(const Cond& c) {
       c, [](const cond::CBlock& b) { return examine(Blocks{b.block}); }, [](const cond::CTrue&) { return std::size_t{0}; },
       [](const cond::CNot& n) { return examine(n.operand); },
       [](const cond::CAnd& a) { return examine(a.left) + examine(a.right); },
-      [](const cond::COr& o) { return examine(o.left) + examine(o.right); });
+      [](const cond::COr& o) { return examine(o.left) + examine(o.right); },
+      [](const cond::CIf& i) { return examine(i.test) + examine(i.then) + examine(i.otherwise); },
+      [](const cond::CPrefixed& p) { return examine(p.prefix) + examine(p.test); });
 }
 std::size_t examine(const Blocks& blocks) {
   std::size_t n = 0;

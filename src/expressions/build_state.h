@@ -110,6 +110,7 @@ class Builder {
     above_.reserve(kAboveReserve);
   }
   const Code& code() const { return *code_; }
+  const Ref<Code>& codeObject() const { return code_; }
   // What the statement lists built on this state keep of their filler Pass statements.
   Fillers fillers() const { return fillers_; }
   void setFillers(Fillers fillers) { fillers_ = fillers; }

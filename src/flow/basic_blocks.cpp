@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -128,9 +129,21 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions,
   std::vector<std::int64_t> targets;
   targets.reserve(n / 4 + 4);
   std::size_t ends = 0;
+  // Whether a test goes on at one row either way: its jump lands on the next instruction, or
+  // where a jump right after it goes (see flow/fixed_tests.h).
+  bool fixedTests = false;
+  const Instruction* const last = n != 0 ? &instructions.back() : nullptr;
   for (const Instruction& i : instructions) {
     const OpCut& c = kOpCuts[static_cast<std::size_t>(i.opcode)];
-    if ((c.flags & kJumps) != 0) targets.push_back(i.argument);
+    if ((c.flags & kJumps) != 0) {
+      targets.push_back(i.argument);
+      if ((i.opcode == OpCode::POP_JUMP_IF_TRUE || i.opcode == OpCode::POP_JUMP_IF_FALSE) && &i != last) {
+        const Instruction& next = (&i)[1];
+        fixedTests |= next.row == i.argument ||
+                      ((next.opcode == OpCode::JUMP_FORWARD || next.opcode == OpCode::JUMP_ABSOLUTE) &&
+                       next.argument == i.argument);
+      }
+    }
     ends += (c.flags & kEnds) != 0 ? 1 : 0;
   }
   std::sort(targets.begin(), targets.end());
@@ -174,6 +187,7 @@ std::optional<Blocks> blocksOnRows(const std::vector<Instruction>& instructions,
     blocks.push_back(basicRecord(InstructionRun(store, begin, end, place), fall, hasStmt));
     begin = end;
   }
+  if (fixedTests) return withFixedTestArms(std::move(blocks));
   return blocks;
 }
 

@@ -182,10 +182,30 @@ struct COr {
   auto fields() const { return std::tie(left, right); }
   bool operator==(const COr&) const = default;
 };
+// The truth of a conditional expression `then if test else otherwise`: the test is computed
+// first, then one of the two others.
+struct CIf {
+  static constexpr std::string_view kName = "CIf";
+  Cond test;
+  Cond then;
+  Cond otherwise;
+  auto fields() const { return std::tie(test, then, otherwise); }
+  bool operator==(const CIf&) const = default;
+};
+// A test of a value whose computation branches (an and/or value, a conditional expression's
+// value, inside the tested one): the records of the prefix, without statements, compute the
+// operands the test goes on with.
+struct CPrefixed {
+  static constexpr std::string_view kName = "CPrefixed";
+  Blocks prefix;
+  Cond test;
+  auto fields() const { return std::tie(prefix, test); }
+  bool operator==(const CPrefixed&) const = default;
+};
 }  // namespace cond
 
 struct CondNode {
-  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr> v;
+  std::variant<cond::CBlock, cond::CTrue, cond::CNot, cond::CAnd, cond::COr, cond::CIf, cond::CPrefixed> v;
   bool operator==(const CondNode&) const = default;
 };
 

@@ -48,7 +48,11 @@ Cond cleanCondition(const Cond& c) {
       [](const cond::CTrue&) -> Cond { return cond::CTrue{}; },
       [](const cond::CNot& n) -> Cond { return cond::CNot{cleanCondition(n.operand)}; },
       [](const cond::CAnd& a) -> Cond { return cond::CAnd{cleanCondition(a.left), cleanCondition(a.right)}; },
-      [](const cond::COr& o) -> Cond { return cond::COr{cleanCondition(o.left), cleanCondition(o.right)}; });
+      [](const cond::COr& o) -> Cond { return cond::COr{cleanCondition(o.left), cleanCondition(o.right)}; },
+      [](const cond::CIf& i) -> Cond {
+        return cond::CIf{cleanCondition(i.test), cleanCondition(i.then), cleanCondition(i.otherwise)};
+      },
+      [](const cond::CPrefixed& p) -> Cond { return cond::CPrefixed{cleanBlocks(p.prefix), cleanCondition(p.test)}; });
 }
 
 BlockP cleanBlock(const BlockP& b) {

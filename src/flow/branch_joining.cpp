@@ -1,5 +1,6 @@
 #include "flow/branch_joining.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +16,7 @@ JoinSplit splitLater(F&& make) {
           Graph::later([split]() -> GraphMade { return split.get().continuation; })};
 }
 
-JoinSplit splitNow(const Graph& a, const Graph& b) {
+JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   const GraphStart fa = graphFirstRow(a);
   const GraphStart fb = graphFirstRow(b);
   auto isRevisit = [](const GraphStart& s) {
@@ -24,14 +25,19 @@ JoinSplit splitNow(const Graph& a, const Graph& b) {
   };
   // The fall-through side moves its first element into its own part.
   auto advanceFall = [&](const graph::GCons& x) {
-    JoinSplit inner = splitAtJoin(x.rest, b);
+    JoinSplit inner = splitAtJoin(x.rest, b, ends);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
   };
   auto advanceJump = [&](const graph::GCons& y) {
-    JoinSplit inner = splitAtJoin(a, y.rest);
+    JoinSplit inner = splitAtJoin(a, y.rest, ends);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};
   };
-  if (fa == fb) return {graph::GNone{}, graph::GNone{}, a};
+  if (fa == fb) {
+    // Arms that meet at a while loop's end stay apart (see loop_exits.h).
+    const auto* row = std::get_if<std::int64_t>(&fa);
+    if (row != nullptr && ends && std::binary_search(ends->begin(), ends->end(), *row)) return {a, b, graph::GNone{}};
+    return {graph::GNone{}, graph::GNone{}, a};
+  }
   if (isRevisit(fa)) {
     if (const auto* y = getIf<graph::GCons>(b)) return advanceJump(*y);
   }
@@ -70,33 +76,33 @@ bool isWhileTest(const graph::GBranch& b, const Graph& fall) {
 
 }  // namespace
 
-JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm) {
-  return splitLater([fallArm, jumpArm] { return splitNow(fallArm, jumpArm); });
+JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm, LoopEnds ends) {
+  return splitLater([fallArm, jumpArm, ends = std::move(ends)] { return splitNow(fallArm, jumpArm, ends); });
 }
 
 namespace {
 
 // joinBranches, a part that several paths share joined once (see NodeMemo).
-Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
+Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const LoopEnds& ends, const Graph& g) {
   if (madeLeaf(g)) return g;
-  return Graph::later([memo, g]() -> GraphMade {
+  return Graph::later([memo, ends, g]() -> GraphMade {
     if (auto done = memo->findNode(g)) return GraphMade(std::move(done));
     GraphMade joined = match(
         g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
         [&](const graph::GBlock&) -> GraphMade { return g; },
-        [&](const graph::GCons& c) -> GraphMade { return graph::GCons{c.first, joinShared(memo, c.rest)}; },
+        [&](const graph::GCons& c) -> GraphMade { return graph::GCons{c.first, joinShared(memo, ends, c.rest)}; },
         [&](const graph::GBranch& b) -> GraphMade {
-          const Graph fall = joinShared(memo, b.fall);
-          const Graph jump = joinShared(memo, b.jump);
+          const Graph fall = joinShared(memo, ends, b.fall);
+          const Graph jump = joinShared(memo, ends, b.jump);
           if (isWhileTest(b, fall)) {
             // The loop's exit follows it once, where the arms of a branch around the loop can
             // meet again, instead of staying inside the loop's branch.
             return graph::GCons{graph::GBranch{b.flag, b.condition, fall, graph::GNone{}, b.facts}, jump};
           }
-          JoinSplit s = splitAtJoin(fall, jump);
+          JoinSplit s = splitAtJoin(fall, jump, ends);
           return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
-        [&](const graph::GLoop& l) -> GraphMade { return graph::GLoop{l.condition, joinShared(memo, l.body)}; });
+        [&](const graph::GLoop& l) -> GraphMade { return graph::GLoop{l.condition, joinShared(memo, ends, l.body)}; });
     memo->keep(g, joined.node());
     return joined;
   });
@@ -104,8 +110,10 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
 
 }  // namespace
 
-Graph joinBranches(const Graph& g) { return joinShared(std::make_shared<NodeMemo>(), g); }
+Graph joinBranches(const Graph& g, LoopEnds ends) { return joinShared(std::make_shared<NodeMemo>(), ends, g); }
 
-Graph joinBranches(const Graph& g, const std::shared_ptr<NodeMemo>& memo) { return joinShared(memo, g); }
+Graph joinBranches(const Graph& g, const std::shared_ptr<NodeMemo>& memo, LoopEnds ends) {
+  return joinShared(memo, ends, g);
+}
 
 }  // namespace quorvex

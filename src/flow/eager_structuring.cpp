@@ -10,7 +10,9 @@
 
 #include "common/failure.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 #include "flow/graph_budget.h"
+#include "flow/loop_exits.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -77,6 +79,11 @@ struct Node {
   mutable NodeP joined = nullptr;
   mutable NodeP formed = nullptr;
   mutable std::optional<std::int64_t> pending = std::nullopt;
+  // Where the branch's arms meet as parts of one value (none), once looked for.
+  mutable bool valueEndKnown = false;
+  mutable const Node* valueEnd = nullptr;
+  // What merging made of the node where it starts at a statement's level (mergeAtStatement).
+  mutable const Node* mergedAtStatement = nullptr;
 };
 
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
@@ -132,13 +139,15 @@ class Run {
       eachNode(0, built, [&](NodeP n) { merge(n); });
     }
     const std::size_t merged = count_;
+    const bool setsUpLoop =
+        std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+    if (setsUpLoop) loopEnds_ = whileLoopEnds(seg_);
     eachNode(0, built, [&](NodeP n) {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
-    NodeP g = join(merge(root));
-    const bool setsUpLoop =
-        std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+    // A code object's first row starts at a statement's level (see condition merging).
+    NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
     if (shape_.jumpsBack || setsUpLoop) {
       const std::size_t joined = count_;
       eachNode(0, merged, [&](NodeP n) {
@@ -214,8 +223,11 @@ class Run {
           b.target(),
           [&](const target::TBranch& t) -> NodeP {
             if (condJumpMask.contains(b.opcode())) {
-              ++branches_;
-              return make(EBranch{inGroup(b.opcode(), valueJumpOps), cond::CBlock{b}, fall, jumpTo(t.jump),
+              // A test whose arms both come to one row at once, the true one with a jump to
+              // the next row, is folded as a conditional expression's test of two constant
+              // arms: merging runs as for a second branch.
+              branches_ += constantArms(i, t.jump) ? 2 : 1;
+              return make(EBranch{inGroup(b.opcode(), valueJumpOps), testCondition(b), fall, jumpTo(t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), shape_.laterArms}});
             }
             if (b.opcode() == OpCode::SETUP_LOOP) {
@@ -230,33 +242,169 @@ class Run {
     return at[0];
   }
 
+  // Whether the block after the test at position I only jumps to the next row, which is J.
+  bool constantArms(std::size_t i, std::int64_t j) const {
+    return !inGroup(seg_[i].opcode(), valueJumpOps) && i + 1 < seg_.size() && jumpsToNextRow(seg_[i + 1]) &&
+           blockJumpRow(seg_[i + 1]) == j;
+  }
+
   // ---- mergeConditions.
   NodeP merge(NodeP g) {
     if (g->merged != nullptr) return g->merged;
     const NodeP merged = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ELoop&) { return g; },
-                   [&](const ECons& c) { return cons(g, c, merge(c.first), merge(c.rest)); },
-                   [&](const EBranch& b) {
-                     // The fold on the arms as built, then (on the merged arms) the second fold.
-                     const Passage passage = passageOf(b.condition);
-                     const Parts first = fold(b.condition, passage, b.fall, b.jump);
-                     const bool folded = first.condition.identity() != b.condition.identity();
-                     Parts second = fold(first.condition, folded ? passageOf(first.condition) : passage,
-                                         merge(first.fall), merge(first.jump));
-                     graph::BranchFacts facts = b.facts;
-                     if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
-                     if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
-                     if (second.condition.identity() == b.condition.identity() && second.fall == b.fall &&
-                         second.jump == b.jump && facts.conditionRow == b.facts.conditionRow &&
-                         facts.conditionHasStmt == b.facts.conditionHasStmt) {
-                       return g;
-                     }
-                     return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
-                   }},
+                   [&](const ECons& c) {
+                     const auto* setup = getIf<EBlock>(*c.first);
+                     if (setup != nullptr && setup->loop) return cons(g, c, c.first, mergeAtStatement(c.rest));
+                     return cons(g, c, merge(c.first), merge(c.rest));
+                   },
+                   [&](const EBranch& b) { return mergeBranch(g, b, false); }},
         g->v);
     g->merged = merged;
     return merged;
+  }
+
+  // The merged branch B (the node G): the fold on the arms as built, then (on the merged arms)
+  // the second fold; AT_STATEMENT as in condition merging's mergedBranch.
+  NodeP mergeBranch(NodeP g, const EBranch& b, bool atStatement) {
+    const Passage passage = passageOf(b.condition);
+    const Parts first = fold(b.condition, passage, b.fall, b.jump);
+    const bool folded = first.condition.identity() != b.condition.identity();
+    const Passage firstPassage = folded ? passageOf(first.condition) : passage;
+    const bool popped = atStatement && !keepsValue(first.condition);
+    auto arm = [&](NodeP x) { return !popped ? merge(x) : mergeAfterJump(x, first.condition); };
+    Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
+    // A test the second fold completed may be a conditional expression's.
+    if (second.condition.identity() != first.condition.identity()) {
+      const Passage p = passageOf(second.condition);
+      if (auto parts = conditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*parts);
+      } else if (auto widened = widenedConditionalTest(second.condition, p, second.fall, second.jump)) {
+        second = std::move(*widened);
+      } else {
+        second = foldFixed(second.condition, p, second.fall, second.jump);
+      }
+      // Folds again while a fold absorbs more (see condition merging's foldedFurther).
+      for (int round = 0; round < kFurtherFolds; ++round) {
+        Parts next = fold(second.condition, passageOf(second.condition), second.fall, second.jump);
+        if (next.condition.identity() == second.condition.identity()) break;
+        second = std::move(next);
+      }
+    }
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    if (second.condition.identity() == b.condition.identity() && second.fall == b.fall && second.jump == b.jump &&
+        facts.conditionRow == b.facts.conditionRow && facts.conditionHasStmt == b.facts.conditionHasStmt) {
+      return g;
+    }
+    return make(EBranch{b.flag, std::move(second.condition), second.fall, second.jump, facts});
+  }
+
+  // ---- Tested values whose computation branches (see condition merging).
+  static bool valueBlock(const EBlock& b) {
+    return (!b.loop && !b.block.hasStmt() && getIf<block::BBasic>(b.block.block()) != nullptr &&
+            b.block.opcode() != OpCode::SETUP_LOOP && !startsWithPopBlock(b.block)) ||
+           dropsChainCopy(b.block);
+  }
+
+  struct ValueWalk {
+    NodeP at;
+    bool computes;
+  };
+
+  static ValueWalk walkValue(NodeP g) {
+    bool computes = false;
+    for (;;) {
+      if (const auto* c = getIf<ECons>(*g)) {
+        const auto* b = getIf<EBlock>(*c->first);
+        if (b == nullptr || !valueBlock(*b)) return {g, computes};
+        computes = computes || pastPassage(g, {true, false}) == g;
+        g = c->rest;
+        continue;
+      }
+      const auto* n = getIf<EBranch>(*g);
+      if (n == nullptr) return {g, computes};
+      if (!g->valueEndKnown) {
+        g->valueEnd = valueEnd(*n);
+        g->valueEndKnown = true;
+      }
+      const NodeP end = g->valueEnd;
+      if (end == nullptr) return {g, computes};
+      computes = true;
+      g = end;
+    }
+  }
+
+  // Whether the ways of the branch go on at one row at once, past lone jumps.
+  static bool fixedWays(const EBranch& n) {
+    if (n.fall->start == n.jump->start) return n.fall->start.isRow();
+    const auto* c = getIf<ECons>(*n.fall);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    Passage jumps{true, false};
+    return b != nullptr && passesOver(jumps, b->block) && leadToOnePlace(n.fall, n.jump);
+  }
+
+  static NodeP valueEnd(const EBranch& n, bool first = false) {
+    if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
+    if (fixedWays(n)) return nullptr;  // a fixed outcome (see condition merging)
+    const ValueWalk a = walkValue(n.fall);
+    if (!a.computes) return nullptr;
+    const ValueWalk b = walkValue(n.jump);
+    if (!b.computes && !n.flag) return nullptr;
+    if (!a.at->start.isRow() || a.at->start != b.at->start) return nullptr;
+    return b.at;
+  }
+
+  struct PrefixedTest {
+    NodeP test;
+  };
+
+  static std::optional<PrefixedTest> prefixedTest(NodeP g, const EBranch& b) {
+    if (!g->start.isRow()) return std::nullopt;
+    // The statements of the first test's block come before the value (see condition merging).
+    const NodeP end = valueEnd(b, true);
+    if (end == nullptr) return std::nullopt;
+    const ValueWalk rest = walkValue(end);
+    const auto* t = getIf<EBranch>(*rest.at);
+    if (t == nullptr || t->flag) return std::nullopt;
+    if (t->facts.conditionHasStmt ? *t->facts.conditionHasStmt : condHasStmt(t->condition)) return std::nullopt;
+    return PrefixedTest{rest.at};
+  }
+
+  // The test of a tested value that the branch G (which is B) starts (see condition merging).
+  NodeP prefixedNode(NodeP g, const EBranch& b, const PrefixedTest& p) {
+    Blocks prefix = blocks(join(merge(valueBefore(g, p.test->start.row))));
+    // The test's arms start where the prefix started (see condition merging's prefixedParts).
+    const NodeP test = mergeBranch(p.test, std::get<EBranch>(p.test->v), true);
+    const auto& t = std::get<EBranch>(test->v);
+    graph::BranchFacts facts = b.facts;
+    if (!facts.conditionRow) facts.conditionRow = condFirstRow(b.condition);
+    if (!facts.conditionHasStmt) facts.conditionHasStmt = condHasStmt(b.condition);
+    return make(EBranch{false, cond::CPrefixed{std::move(prefix), t.condition}, t.fall, t.jump, facts});
+  }
+
+  // merge of a graph that starts where the stack holds nothing of an expression (see
+  // condition merging's mergeAtStatement).
+  NodeP mergeAtStatement(NodeP g) {
+    if (g->mergedAtStatement != nullptr) return g->mergedAtStatement;
+    const auto* b = getIf<EBranch>(*g);
+    if (b == nullptr) return merge(g);
+    auto p = prefixedTest(g, *b);
+    const NodeP merged = p ? prefixedNode(g, *b, *p) : mergeBranch(g, *b, true);
+    g->mergedAtStatement = merged;
+    return merged;
+  }
+
+  // mergeAtStatement of an arm of a test C, past a lone jump that starts it where C leaves the
+  // stack as it found it (see condition merging).
+  NodeP mergeAfterJump(NodeP g, const Cond& c) {
+    const auto* x = getIf<ECons>(*g);
+    if (x == nullptr || !is<EBlock>(*x->first) || pastPassage(g, {true, false}) == g || !pureTest(c)) {
+      return mergeAtStatement(g);
+    }
+    return cons(g, *x, x->first, mergeAtStatement(x->rest));
   }
 
   // The graph past the leading blocks the passage allows (see condition merging).
@@ -282,28 +430,237 @@ class Run {
     if (first == arm->start) return true;
     if (pastPassage(arm, {true, passage.drop}) == arm) return false;
     const Passage nested = passageOf(n.condition);
-    return first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start;
+    if (first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start) return true;
+    // A nested arm that only jumps forward over code the other arm does not enter goes on where
+    // it lands (see condition merging's pastJumpOver).
+    const auto* c = getIf<ECons>(*arm);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    if (b == nullptr || b->block.opcode() != OpCode::JUMP_FORWARD || pastPassage(arm, {true, false}) != c->rest ||
+        jumpsToNextRow(b->block)) {
+      return false;
+    }
+    const auto to = blockJumpRow(b->block);
+    const Start other = (arm == n.fall ? n.jump : n.fall)->start;
+    if (!to || (other.isRow() && other.row > b->block.row() && other.row <= *to)) return false;
+    return first.isRow() && first == c->rest->start;
+  }
+
+  // Whether the graph starts with a block that only jumps.
+  static bool startsWithJump(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && pastPassage(g, {true, false}) != g;
+  }
+
+  // An if statement's jump over the clauses after it (see condition merging's ifArmJump).
+  static bool ifArmJump(NodeP then, NodeP fall) {
+    const auto* c = getIf<ECons>(*then);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && fall->start.isRow() && forwardJumpElsewhere(b->block, fall->start.row);
+  }
+
+  static bool startsWithJumpToNext(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    return b != nullptr && jumpsToNextRow(b->block);
+  }
+
+  static NodeP pastJumps(NodeP g) { return pastPassage(g, {true, false}); }
+
+  static bool jumpsToNextWhere(NodeP g, NodeP other) {
+    return startsWithJumpToNext(g) && !other->start.none() && getIf<ECons>(*g)->rest->start == other->start;
+  }
+
+  // Where the graph goes on past the blocks that only jump, as graphFirstRow gives it.
+  static GraphStart placeOf(NodeP g) {
+    const Start s = pastPassage(g, {true, false})->start;
+    switch (s.kind) {
+      case Start::Kind::None:
+        return SpecialRow{special::SRNone{}};
+      case Start::Kind::Revisit:
+        return SpecialRow{special::SRRevisit{s.row}};
+      case Start::Kind::Row:
+        return s.row;
+    }
+    return SpecialRow{special::SRNone{}};
+  }
+
+  // Whether both graphs, past the blocks that only jump, start at one row or back edge.
+  static bool leadToOnePlace(NodeP a, NodeP b) {
+    const Start x = pastPassage(a, {true, false})->start;
+    return !x.none() && x == pastPassage(b, {true, false})->start;
+  }
+
+  // A conditional expression as a test (see condition merging).
+  // The true arm of a conditional expression whose test is C (see condition merging).
+  static NodeP trueArm(NodeP t, Passage p) {
+    if (!p.jump || !startsWithJump(t) || startsWithJumpToNext(t)) return t;
+    return getIf<ECons>(*t)->rest;
+  }
+
+  // A conditional expression as a test; SHARED, where given, receives the reading of arms that
+  // share a test (see condition merging's joinArms) when no other reading is found.
+  static std::optional<Parts> conditionalTest(const Cond& c, Passage p, NodeP t, NodeP e,
+                                              std::optional<Parts>* shared = nullptr) {
+    if (keepsValue(c)) return std::nullopt;
+    return conditionalTestOf(c, p, t, e, shared);
+  }
+  // conditionalTest of a test C that keeps no value.
+  static std::optional<Parts> conditionalTestOf(const Cond& c, Passage p, NodeP t, NodeP e,
+                                                std::optional<Parts>* shared = nullptr) {
+    if (p.drop) return std::nullopt;
+    const NodeP then = trueArm(t, p);
+    const NodeP otherwise = pastPassage(e, p);
+    const EBranch* x = plainTest(then, {false, false});
+    const EBranch* y = plainTest(otherwise, {false, false});
+    if (x != nullptr && y != nullptr) {
+      const NodeP arms[] = {x->fall, x->jump, y->fall, y->jump};
+      GraphStart places[4];
+      for (int k = 0; k < 4; ++k) places[k] = placeOf(arms[k]);
+      auto from = [&](const GraphStart& place) {
+        for (int k = 3; k >= 0; --k) {
+          if (places[k] == place) return pastJumps(arms[k]);
+        }
+        return pastJumps(arms[2]);
+      };
+      const ArmTest xt{x->condition, places[0], places[1]};
+      const ArmTest yt{y->condition, places[2], places[3]};
+      if (const auto joined = joinArms(c, xt, yt)) return Parts{joined->condition, from(joined->hold), from(joined->fail)};
+      if (shared != nullptr) {
+        if (const auto joined = joinArms(c, xt, yt, true)) {
+          *shared = Parts{joined->condition, from(joined->hold), from(joined->fail)};
+        }
+      }
+    }
+    if (y != nullptr && startsWithJump(then) && leadToOnePlace(then, y->fall) && !ifArmJump(then, y->fall)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, y->condition}, pastJumps(y->fall), pastJumps(y->jump)};
+    }
+    if (x != nullptr && jumpsToNextWhere(x->fall, otherwise)) {
+      return Parts{cond::CIf{c, x->condition, cond::CTrue{}}, otherwise, pastJumps(x->jump)};
+    }
+    if (jumpsToNextWhere(then, otherwise)) {
+      return Parts{cond::CIf{c, cond::CTrue{}, cond::CTrue{}}, otherwise, otherwise};
+    }
+    return std::nullopt;
+  }
+
+  // A test before a conditional expression's own test (see condition merging's widenInto).
+  // NESTED_FIRST: the nested test follows the outer one where it holds (else where it fails).
+  static std::optional<Parts> widenInto(NodeP nested, NodeP other, const Cond& c, bool nestedFirst) {
+    const EBranch* n = plainTest(nested, {false, false});
+    if (n == nullptr || getIf<EBranch>(*other) == nullptr || !other->start.isRow()) return std::nullopt;
+    const std::int64_t row = other->start.row;
+    if (n->facts.laterArms && n->facts.conditionRow && row <= *n->facts.conditionRow) return std::nullopt;
+    // (A prefix computes the operands of the conditional expression's test.)
+    const auto* prefixed = getIf<cond::CPrefixed>(n->condition);
+    const auto* inner = getIf<cond::CIf>(prefixed != nullptr ? prefixed->test : n->condition);
+    if (inner == nullptr) return std::nullopt;
+    auto startsAt = [&](const Cond& arm) {
+      const std::optional<std::int64_t> first = condFirstRow(arm);
+      return first && *first == row;
+    };
+    const Cond test = prefixed != nullptr ? Cond(cond::CPrefixed{prefixed->prefix, inner->test}) : inner->test;
+    if (startsAt(inner->otherwise)) {
+      const Cond andTest = nestedFirst ? c : Cond(cond::CNot{c});
+      return Parts{cond::CIf{cond::CAnd{andTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    if (startsAt(inner->then)) {
+      const Cond orTest = nestedFirst ? Cond(cond::CNot{c}) : c;
+      return Parts{cond::CIf{cond::COr{orTest, test}, inner->then, inner->otherwise}, n->fall, n->jump};
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Parts> widenedConditionalTest(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c)) return std::nullopt;
+    return widenedConditionalTestOf(c, p, t, e);
+  }
+  // widenedConditionalTest of a test C that keeps no value.
+  static std::optional<Parts> widenedConditionalTestOf(const Cond& c, Passage p, NodeP t, NodeP e) {
+    const NodeP then = pastPassage(t, {p.jump, false});
+    const NodeP otherwise = pastPassage(e, p);
+    if (auto parts = widenInto(then, otherwise, c, true)) return parts;
+    return widenInto(otherwise, then, c, false);
   }
 
   // foldBranchCondition on eager nodes; P is the passage of C.
   static Parts fold(const Cond& c, Passage p, NodeP t, NodeP e) {
-    if (is<EBranch>(*pastPassage(t, {p.jump, false}))) {
-      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
-        return {cond::COr{cond::CNot{c}, n->condition}, n->fall, n->jump};
+    // The nested test each arm starts with, past what the passage allows, read once for all
+    // the rules.
+    const EBranch* tn = plainTest(t, p);
+    const EBranch* en = plainTest(e, p);
+    if (tn != nullptr) {
+      if (p.drop && !jumpsOnTrueTest(tn->condition) && sameStart(e, p, *tn, tn->jump)) {
+        return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
       }
-      if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
-        return {cond::CAnd{c, n->condition}, n->fall, n->jump};
-      }
+      if (sameStart(e, p, *tn, tn->fall)) return {cond::COr{cond::CNot{c}, tn->condition}, tn->fall, tn->jump};
+      if (sameStart(e, p, *tn, tn->jump)) return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
     }
-    if (is<EBranch>(*pastPassage(e, {p.jump, false}))) {
-      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->fall)) {
-        return {cond::COr{c, n->condition}, n->fall, n->jump};
-      }
-      if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
-        return {cond::CAnd{cond::CNot{c}, n->condition}, n->fall, n->jump};
-      }
+    if (en != nullptr) {
+      if (sameStart(t, p, *en, en->fall)) return {cond::COr{c, en->condition}, en->fall, en->jump};
+      if (sameStart(t, p, *en, en->jump)) return {cond::CAnd{cond::CNot{c}, en->condition}, en->fall, en->jump};
     }
+    if (auto parts = regrouped(c, p, t, e, tn, en)) return std::move(*parts);
+    // Branches that keep the tested value hold no conditional expression's test and no test
+    // with a fixed outcome.
+    if (keepsValue(c)) return {c, t, e};
+    std::optional<Parts> shared;
+    if (auto parts = conditionalTestOf(c, p, t, e, &shared)) return std::move(*parts);
+    if (auto parts = widenedConditionalTestOf(c, p, t, e)) return std::move(*parts);
+    if (auto parts = fixedFold(c, p, t, e, tn)) return std::move(*parts);
+    if (shared) return std::move(*shared);  // the last resort
     return {c, t, e};
+  }
+
+  // An and/or test whose last part the other arm starts with (see condition merging).
+  static std::optional<Parts> regrouped(const Cond& c, Passage p, NodeP t, NodeP e, const EBranch* tn,
+                                        const EBranch* en) {
+    if (p.drop) return std::nullopt;
+    auto later = [](const EBranch& n, const Start& at) {
+      return at.isRow() && (!n.facts.conditionRow || at.row > *n.facts.conditionRow);
+    };
+    // Only an and/or test splits.
+    auto splits = [](const EBranch* n) { return n != nullptr && (is<cond::CAnd>(n->condition) || is<cond::COr>(n->condition)); };
+    if (!splits(tn)) tn = nullptr;
+    if (!splits(en)) en = nullptr;
+    if (tn != nullptr) {
+      if (const Start at = pastPassage(e, p)->start; later(*tn, at)) {
+        if (auto s = splitAt(tn->condition, at.row)) {
+          Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{cond::CNot{c}, s->left}, s->right})
+                                       : Cond(cond::COr{cond::CAnd{c, s->left}, s->right});
+          return Parts{std::move(joined), tn->fall, tn->jump};
+        }
+      }
+    }
+    if (en != nullptr) {
+      if (const Start at = pastPassage(t, p)->start; later(*en, at)) {
+        if (auto s = splitAt(en->condition, at.row)) {
+          Cond joined = s->conjunction ? Cond(cond::CAnd{cond::COr{c, s->left}, s->right})
+                                       : Cond(cond::COr{cond::CAnd{cond::CNot{c}, s->left}, s->right});
+          return Parts{std::move(joined), en->fall, en->jump};
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // foldFixedTest on eager nodes: a test whose arms start alike joins the test before or after
+  // it (see condition merging).
+  static Parts foldFixed(const Cond& c, Passage p, NodeP t, NodeP e) {
+    if (keepsValue(c)) return {c, t, e};
+    if (auto parts = fixedFold(c, p, t, e, plainTest(t, p))) return std::move(*parts);
+    return {c, t, e};
+  }
+  // The fold of foldFixed where it applies, for a test C that keeps no value; N: the nested
+  // test T starts with (plainTest).
+  static std::optional<Parts> fixedFold(const Cond& c, Passage p, NodeP t, NodeP e, const EBranch* n) {
+    if (n == nullptr) return std::nullopt;
+    if (n->fall->start == n->jump->start && pureTest(n->condition)) {
+      return Parts{cond::CAnd{c, fixedOutcome(n->condition)}, n->fall, e};
+    }
+    const bool alike = pastPassage(t, {true, p.jump})->start == pastPassage(e, {true, p.jump})->start;
+    if (alike && pureTest(n->condition)) return Parts{cond::CAnd{fixedOutcome(c), n->condition}, n->fall, n->jump};
+    return std::nullopt;
   }
 
   // Whether the sequence ends with a back edge to ROW.
@@ -355,6 +712,12 @@ class Run {
     for (;;) {
       const Start fa = a->start;
       const Start fb = b->start;
+      // Arms that meet at a while loop's end stay apart (see loop_exits.h).
+      if (fa == fb && fa.isRow() && std::binary_search(loopEnds_.begin(), loopEnds_.end(), fa.row)) {
+        ownFall = a;
+        ownJump = b;
+        break;
+      }
       if (fa == fb) {
         ownFall = none_;
         ownJump = none_;
@@ -407,7 +770,15 @@ class Run {
                      const Formed b = afterLoopSetup(c.first, form(c.rest));
                      const NodeP seq = cons(g, c, a.graph, b.graph);
                      if (!b.pending) return Formed{std::nullopt, seq};
-                     if (c.first->start == Start::at(*b.pending)) return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     if (c.first->start == Start::at(*b.pending)) {
+                       // A head whose test's outcome is fixed (see loop forming's fixedHead).
+                       if (const auto* head = getIf<EBranch>(*c.first);
+                           head != nullptr && is<ENone>(*head->fall) && is<ENone>(*head->jump) && !head->flag &&
+                           !condHasStmt(head->condition) && pureTest(head->condition)) {
+                         return Formed{std::nullopt, make(ELoop{fixedOutcome(head->condition), b.graph})};
+                       }
+                       return Formed{std::nullopt, make(ELoop{trueCond(), seq})};
+                     }
                      return Formed{b.pending, seq};
                    },
                    [&](const EBranch& b) { return branchLoops(g, b); }},
@@ -463,7 +834,7 @@ class Run {
       g = c->first;
     }
     const auto* loop = getIf<ELoop>(*g);
-    return loop != nullptr && is<cond::CTrue>(loop->condition);
+    return loop != nullptr && condAlwaysHolds(loop->condition);
   }
 
   static bool startsAtPopBlock(NodeP g) {
@@ -487,22 +858,121 @@ class Run {
     const NodeP g = rest.graph;
     if (!rest.pending && isTrueLoopAlone(g)) {
       const Formed exit = exitGraph(loop);
-      return {exit.pending, make(ECons{g, exit.graph})};
+      return {exit.pending, make(ECons{withLoopLeaving(g, loop), exit.graph})};
     }
-    if (is<ENone>(*g) || startsWithLoop(g) || forLoop(loop)) return rest;
+    if (is<ENone>(*g)) return rest;
+    if (startsWithLoop(g)) return forLoop(loop) ? rest : Formed{rest.pending, withLoopLeaving(g, loop)};
+    if (forLoop(loop)) return rest;
     const auto* seq = getIf<ECons>(*g);
     const NodeP head = seq != nullptr ? seq->first : g;
     if (const auto* test = getIf<EBranch>(*head)) {
       const NodeP after = seq != nullptr ? seq->rest : none_;
       const NodeP exitSide = is<ENone>(*test->jump) ? after : test->jump;
       if (startsAtPopBlock(exitSide)) {
-        return {rest.pending, make(ECons{make(ELoop{test->condition, test->fall}), make(ECons{test->jump, after})})};
+        return {rest.pending,
+                make(ECons{make(ELoop{test->condition, bodyLeaving(test->fall, loop)}), make(ECons{test->jump, after})})};
       }
     }
     if (rest.pending) return rest;
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
     const Formed exit = exitGraph(loop);
-    return {exit.pending, make(ECons{make(ELoop{trueCond(), exitRow ? before(g, *exitRow) : g}), exit.graph})};
+    const NodeP body = bodyLeaving(exitRow ? before(g, *exitRow) : g, loop);
+    return {exit.pending, make(ECons{make(ELoop{trueCond(), body}), exit.graph})};
+  }
+
+  // ---- A loop's normal exits inside its body (see loop forming and loop_exits.h).
+  static bool fallsThroughToEnd(NodeP first) {
+    if (is<EBranch>(*first)) return false;
+    const auto* b = getIf<EBlock>(*first);
+    return b == nullptr || !is<target::TJump>(b->block.target());
+  }
+
+  static bool reachesEnd(NodeP g, std::int64_t pop, std::unordered_map<NodeP, bool>& seen) {
+    if (g->start.isRow() && g->start.row >= pop) return true;
+    if (!seen.emplace(g, false).second) return false;
+    return std::visit(Overloaded{[](const ENone&) { return false; }, [](const ERevisit&) { return false; },
+                                 [](const EBlock&) { return false; }, [](const ELoop&) { return false; },
+                                 [&](const ECons& c) { return reachesEnd(c.first, pop, seen) || reachesEnd(c.rest, pop, seen); },
+                                 [&](const EBranch& b) { return reachesEnd(b.fall, pop, seen) || reachesEnd(b.jump, pop, seen); }},
+                      g->v);
+  }
+
+  struct ExitCut {
+    const LoopEnd& end;
+    NodeP leave;
+    std::unordered_map<NodeP, NodeP> done = {};
+    bool leaves = false;
+  };
+
+  NodeP exitsAsBreaks(NodeP g, ExitCut& cut) {
+    if (g->start.isRow() && g->start.row >= cut.end.pop) {
+      cut.leaves = true;
+      return make(ECons{before(g, cut.end.exit), cut.leave});
+    }
+    if (auto found = cut.done.find(g); found != cut.done.end()) return found->second;
+    const NodeP out = std::visit(
+        Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
+                   [&](const ELoop&) { return g; },
+                   [&](const ECons& c) {
+                     if (c.rest->start.isRow() && c.rest->start.row >= cut.end.pop && fallsThroughToEnd(c.first)) {
+                       return make(ECons{c.first, none_});
+                     }
+                     return cons(g, c, exitsAsBreaks(c.first, cut), exitsAsBreaks(c.rest, cut));
+                   },
+                   [&](const EBranch& b) {
+                     const NodeP fall = exitsAsBreaks(b.fall, cut);
+                     const NodeP jump = exitsAsBreaks(b.jump, cut);
+                     if (fall == b.fall && jump == b.jump) return g;
+                     return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                   }},
+        g->v);
+    cut.done.emplace(g, out);
+    return out;
+  }
+
+  NodeP bodyLeaving(NodeP body, const ELoopSetup& loop) {
+    const std::optional<LoopEnd> end = loopEnd(seg_, loop.at);
+    if (!end) return body;
+    std::unordered_map<NodeP, bool> seen;
+    if (!reachesEnd(body, end->pop, seen)) return body;
+    ExitCut cut{*end, make(EBlock{breakBlock(*end)})};
+    const NodeP out = exitsAsBreaks(body, cut);
+    if (cut.leaves && !end->plainElse) throw GiveUp{};  // the deferred steps report it
+    return out;
+  }
+
+  NodeP withLoopLeaving(NodeP g, const ELoopSetup& loop) {
+    if (const auto* c = getIf<ECons>(*g)) {
+      const NodeP first = withLoopLeaving(c->first, loop);
+      return first == c->first ? g : make(ECons{first, c->rest});
+    }
+    const auto* l = getIf<ELoop>(*g);
+    if (l == nullptr) return g;
+    const NodeP body = bodyLeaving(l->body, loop);
+    return body == l->body ? g : make(ELoop{l->condition, body});
+  }
+
+  // The graph of the parts of a value before row END (see condition merging).
+  NodeP valueBefore(NodeP g, std::int64_t end) {
+    std::unordered_map<NodeP, NodeP> done;
+    auto cut = [&](auto& self, NodeP x) -> NodeP {
+      if (x->start.isRow() && x->start.row >= end) return none_;
+      if (auto found = done.find(x); found != done.end()) return found->second;
+      const NodeP r = std::visit(
+          Overloaded{[&](const ENone&) { return x; }, [&](const ERevisit&) { return x; }, [&](const EBlock&) { return x; },
+                     [&](const ELoop&) { return x; },
+                     [&](const ECons& c) { return cons(x, c, self(self, c.first), self(self, c.rest)); },
+                     [&](const EBranch& b) {
+                       const NodeP fall = self(self, b.fall);
+                       const NodeP jump = self(self, b.jump);
+                       if (fall == b.fall && jump == b.jump) return x;
+                       return make(EBranch{b.flag, b.condition, fall, jump, b.facts});
+                     }},
+          x->v);
+      done.emplace(x, r);
+      return r;
+    };
+    return cut(cut, g);
   }
 
   // The graph up to the first element at row END or later, on every path.
@@ -588,6 +1058,8 @@ class Run {
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
   std::size_t branches_ = 0;  // the branches built
+  // The rows of the POP_BLOCKs that end the segment's while loops (see loop_exits.h).
+  std::vector<std::int64_t> loopEnds_;
   NodeP none_ = nullptr;
   // The elements each arm passes in a split (kept to save allocations).
   std::vector<NodeP> fallOwn_;
@@ -655,7 +1127,7 @@ class OneBranch {
     for (; at != n_ && at != branch_; at = next(at)) out.push_back(seg_[at]);
     if (at == n_) return out;
     out.push_back(BlockRecord{test.row(),
-                              block::BIf{inGroup(test.opcode(), valueJumpOps), cond::CBlock{test}, std::move(trueArm),
+                              block::BIf{inGroup(test.opcode(), valueJumpOps), testCondition(test), std::move(trueArm),
                                          std::move(falseArm)},
                               OpCode::NOP, Target{target::TNone{}}, true});
     if (met) {
@@ -677,6 +1149,11 @@ class OneBranch {
       if (row && *row >= start && *row <= b.row()) return false;  // a jump back
       if (condJumpMask.contains(b.opcode())) {
         if (found || !std::holds_alternative<target::TBranch>(b.target().v)) return false;
+        // Both arms at one row at once, the true one by a jump: a fold applies (see Run).
+        if (!inGroup(b.opcode(), valueJumpOps) && i + 1 < n_ && jumpsToNextRow(seg_[i + 1]) &&
+            blockJumpRow(seg_[i + 1]) == blockJumpRow(b)) {
+          return false;
+        }
         found = true;
         branch_ = i;
       }

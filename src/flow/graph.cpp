@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
 
 namespace quorvex {
@@ -47,6 +48,11 @@ void NodeMemo::keep(const Graph& input, const std::shared_ptr<const GraphNode>& 
   slot = Entry{key, input.sharedNode(), output};
 }
 
+NodeMemo& NodeMemo::companion() {
+  if (!companion_) companion_ = std::make_shared<NodeMemo>();
+  return *companion_;
+}
+
 bool RowPath::contains(std::int64_t row) const {
   for (const Cell* c = head_.get(); c != nullptr; c = c->next.get()) {
     if (c->row == row) return true;
@@ -58,7 +64,19 @@ const BlockP* condFirstBlock(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return &b.block; }, [](const cond::CTrue&) -> const BlockP* { return nullptr; },
       [](const cond::CNot& n) { return condFirstBlock(n.operand); },
-      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); });
+      [](const cond::CAnd& a) { return condFirstBlock(a.left); }, [](const cond::COr& o) { return condFirstBlock(o.left); },
+      [](const cond::CIf& i) { return condFirstBlock(i.test); },
+      [](const cond::CPrefixed& p) { return p.prefix.empty() ? condFirstBlock(p.test) : &p.prefix.front(); });
+}
+
+bool condAlwaysHolds(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock&) { return false; }, [](const cond::CTrue&) { return true; },
+      [](const cond::CNot&) { return false; },
+      [](const cond::CAnd& a) { return condAlwaysHolds(a.left) && condAlwaysHolds(a.right); },
+      [](const cond::COr& o) { return condAlwaysHolds(o.left) || condAlwaysHolds(o.right); },
+      [](const cond::CIf& i) { return condAlwaysHolds(i.then) && condAlwaysHolds(i.otherwise); },
+      [](const cond::CPrefixed& p) { return condAlwaysHolds(p.test); });
 }
 
 std::optional<std::int64_t> condFirstRow(const Cond& c) {
@@ -66,12 +84,27 @@ std::optional<std::int64_t> condFirstRow(const Cond& c) {
   return first != nullptr ? std::optional<std::int64_t>(first->row()) : std::nullopt;
 }
 
+std::optional<std::int64_t> condLastRow(const Cond& c) {
+  using Row = std::optional<std::int64_t>;
+  auto later = [](Row a, Row b) { return !a ? b : !b ? a : Row(std::max(*a, *b)); };
+  return match(
+      c, [](const cond::CBlock& b) -> Row { return b.block.row(); }, [](const cond::CTrue&) -> Row { return std::nullopt; },
+      [](const cond::CNot& n) { return condLastRow(n.operand); },
+      [&](const cond::CAnd& a) { return later(condLastRow(a.left), condLastRow(a.right)); },
+      [&](const cond::COr& o) { return later(condLastRow(o.left), condLastRow(o.right)); },
+      [&](const cond::CIf& i) { return later(condLastRow(i.test), later(condLastRow(i.then), condLastRow(i.otherwise))); },
+      [](const cond::CPrefixed& p) { return condLastRow(p.test); });
+}
+
 bool condHasStmt(const Cond& c) {
   return match(
       c, [](const cond::CBlock& b) { return b.block.hasStmt(); }, [](const cond::CTrue&) { return false; },
       [](const cond::CNot& n) { return condHasStmt(n.operand); },
       [](const cond::CAnd& a) { return condHasStmt(a.left) || condHasStmt(a.right); },
-      [](const cond::COr& o) { return condHasStmt(o.left) || condHasStmt(o.right); });
+      [](const cond::COr& o) { return condHasStmt(o.left) || condHasStmt(o.right); },
+      [](const cond::CIf& i) { return condHasStmt(i.test) || condHasStmt(i.then) || condHasStmt(i.otherwise); },
+      // The prefix is made of blocks without statements (its records are made by structuring).
+      [](const cond::CPrefixed& p) { return condHasStmt(p.test); });
 }
 
 GraphStart graphFirstRow(const Graph& g) {
@@ -114,6 +147,27 @@ bool startsAtPopBlock(const Graph& g) {
   if (is<graph::GBranch>(c->first.node())) return startsAtPopBlock(c->first);
   const auto* b = getIf<graph::GBlock>(c->first);
   return b != nullptr && startsWithPopBlock(b->block);
+}
+
+Graph graphBefore(const Graph& g, std::int64_t end) {
+  return Graph::later([g, end]() -> GraphMade {
+    auto past = [end](const Graph& x) {
+      const GraphStart start = graphFirstRow(x);
+      const auto* row = std::get_if<std::int64_t>(&start);
+      return row != nullptr && *row >= end;
+    };
+    return match(
+        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
+        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
+        [&](const graph::GCons& c) -> GraphMade {
+          if (past(c.first)) return graph::GNone{};
+          return graph::GCons{graphBefore(c.first, end), graphBefore(c.rest, end)};
+        },
+        [&](const graph::GBranch& b) -> GraphMade {
+          return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : graphBefore(b.fall, end),
+                                past(b.jump) ? Graph(graph::GNone{}) : graphBefore(b.jump, end), b.facts};
+        });
+  });
 }
 
 namespace {
@@ -190,7 +244,7 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
         [&](const target::TBranch& t) -> GraphMade {
           if (condJumpMask.contains(b.opcode())) {
             return graph::GBranch{LazyFlag([b] { return inGroup(b.opcode(), valueJumpOps); }),
-                                  LazyCond::ready(cond::CBlock{b}), fall, jumpGraph(w, here, from, t.jump),
+                                  LazyCond::ready(testCondition(b)), fall, jumpGraph(w, here, from, t.jump),
                                   graph::BranchFacts{row, b.hasStmt(), w->shape.laterArms}};
           }
           if (b.opcode() == OpCode::SETUP_LOOP) {
@@ -202,7 +256,8 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
               }
               return false;
             });
-            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop)};
+            OnDemand<std::optional<LoopEnd>> end([segment, from] { return loopEnd(*segment, from); });
+            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end)};
             return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};

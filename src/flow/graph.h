@@ -25,6 +25,7 @@
 #include "common/textual_form.h"
 #include "flow/block.h"
 #include "flow/graph_budget.h"
+#include "flow/loop_exits.h"
 
 namespace quorvex {
 
@@ -94,11 +95,13 @@ struct GRevisit {
 };
 // What a block ending in SETUP_LOOP says of the loop after it: the graph from the loop's exit
 // row on, along its path (a loop without an exit test is left only by break, which jumps
-// there, and the graph reaches that row by no other edge), and whether it is a for loop (a
-// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds.
+// there, and the graph reaches that row by no other edge), whether it is a for loop (a
+// FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds,
+// and where a while loop ends (see loop_exits.h).
 struct LoopSetup {
   Graph exit;
   LazyFlag forLoop;
+  OnDemand<std::optional<LoopEnd>> end = OnDemand<std::optional<LoopEnd>>::ready(std::nullopt);
 };
 
 // One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;
@@ -217,8 +220,13 @@ using GraphStart = std::variant<SpecialRow, std::int64_t>;
 GraphStart graphFirstRow(const Graph& g);
 // The row of the condition's leftmost block; none when that leftmost part is CTrue.
 std::optional<std::int64_t> condFirstRow(const Cond& c);
+// The row of the condition's last block (its tests come in row order); none for CTrue.
+std::optional<std::int64_t> condLastRow(const Cond& c);
 // Whether a block of the condition (left part first) holds a statement.
 bool condHasStmt(const Cond& c);
+// Whether the condition holds whatever its tests give (CTrue, or a conditional expression
+// whose arms both always hold): a loop with it is left only by break.
+bool condAlwaysHolds(const Cond& c);
 // The block a condition tests first (its leftmost block), if any.
 const BlockP* condFirstBlock(const Cond& c);
 
@@ -232,8 +240,12 @@ class NodeMemo {
   std::shared_ptr<const GraphNode> findNode(const Graph& input) const;
   void keep(const Graph& input, const Graph& output);
   void keep(const Graph& input, const std::shared_ptr<const GraphNode>& output);
+  // A second table of the same step for results of another kind (condition merging keeps
+  // there what it makes of a part that starts at a statement's level), made when first asked.
+  NodeMemo& companion();
 
  private:
+  std::shared_ptr<NodeMemo> companion_;
   // An open-addressed table keyed by the input node's address (null: a free slot), at most
   // half full: a memo is made per step and segment, most hold a handful of entries.
   struct Entry {
@@ -252,6 +264,9 @@ class NodeMemo {
 bool startsAtPopBlock(const Graph& g);
 // Whether the block's first instruction is POP_BLOCK.
 bool startsWithPopBlock(const BlockP& b);
+
+// The graph up to the first element at row END or later, on every path.
+Graph graphBefore(const Graph& g, std::int64_t end);
 
 // The rows on the current path, newest first, shared between paths.
 class RowPath {

@@ -1,11 +1,15 @@
 #include "flow/loop_forming.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/failure.h"
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
+#include "flow/fixed_tests.h"
 
 namespace quorvex {
 namespace {
@@ -45,9 +49,9 @@ bool startsWithLoop(const Graph& g) {
   return is<graph::GLoop>(x->node());
 }
 
-// Whether the graph is a loop without an exit test, alone: sequences around it (a branch whose
-// arms both went back to its test became the loop, followed by the arms' empty continuation)
-// hold nothing else.
+// Whether the graph is a loop without an exit test (or with one that always holds), alone:
+// sequences around it (a branch whose arms both went back to its test became the loop,
+// followed by the arms' empty continuation) hold nothing else.
 bool isTrueLoopAlone(const Graph& g) {
   const Graph* x = &g;
   while (const auto* c = getIf<graph::GCons>(*x)) {
@@ -55,32 +59,98 @@ bool isTrueLoopAlone(const Graph& g) {
     x = &c->first;
   }
   const auto* loop = getIf<graph::GLoop>(*x);
-  return loop != nullptr && is<cond::CTrue>(loop->condition.get());
-}
-
-// The graph up to the first element at row END or later, on every path.
-Graph before(const Graph& g, std::int64_t end) {
-  return Graph::later([g, end]() -> GraphMade {
-    auto past = [end](const Graph& x) {
-      const GraphStart start = graphFirstRow(x);
-      const auto* row = std::get_if<std::int64_t>(&start);
-      return row != nullptr && *row >= end;
-    };
-    return match(
-        g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
-        [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
-        [&](const graph::GCons& c) -> GraphMade {
-          if (past(c.first)) return graph::GNone{};
-          return graph::GCons{before(c.first, end), before(c.rest, end)};
-        },
-        [&](const graph::GBranch& b) -> GraphMade {
-          return graph::GBranch{b.flag, b.condition, past(b.fall) ? Graph(graph::GNone{}) : before(b.fall, end),
-                                past(b.jump) ? Graph(graph::GNone{}) : before(b.jump, end), b.facts};
-        });
-  });
+  return loop != nullptr && condAlwaysHolds(loop->condition.get());
 }
 
 LoopsFormed exitGraph(const graph::LoopSetup& loop);
+
+// ---- A loop's normal exits inside its body (see loop_exits.h).
+
+// Whether the graph starts at row ROW or later.
+bool startsFrom(const Graph& g, std::int64_t row) {
+  const GraphStart start = graphFirstRow(g);
+  const auto* at = std::get_if<std::int64_t>(&start);
+  return at != nullptr && *at >= row;
+}
+
+// Whether a path of G reaches row POP or later; each part that paths share is read once.
+bool reachesEnd(const Graph& g, std::int64_t pop, std::unordered_set<const GraphNode*>& seen) {
+  if (startsFrom(g, pop)) return true;
+  if (!seen.insert(g.sharedNode().get()).second) return false;
+  return match(
+      g, [](const graph::GNone&) { return false; }, [](const graph::GRevisit&) { return false; },
+      [](const graph::GBlock&) { return false; },
+      // A nested loop's own exits are its own: they end before its exit row, inside the body.
+      [](const graph::GLoop&) { return false; },
+      [&](const graph::GCons& c) { return reachesEnd(c.first, pop, seen) || reachesEnd(c.rest, pop, seen); },
+      [&](const graph::GBranch& b) { return reachesEnd(b.fall, pop, seen) || reachesEnd(b.jump, pop, seen); });
+}
+
+// Whether the part reaches what follows it in the graph by falling through (not by a jump
+// or a branch's arm): a loop's test jumps to its end, the body's last statement falls through
+// to it only where it never completes.
+bool fallsThroughToEnd(const Graph& first) {
+  if (is<graph::GBranch>(first.node())) return false;
+  const auto* b = getIf<graph::GBlock>(first);
+  return b == nullptr || !is<target::TJump>(b->block.target());
+}
+
+// The parts of the cut below: the loop's end, what leaves the loop there, each part cut once,
+// and whether a path of the loop's own (not only the code after the body's last statement)
+// leaves by the break.
+struct ExitCut {
+  const LoopEnd& end;
+  Graph leave;
+  std::unordered_map<const GraphNode*, Graph> done = {};
+  bool leaves = false;
+};
+
+// G with every path that reaches row END.pop or later going on with the code before the exit
+// row (the POP_BLOCK and the else clause), then the break.
+Graph exitsAsBreaks(const Graph& g, ExitCut& cut) {
+  if (startsFrom(g, cut.end.pop)) {
+    cut.leaves = true;
+    return graph::GCons{graphBefore(g, cut.end.exit), cut.leave};
+  }
+  if (auto found = cut.done.find(g.sharedNode().get()); found != cut.done.end()) return found->second;
+  Graph out = match(
+      g, [&](const graph::GNone&) { return g; }, [&](const graph::GRevisit&) { return g; },
+      [&](const graph::GBlock&) { return g; }, [&](const graph::GLoop&) { return g; },
+      [&](const graph::GCons& c) -> Graph {
+        // The loop's end after a block that falls through to it (the body's last, which returns,
+        // raises or never completes, the compiler having dropped the jump back after it) is no
+        // path's: it is dropped there.
+        if (startsFrom(c.rest, cut.end.pop) && fallsThroughToEnd(c.first)) return graph::GCons{c.first, graph::GNone{}};
+        return graph::GCons{exitsAsBreaks(c.first, cut), exitsAsBreaks(c.rest, cut)};
+      },
+      [&](const graph::GBranch& b) -> Graph {
+        return graph::GBranch{b.flag, b.condition, exitsAsBreaks(b.fall, cut), exitsAsBreaks(b.jump, cut), b.facts};
+      });
+  cut.done.emplace(g.sharedNode().get(), out);
+  return out;
+}
+
+// The body of a loop set up by LOOP, its normal exits made breaks where it has any.
+Graph bodyLeaving(const Graph& body, const graph::LoopSetup& loop) {
+  return Graph::later([body, end = loop.end]() -> GraphMade {
+    if (!end.get()) return body;
+    std::unordered_set<const GraphNode*> seen;
+    if (!reachesEnd(body, end.get()->pop, seen)) return body;
+    ExitCut cut{*end.get(), graph::GBlock{breakBlock(*end.get())}};
+    Graph out = exitsAsBreaks(body, cut);
+    if (cut.leaves && !end.get()->plainElse) elseClauseNotCopied();
+    return out;
+  });
+}
+
+// The loop that starts G (the first part of its sequences), its body leaving as bodyLeaving
+// makes it.
+Graph withLoopLeaving(const Graph& g, const graph::LoopSetup& loop) {
+  if (const auto* c = getIf<graph::GCons>(g)) return graph::GCons{withLoopLeaving(c->first, loop), c->rest};
+  const auto* l = getIf<graph::GLoop>(g);
+  if (l == nullptr) return g;
+  return graph::GLoop{l->condition, bodyLeaving(l->body, loop)};
+}
 
 // The rest after a SETUP_LOOP block, once its loops are formed. A SETUP_LOOP says a loop starts
 // right after it, whatever its back edges:
@@ -100,9 +170,11 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   const Graph& g = rest.graph;
   if (!rest.pending && isTrueLoopAlone(g)) {
     LoopsFormed exit = exitGraph(loop);
-    return {exit.pending, graph::GCons{g, exit.graph}};
+    return {exit.pending, graph::GCons{withLoopLeaving(g, loop), exit.graph}};
   }
-  if (is<graph::GNone>(g.node()) || startsWithLoop(g) || loop.forLoop.get()) return rest;
+  if (is<graph::GNone>(g.node())) return rest;
+  if (startsWithLoop(g)) return loop.forLoop.get() ? rest : LoopsFormed{rest.pending, withLoopLeaving(g, loop)};
+  if (loop.forLoop.get()) return rest;
   const auto* seq = getIf<graph::GCons>(g);
   const Graph& head = seq != nullptr ? seq->first : g;
   if (const auto* test = getIf<graph::GBranch>(head)) {
@@ -111,8 +183,8 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
     // A back edge still pending lies past the loop's end (an enclosing loop's head reached
     // after this loop is left): no path of the body goes back to an enclosing loop's head.
     if (startsAtPopBlock(exitSide)) {
-      return {rest.pending,
-              graph::GCons{graph::GLoop{test->condition, test->fall}, graph::GCons{test->jump, after}}};
+      return {rest.pending, graph::GCons{graph::GLoop{test->condition, bodyLeaving(test->fall, loop)},
+                                         graph::GCons{test->jump, after}}};
     }
   }
   if (rest.pending) return rest;
@@ -120,12 +192,26 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
   LoopsFormed exit = exitGraph(loop);
-  return {exit.pending, graph::GCons{graph::GLoop{kTrue, exitRow ? before(g, *exitRow) : g}, exit.graph}};
+  const Graph body = bodyLeaving(exitRow ? graphBefore(g, *exitRow) : g, loop);
+  return {exit.pending, graph::GCons{graph::GLoop{kTrue, body}, exit.graph}};
 }
 
 }  // namespace
 
 namespace {
+
+// The test of a loop whose head is a test whose outcome is fixed (`while x or True:`): a
+// branch whose arms, joined, hold nothing (both go on with the body at once), of a test that
+// evaluates its value alone. None for any other head.
+std::optional<LazyCond> fixedHead(const Graph& head) {
+  const auto* b = getIf<graph::GBranch>(head);
+  if (b == nullptr || !is<graph::GNone>(b->fall.node()) || !is<graph::GNone>(b->jump.node()) || b->flag.get()) {
+    return std::nullopt;
+  }
+  const Cond& c = b->condition.get();
+  if (condHasStmt(c) || !pureTest(c)) return std::nullopt;
+  return LazyCond::ready(fixedOutcome(c));
+}
 
 // The loops already formed in this run, per node of the graph read: a part that several paths
 // share (see buildGraph) is formed once. The run holds its nodes, so no address is reused
@@ -142,6 +228,7 @@ struct FormRun {
   FormedParts parts;
   std::shared_ptr<NodeMemo> merged = std::make_shared<NodeMemo>();
   std::shared_ptr<NodeMemo> joined = std::make_shared<NodeMemo>();
+  LoopEnds ends;
 };
 thread_local FormRun* openRun = nullptr;
 
@@ -157,7 +244,10 @@ LoopsFormed formLoops(const Graph& g) {
         LoopsFormed b = afterLoopSetup(c.first, mergeLoopsP(c.rest));
         Graph seq = graph::GCons{a.graph, b.graph};
         if (!b.pending) return LoopsFormed{std::nullopt, seq};
-        if (graphFirstRow(c.first) == GraphStart{*b.pending}) return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};
+        if (graphFirstRow(c.first) == GraphStart{*b.pending}) {
+          if (auto test = fixedHead(c.first)) return LoopsFormed{std::nullopt, graph::GLoop{*test, b.graph}};
+          return LoopsFormed{std::nullopt, graph::GLoop{kTrue, seq}};
+        }
         return LoopsFormed{b.pending, seq};
       },
       [](const graph::GBranch& b) { return branchLoops(b); });
@@ -179,8 +269,9 @@ LoopsFormed formedOnce(const Graph& g) {
 
 // The outermost call, which holds the run's table; out of line, so that the frames of the
 // recursive calls (one per element of a long sequence) hold no table.
-[[gnu::noinline]] LoopsFormed formRun(const Graph& g) {
+[[gnu::noinline]] LoopsFormed formRun(const Graph& g, LoopEnds ends) {
   FormRun own;
+  own.ends = std::move(ends);
   openRun = &own;
   struct Close {
     ~Close() { openRun = nullptr; }
@@ -191,11 +282,13 @@ LoopsFormed formedOnce(const Graph& g) {
 // The code from the loop's exit row on, put through the same steps as the segment (loop
 // forming asks for it within a run).
 LoopsFormed exitGraph(const graph::LoopSetup& loop) {
-  return formedOnce(joinBranches(mergeConditions(loop.exit, openRun->merged), openRun->joined));
+  return formedOnce(joinBranches(mergeConditions(loop.exit, openRun->merged), openRun->joined, openRun->ends));
 }
 
 }  // namespace
 
-LoopsFormed mergeLoopsP(const Graph& g) { return openRun == nullptr ? formRun(g) : formedOnce(g); }
+LoopsFormed mergeLoopsP(const Graph& g, LoopEnds ends) {
+  return openRun == nullptr ? formRun(g, std::move(ends)) : formedOnce(g);
+}
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "flow/branch_joining.h"
 #include "flow/graph.h"
 
 namespace quorvex {
@@ -17,6 +18,8 @@ struct LoopsFormed {
 // arms) and fails with "mergeLoops': Conflicting loops." on a branch whose arms are pending at
 // two different rows while its condition starts at neither. A loop without an exit test that
 // follows a SETUP_LOOP block is followed by the code at the loop's exit row (see GBlock).
-LoopsFormed mergeLoopsP(const Graph& g);
+// ENDS: the rows where branch joining kept arms apart (see branch_joining.h), for the exit
+// graphs that loop forming joins itself.
+LoopsFormed mergeLoopsP(const Graph& g, LoopEnds ends = nullptr);
 
 }  // namespace quorvex

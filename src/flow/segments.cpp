@@ -7,6 +7,7 @@
 #include "flow/condition_merging.h"
 #include "flow/eager_structuring.h"
 #include "flow/graph.h"
+#include "flow/loop_exits.h"
 #include "flow/loop_forming.h"
 #include "loading/opcode_groups.h"
 
@@ -235,15 +236,18 @@ namespace {
 
 Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape) {
   Graph g1 = buildGraph(Blocks(segment.begin(), segment.end()), shape);
-  Graph g2 = mergeConditions(g1);
-  Graph g3 = joinBranches(g2);
+  // A code object's first row starts at a statement's level (its stack is empty).
+  Graph g2 = segment.front().row() == 0 ? mergeConditionsAtStatement(g1) : mergeConditions(g1);
+  const bool setsUpLoop =
+      std::any_of(segment.begin(), segment.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
+  // Arms never join at a while loop's end (see loop_exits.h).
+  LoopEnds ends = setsUpLoop ? std::make_shared<const std::vector<std::int64_t>>(whileLoopEnds(segment)) : nullptr;
+  Graph g3 = joinBranches(g2, ends);
   // Without a jump back and without a loop's SETUP_LOOP there is no loop to form. Loop forming
   // reads every path of the graph on its own, and the tests of `(a and b) or (c and d) or …`
   // lie on a number of paths exponential in their number.
-  const bool setsUpLoop =
-      std::any_of(segment.begin(), segment.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
   if (!shape.jumpsBack && !setsUpLoop) return graphToBlocks(g3);
-  LoopsFormed g4 = mergeLoopsP(g3);  // a pending loop-head row left at the top is ignored
+  LoopsFormed g4 = mergeLoopsP(g3, ends);  // a pending loop-head row left at the top is ignored
   return graphToBlocks(g4.graph);
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "statements/decompile.h"
 #include "statements/if_statement.h"
 #include "statements/statement_builder.h"
+#include "statements/unreached_code.h"
 #include "tree/else_arms.h"
 
 namespace quorvex {
@@ -80,6 +83,15 @@ void keepingFillers(Builder& run, F&& build) {
   build();
 }
 
+// The statements a built list adds.
+void append(Body& out, Body statements) {
+  if (out.empty()) {
+    out = std::move(statements);
+  } else {
+    out.insert(out.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+  }
+}
+
 // Each block's list of its own.
 struct ListPerBlock {
   std::vector<Body>& lists;
@@ -96,13 +108,162 @@ struct OneList {
   void close(std::size_t) {}
 };
 
+// ---- Remnants of unreached code.
+//
+// What the optimiser left of a statement after a return starts at a jump target inside it, so
+// it may take values from the stack that instructions now gone computed. Built on the stack the
+// list has there, it would take the list's own values (a loop's iterator, a handler's exception
+// values) or the empty stack's markers. So a run of records that nothing reaches, from one that
+// starts a run of unreached instructions (ReachedRows::startsUnreached), is built apart, from
+// an empty stack: where its statements take nothing from below, the run is built as any other
+// (the arm of a test with a fixed outcome is unreached code too, and its value goes on to the
+// code after it); where some take what is not there, those statements, which never run, are
+// dropped (withoutRemnants), and the list goes on from the stack it had before the run.
+
+// Whether every instruction of the record, in its basic blocks and conditions, satisfies F (a
+// walk in row order that stops at the first that does not).
+template <class F>
+bool everyInstruction(const BlockP& b, F&& f);
+
+template <class F>
+bool everyInstruction(const Blocks& blocks, F&& f) {
+  return std::all_of(blocks.begin(), blocks.end(), [&](const BlockP& b) { return everyInstruction(b, f); });
+}
+
+template <class F>
+bool everyInstruction(const Cond& c, F&& f) {
+  return match(
+      c, [&](const cond::CBlock& x) { return everyInstruction(x.block, f); }, [](const cond::CTrue&) { return true; },
+      [&](const cond::CNot& x) { return everyInstruction(x.operand, f); },
+      [&](const cond::CAnd& x) { return everyInstruction(x.left, f) && everyInstruction(x.right, f); },
+      [&](const cond::COr& x) { return everyInstruction(x.left, f) && everyInstruction(x.right, f); },
+      [&](const cond::CIf& x) {
+        return everyInstruction(x.test, f) && everyInstruction(x.then, f) && everyInstruction(x.otherwise, f);
+      },
+      [&](const cond::CPrefixed& x) { return everyInstruction(x.prefix, f) && everyInstruction(x.test, f); });
+}
+
+template <class F>
+bool everyInstruction(const BlockP& b, F&& f) {
+  return match(
+      b.block(),
+      [&](const block::BBasic& x) { return std::all_of(x.instructions.begin(), x.instructions.end(), f); },
+      [&](const block::BWith& x) { return everyInstruction(x.body, f); },
+      [&](const block::BExcept& x) { return everyInstruction(x.body, f) && everyInstruction(x.handler, f); },
+      [&](const block::BFinally& x) { return everyInstruction(x.body, f) && everyInstruction(x.handler, f); },
+      [&](const block::BIf& x) {
+        return everyInstruction(x.condition, f) && everyInstruction(x.trueArm, f) && everyInstruction(x.falseArm, f);
+      },
+      [&](const block::BWhile& x) { return everyInstruction(x.condition, f) && everyInstruction(x.body, f); },
+      [&](const block::BFor& x) { return everyInstruction(x.body, f); });
+}
+
+// Whether nothing reaches the record. A record the structuring made lies at no instruction's
+// row: it counts as reached.
+bool unreachedRecord(const ReachedRows& reached, const BlockP& b) {
+  return reached.unreached(b.row()) && everyInstruction(b, [&](const Instruction& i) { return reached.unreached(i.row); });
+}
+
+template <class Sink>
+void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink);
+
+// Set while a run of unreached records is built: the lists inside it are not looked at again
+// (the run as a whole was), so no list is built more than twice.
+thread_local bool insideUnreached = false;
+
+// Keeps the setting a list is built in, and puts it back when the list is done.
+class InsideUnreached {
+ public:
+  InsideUnreached() : outer_(insideUnreached) {}
+  ~InsideUnreached() { insideUnreached = outer_; }
+  InsideUnreached(const InsideUnreached&) = delete;
+  InsideUnreached& operator=(const InsideUnreached&) = delete;
+  bool outer() const { return outer_; }
+  void set(bool inside) { insideUnreached = outer_ || inside; }
+
+ private:
+  bool outer_;
+};
+
+// The end of the run of records from position K on that nothing reaches (K itself when the
+// record at K is reached).
+std::size_t unreachedRunEnd(const ReachedRows& reached, const Blocks& blocks, std::size_t k) {
+  std::size_t end = k;
+  while (end < blocks.size() && unreachedRecord(reached, blocks[end])) ++end;
+  return end;
+}
+
+// The statements of the unreached records [K, END), one list per record, with those that take
+// values from below the run dropped; nothing where none takes any (or where its statements
+// cannot be dropped as a whole): it is then built as any other. A run that cannot be built at
+// all from an empty stack (a with statement's exit whose entry went) goes whole, leaving only
+// the stores of None that keep the locals it binds local.
+std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const ReachedRows& reached, const Blocks& blocks,
+                                                       std::size_t k, std::size_t end) {
+  const Blocks records(blocks.begin() + static_cast<std::ptrdiff_t>(k), blocks.begin() + static_cast<std::ptrdiff_t>(end));
+  std::vector<Body> lists;
+  InsideUnreached inside;
+  inside.set(true);
+  try {
+    Builder apart(Build{Stack{}, run.codeObject()}, run.fillers());
+    blocksOn(apart, records, ListPerBlock{lists});
+  } catch (const Failure&) {
+    std::vector<Instruction> instructions;
+    everyInstruction(records, [&](const Instruction& i) {
+      instructions.push_back(i);
+      return true;
+    });
+    std::vector<Body> gone(records.size());
+    gone.front() = bindingsLeftBy(instructions, run.code(), reached);
+    return gone;
+  }
+  bool dropped = false;
+  for (Body& l : lists) {
+    auto kept = withoutRemnants(l, run.code(), reached);
+    // A list that takes from below but cannot lose those statements leaves the run as it is.
+    if (!kept && std::any_of(l.begin(), l.end(), takesFromBelow)) return std::nullopt;
+    if (kept) {
+      l = std::move(*kept);
+      dropped = true;
+    }
+  }
+  if (!dropped) return std::nullopt;
+  return lists;
+}
+
 // The statements of a list's block go to the end of the list given: a sink hands out the list
 // for the next block (open) and learns how many records after it were built into it (close).
 template <class Sink>
 void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
   std::optional<std::int64_t> loopExit;  // of the last SETUP_LOOP block, until its loop is built
+  // The instructions that nothing reaches, read where the code object has some.
+  const ReachedRows* reached = nullptr;
+  std::shared_ptr<const CodeFacts> facts;
+  std::size_t unreachedEnd = 0;  // the end of the run of unreached records being built
+  InsideUnreached inside;
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const BlockP& b = blocks[k];
+    if (k == 0 && !inside.outer()) {
+      facts = codeFacts(run.codeObject());
+      if (facts->reached.any()) reached = &facts->reached;
+    }
+    inside.set(k < unreachedEnd);
+    if (reached != nullptr && k >= unreachedEnd && reached->startsUnreached(b.row())) {
+      const std::size_t end = unreachedRunEnd(*reached, blocks, k);
+      if (end > k) {
+        if (auto lists = remnantWithoutUnbuilt(run, *reached, blocks, k, end)) {
+          for (Body& l : *lists) {
+            append(sink.open(), std::move(l));
+            sink.close(0);
+          }
+          k = end - 1;
+          continue;
+        }
+        // Built as any other, the lists inside it unchecked.
+        unreachedEnd = end;
+        inside.set(true);
+      }
+    }
     const BlockRecord& record = b.record();
     Body& statements = sink.open();
     if (const auto* basic = getIf<block::BBasic>(record.block)) {
@@ -141,15 +302,6 @@ void blocksOn(Builder& run, const Blocks& blocks, Sink&& sink) {
   }
 }
 
-// The statements a built list adds.
-void append(Body& out, Body statements) {
-  if (out.empty()) {
-    out = std::move(statements);
-  } else {
-    out.insert(out.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
-  }
-}
-
 // The compound statements on the working state (see the public builders of the same names).
 void withOn(Builder& run, const Blocks& body, Body& out) {
   Expr context = run.pop();
@@ -181,8 +333,25 @@ void finallyOn(Builder& run, const Blocks& body, const Blocks& handler, Body& ou
   out.push_back(stmt::Finally{std::move(final)});
 }
 
+// Whether a condition's test has a prefix (a value computed with branches of its own).
+bool hasPrefix(const Cond& c) {
+  return match(
+      c, [](const cond::CBlock&) { return false; }, [](const cond::CTrue&) { return false; },
+      [](const cond::CNot& n) { return hasPrefix(n.operand); },
+      [](const cond::CAnd& a) { return hasPrefix(a.left) || hasPrefix(a.right); },
+      [](const cond::COr& o) { return hasPrefix(o.left) || hasPrefix(o.right); },
+      [](const cond::CIf& i) { return hasPrefix(i.test) || hasPrefix(i.then) || hasPrefix(i.otherwise); },
+      [](const cond::CPrefixed&) { return true; });
+}
+
 void whileOn(Builder& run, const Cond& condition, const Blocks& body, Body& out) {
   auto test = buildCondition(run.settle(), condition, run.fillers());
+  // A statement that a test's prefix makes would run once, before the loop, instead of at
+  // every test: a branch of the tested value that did not come back as a value.
+  if (hasPrefix(condition) &&
+      !std::all_of(test.value.begin(), test.value.end(), [](const Statement& s) { return is<stmt::Pass>(s); })) {
+    failPlain("whileOn: A loop's tested value makes statements.");
+  }
   run.restart(std::move(test.state.stack));
   Expr value = run.pop();
   Body loop = buildBodyOn(run, body);

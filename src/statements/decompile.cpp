@@ -1,5 +1,6 @@
 #include "statements/decompile.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 #include "statements/rebuild_targets.h"
 #include "statements/split_excepts.h"
 #include "statements/statement_builder.h"
+#include "statements/string_statements.h"
 
 namespace quorvex {
 
@@ -97,6 +99,7 @@ Body transformStatements(Body statements) {
       onList(rebuildTargetsAndStatements, kRebuildStatementReach),
       onList(mergeImports, kMergeImportsReach),              // 8: adjacent imports of one module, top-level list
       onEach(finishStatement, kFinishStatementReach),        // 9: double negations; imports in nested bodies
+      onEach(fieldlessStrings, kFieldlessStringsReach),      // 10: string statements as f-strings
   };
   for (const auto& pass : passes) pass.run(statements);
   return statements;
@@ -110,11 +113,25 @@ thread_local DecompileScope::FactMemo* openFacts = nullptr;
 
 // One walk over the instructions for all the facts.
 CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions) {
-  CodeFacts facts{{}, false, std::vector<bool>(code.consts.size(), false)};
+  CodeFacts facts{{}, false, std::vector<bool>(code.consts.size(), false), false};
   const std::size_t constants = code.consts.size();
   bool yields = false;
+  bool loadsGlobal = false;
+  std::vector<bool> boundVars(code.vars.size(), false);
+  std::vector<bool> boundCells(code.cell.size(), false);
   for (const auto& i : instructions) {
     switch (i.opcode) {
+      case OpCode::STORE_FAST:
+      case OpCode::DELETE_FAST:
+        if (static_cast<std::uint64_t>(i.argument) < boundVars.size()) boundVars[static_cast<std::size_t>(i.argument)] = true;
+        break;
+      case OpCode::STORE_DEREF:
+      case OpCode::DELETE_DEREF:
+        if (static_cast<std::uint64_t>(i.argument) < boundCells.size()) boundCells[static_cast<std::size_t>(i.argument)] = true;
+        break;
+      case OpCode::LOAD_GLOBAL:
+        loadsGlobal = true;
+        break;
       case OpCode::YIELD_VALUE:
       case OpCode::YIELD_FROM:
         yields = true;
@@ -132,6 +149,19 @@ CodeFacts factsOf(const Code& code, const std::vector<Instruction>& instructions
     }
   }
   facts.yields = yields;
+  facts.loadsGlobal = loadsGlobal;
+  facts.reached = ReachedRows(instructions);
+  const std::int64_t flagged = ((code.flags & 0x04) != 0) + ((code.flags & 0x08) != 0);
+  const auto parameters = static_cast<std::size_t>(std::clamp<std::int64_t>(code.argCount + code.kwCount + flagged, 0,
+                                                                            static_cast<std::int64_t>(code.vars.size())));
+  for (std::size_t k = parameters; k < code.vars.size(); ++k) {
+    if (!boundVars[k]) facts.unboundLocals.push_back(code.vars[k]);
+  }
+  for (std::size_t k = 0; k < code.cell.size(); ++k) {
+    const auto first = code.vars.begin();
+    const bool parameter = std::find(first, first + static_cast<std::ptrdiff_t>(parameters), code.cell[k]) != first + static_cast<std::ptrdiff_t>(parameters);
+    if (!boundCells[k] && !parameter) facts.unboundLocals.push_back(code.cell[k]);
+  }
   return facts;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The decompile driver: one code object in, the statement list of its body out.
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "loading/code.h"
+#include "statements/unreached_code.h"
 #include "tree/ast.h"
 
 namespace quorvex {
@@ -21,6 +24,11 @@ struct CodeFacts {
   std::vector<Expr> globalTargets;    // globalTargets(code)
   bool yields = false;                // a YIELD_VALUE or YIELD_FROM is among them
   std::vector<bool> loadedConstants;  // for each constant, whether a LOAD_CONST loads it
+  bool loadsGlobal = false;           // a LOAD_GLOBAL is among them
+  ReachedRows reached;                // which instructions control reaches
+  // The variables past the parameters, then the cells that are no parameter, that no
+  // instruction binds or deletes: only statements the compiler dropped whole bound them.
+  std::vector<std::string> unboundLocals;
 };
 
 // Keeps decompilations for as long as it lives (one run): the outermost scope on a thread

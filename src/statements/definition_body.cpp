@@ -1,7 +1,10 @@
 #include "statements/definition_body.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
 #include "statements/rebuild_nested_expr.h"
+#include "statements/scope_globals.h"
 #include "statements/string_literal.h"
 
 namespace quorvex {
@@ -68,27 +72,50 @@ std::optional<std::string> strConstant(const Value& v) {
   return stringLiteralText(basic->text);
 }
 
+// A name that can stand after `def` or `class`: letters, digits and underscores (any
+// character past ASCII is taken as a letter), not starting with a digit, and no keyword.
+bool isIdentifier(std::string_view name) {
+  static constexpr std::string_view kKeywords[] = {
+      "False", "None",   "True",    "and",      "as",     "assert", "async", "await",  "break",
+      "class", "continue", "def",   "del",      "elif",   "else",   "except", "finally", "for",
+      "from",  "global", "if",      "import",   "in",     "is",     "lambda", "nonlocal", "not",
+      "or",    "pass",   "raise",   "return",   "try",    "while",  "with",  "yield"};
+  if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!(u >= 0x80 || c == '_' || letterOrDigit)) return false;
+  }
+  return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
+}
+
 // A definition for a code object that the function's code no longer loads: a class from the
 // qualified name its body stores, a def from the qualified name that follows the code object
-// among the constants (the compiler adds both together). Nothing for what has no plain name
-// (a comprehension); a lambda is its expression.
+// among the constants (the compiler adds both together, but a qualified name it holds already
+// is not added again: the constant that follows is then another one, and is taken only when
+// it reads as the qualified name of a function inside this one). Nothing for what has no plain
+// name (a comprehension: the statement that used it is gone with it); a lambda is its
+// expression.
 std::optional<Statement> droppedDefinition(const Code& code, std::size_t at) {
   const Ref<Code>& nested = getIf<value::VCode>(code.consts[at])->code;
+  if (isComprehension(*nested)) return std::nullopt;
   const Body body = decompile(nested);
   if (body.size() >= 2 && isModuleStore(body[0]) && isQualnameStore(body[1])) {
     auto qualifiedName = stringLiteralText(getIf<expr::Value>(getIf<stmt::Assign>(body[1])->value)->literal);
-    if (!qualifiedName) return std::nullopt;
+    if (!qualifiedName || !isIdentifier(lastComponent(*qualifiedName))) return std::nullopt;
     return stmt::Class{expr::Name{lastComponent(*qualifiedName)}, nested, {}, classBody(nested)};
   }
   auto qualifiedName = at + 1 < code.consts.size() ? strConstant(code.consts[at + 1]) : std::nullopt;
+  static constexpr std::string_view kLocals = ".<locals>.";
   if (!qualifiedName) return std::nullopt;
   const std::string name = lastComponent(*qualifiedName);
+  if (!std::string_view(*qualifiedName).ends_with(std::string(kLocals) + name)) return std::nullopt;
   if (name == "<lambda>") {
     Expr lambda = rebuildLambda(expr::TFunction{nested, ParamData{}, *qualifiedName});
     if (!is<expr::Lambda>(lambda)) return std::nullopt;
     return stmt::Expr{std::move(lambda)};
   }
-  if (name.starts_with('<')) return std::nullopt;
+  if (!isIdentifier(name)) return std::nullopt;
   return stmt::Def{expr::Name{name}, nested, ParamData{}, functionBody(nested)};
 }
 
@@ -104,6 +131,24 @@ Body droppedDefinitions(const Code& code, const std::vector<bool>& loaded) {
   return out;
 }
 
+// A store of None into each local variable that only statements the compiler dropped whole
+// bound, and that no dropped definition binds again: the compiler made the name local (or a
+// cell) for them, and the text keeps it so, placed after the final return like the
+// definitions, so a read of it elsewhere still reads no global.
+Body droppedBindings(const CodeFacts& facts, const Body& definitions) {
+  Body out;
+  for (const std::string& local : facts.unboundLocals) {
+    const Expr n = expr::Name{local};
+    const bool defined = std::any_of(definitions.begin(), definitions.end(), [&](const Statement& s) {
+      if (const auto* def = getIf<stmt::Def>(s)) return def->name == n;
+      const auto* cls = getIf<stmt::Class>(s);
+      return cls != nullptr && cls->name == n;
+    });
+    if (!defined) out.push_back(stmt::Assign{false, n, expr::None{}});
+  }
+  return out;
+}
+
 // The leading Nonlocal statement that decompile puts in front of a body, split off.
 std::pair<Body, Body> splitNonlocal(const Body& body) {
   if (!body.empty() && is<stmt::Nonlocal>(body.front())) return {Body{body.front()}, Body(body.begin() + 1, body.end())};
@@ -115,11 +160,10 @@ Body withHead(const CodeFacts& facts, const std::optional<Statement>& docstring,
   if (docstring) rest.insert(rest.begin(), *docstring);
   return addGlobals(facts.globalTargets, std::move(rest));
 }
-Body withHead(const Ref<Code>& code, const std::optional<Statement>& docstring, Body rest) {
-  return withHead(*codeFacts(code), docstring, std::move(rest));
-}
 
 }  // namespace
+
+bool isComprehension(const Code& code) { return code.argCount == 1 && !code.vars.empty() && code.vars.front() == ".0"; }
 
 bool isAsyncFunction(const Code& code) { return (code.flags & (kCoroutineFlag | kAsyncGeneratorFlag)) != 0; }
 
@@ -145,7 +189,9 @@ Body functionBody(const Ref<Code>& code) {
   // definitions, a yield) is dropped again in the same way.
   if (!body.empty() && is<stmt::Return>(body.back())) {
     Body dropped = droppedDefinitions(*code, facts->loadedConstants);
+    Body bindings = droppedBindings(*facts, dropped);
     body.insert(body.end(), dropped.begin(), dropped.end());
+    body.insert(body.end(), bindings.begin(), bindings.end());
   }
   const bool generator = (code->flags & (kGeneratorFlag | kAsyncGeneratorFlag)) != 0;
   if (generator && !facts->yields) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
@@ -169,13 +215,24 @@ Body classBody(const Ref<Code>& code) {
   } else {
     nonlocal.insert(nonlocal.end(), at, end);
   }
-  return withHead(code, docstring, std::move(nonlocal));
+  // A class body loads a name with LOAD_GLOBAL only where it declared the name global (a read
+  // it does not declare is a LOAD_NAME, which looks into the class namespace first).
+  const auto facts = codeFacts(code);
+  std::vector<Expr> declared = facts->globalTargets;
+  for (const auto& name : facts->loadsGlobal ? globalReads(*code) : std::vector<std::string>{}) {
+    Expr n = expr::Name{name};
+    if (std::find(declared.begin(), declared.end(), n) == declared.end()) declared.push_back(std::move(n));
+  }
+  if (docstring) nonlocal.insert(nonlocal.begin(), *docstring);
+  return addGlobals(declared, std::move(nonlocal));
 }
 
 Body moduleBody(const Ref<Code>& code) {
   Body body = decompile(code);
-  std::optional<Statement> docstring = body.empty() ? std::nullopt : docStore(body.front());
-  return withHead(code, docstring, docstring ? Body(body.begin() + 1, body.end()) : body);
+  if (!body.empty()) {
+    if (std::optional<Statement> docstring = docStore(body.front())) body.front() = *docstring;
+  }
+  return declareGlobals(code, std::move(body));
 }
 
 }  // namespace quorvex

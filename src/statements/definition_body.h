@@ -22,6 +22,10 @@ inline constexpr std::int64_t kGeneratorFlag = 0x20;
 inline constexpr std::int64_t kCoroutineFlag = 0x80;
 inline constexpr std::int64_t kAsyncGeneratorFlag = 0x200;
 
+// The code object of a comprehension or generator expression: its one parameter is the
+// iterator, named `.0`, which no written function can have.
+bool isComprehension(const Code& code);
+
 // A function defined with `async def`: a coroutine or an asynchronous generator.
 bool isAsyncFunction(const Code& code);
 

@@ -24,6 +24,14 @@ const Expr& trueValue() {
 
 bool isPass(const Statement& s) { return is<stmt::Pass>(s); }
 
+// Whether the value is the constant True, or a conditional expression both of whose arms
+// always are.
+bool alwaysTrue(const Expr& e) {
+  if (const auto* v = getIf<expr::Value>(e)) return v->kind == BasicType::Bool && v->literal == "True";
+  const auto* c = getIf<expr::Conditianal>(e);
+  return c != nullptr && alwaysTrue(c->whenTrue) && alwaysTrue(c->whenFalse);
+}
+
 // A list holding only Pass statements (or none) counts as empty.
 bool emptyStatements(const Body& body) { return std::all_of(body.begin(), body.end(), isPass); }
 
@@ -193,14 +201,10 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   // A test whose arms meet at once (`if c: pass`), as the compiler leaves `c or True`: it drops
   // the constant, and the jump lands on its own next instruction. In a value the test is
   // still made, once, before the rest's value: `v if c or True else v`.
-  auto onlyFiller = [](const Body& body) { return std::all_of(body.begin(), body.end(), isFiller); };
-  if (const auto* test = getIf<stmt::If>(statements[0]); test != nullptr && onlyFiller(test->body)) {
-    const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
-    if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
-    auto rest = statementsValue(withoutFiller(statements.subspan(otherwise != nullptr ? 2 : 1)), pushed);
+  if (auto fixed = leadingFixedTest(statements)) {
+    auto rest = statementsValue(withoutFiller(statements.subspan(fixed->statements)), pushed);
     if (!rest) return std::nullopt;
-    Expr always = expr::Binary{false, BinOp::BoolOr, test->condition, trueValue()};
-    return ArmValue{rest->returns, expr::Conditianal{std::move(always), rest->value, rest->value}};
+    return ArmValue{rest->returns, expr::Conditianal{std::move(fixed->value), rest->value, rest->value}};
   }
   if (statements.size() == 1) return std::nullopt;
   const auto* test = getIf<stmt::If>(statements[0]);
@@ -345,10 +349,12 @@ const expr::Binary* boolOpOf(const Expr& e) {
   return isBoolOp(b) ? b : nullptr;
 }
 
-// The leftmost operand of a condition, through and, or and not.
+// The leftmost operand of a condition, through and, or, not and the test of a conditional
+// expression (computed before either arm).
 const Expr& leftmostOperand(const Expr& e) {
   if (const Expr* operand = notOperand(e)) return leftmostOperand(*operand);
   if (const auto* b = boolOpOf(e)) return leftmostOperand(b->left);
+  if (const auto* c = getIf<expr::Conditianal>(e)) return leftmostOperand(c->condition);
   return e;
 }
 
@@ -357,6 +363,12 @@ KnownPart withLeftmostFalse(const Expr& e) {
     KnownPart inner = withLeftmostFalse(*operand);
     if (inner.always) return {!*inner.always, e};
     return {std::nullopt, expr::Unary{UnOp::Not, inner.rest}};
+  }
+  // `x if t else y` with t decided is x or y; with t left to test, the same on what is left.
+  if (const auto* c = getIf<expr::Conditianal>(e)) {
+    KnownPart test = withLeftmostFalse(c->condition);
+    if (test.always) return {std::nullopt, *test.always ? c->whenTrue : c->whenFalse};
+    return {std::nullopt, expr::Conditianal{test.rest, c->whenTrue, c->whenFalse}};
   }
   const auto* b = boolOpOf(e);
   if (b == nullptr) return {false, e};
@@ -371,6 +383,9 @@ KnownPart withLeftmostFalse(const Expr& e) {
 Expr withLeftmost(const Expr& e, const Expr& operand) {
   if (const Expr* inner = notOperand(e)) return expr::Unary{UnOp::Not, withLeftmost(*inner, operand)};
   if (const auto* b = boolOpOf(e)) return expr::Binary{false, b->op, withLeftmost(b->left, operand), b->right};
+  if (const auto* c = getIf<expr::Conditianal>(e)) {
+    return expr::Conditianal{withLeftmost(c->condition, operand), c->whenTrue, c->whenFalse};
+  }
   return operand;
 }
 
@@ -458,6 +473,20 @@ std::optional<ArmValue> chainConditional(const Tested& t, const Arm& fall, const
   return ArmValue{a->returns, expr::Conditianal{linked->condition, test->whenTrue, test->whenFalse}};
 }
 
+// Whether the stack holds part of a value being built: anything but what statements leave
+// on it (a loop's or a handler's placeholders, a chained comparison's dropped copy, the None a
+// try body hands its finally clause, the collection a comprehension's body adds to).
+bool buildingValue(const Stack& stack) {
+  for (Stack s = stack; !s.empty(); s = s.rest()) {
+    const ExprNode& e = *s.top();
+    if (is<expr::TDummy>(e) || is<expr::None>(e)) continue;
+    const auto* c = getIf<expr::Collection>(e);
+    if (c != nullptr && c->elements.empty()) continue;
+    return true;
+  }
+  return false;
+}
+
 Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) {
   if (auto chain = chainStatement(t, fall, jump)) {
     statements.insert(statements.end(), std::make_move_iterator(chain->begin()), std::make_move_iterator(chain->end()));
@@ -468,6 +497,15 @@ Built<Body> statementForm(Body statements, const Tested& t, Arm fall, Arm jump) 
   // computed would be lost.
   if (!t.onTrue && !t.below.stack.empty() && dropsCopy(jump.statements, t.below.stack.top())) {
     failPlain("popBranch: A chained comparison could not be rebuilt.");
+  }
+  // A test whose arms meet at once (`x or True`, see flow/fixed_tests.h) that the structuring
+  // could not make a branch of a value: made a statement while a value is being built, it
+  // would be tested before what the value computed first.
+  const auto untouched = [&](const Arm& arm) {
+    return emptyStatements(arm.statements) && arm.state.stack.sameAs(t.below.stack);
+  };
+  if (untouched(fall) && untouched(jump) && buildingValue(t.below.stack)) {
+    failPlain("popBranch: A test with a fixed outcome inside a value could not be rebuilt.");
   }
   statements.push_back(stmt::If{t.holds, std::move(fall.statements)});
   statements.push_back(stmt::Else{std::move(jump.statements)});
@@ -605,8 +643,61 @@ Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fi
         return Built<Body>{std::move(inner.value), push(value.state, negated(value.value))};
       },
       [&](const cond::CAnd& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolAnd, fillers); },
-      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); });
+      [&](const cond::COr& c) { return buildBoolOp(state, c.left, c.right, BinOp::BoolOr, fillers); },
+      [&](const cond::CIf& c) { return buildConditionalTest(state, c, fillers); },
+      [&](const cond::CPrefixed& c) {
+        // The prefix leaves the operands the test takes, after the statements its first block
+        // makes before them (a while loop's test has none: see whileStatement).
+        auto prefix = buildBody(state, c.prefix);
+        auto test = buildCondition(prefix.state, c.test, fillers);
+        prefix.value.insert(prefix.value.end(), test.value.begin(), test.value.end());
+        return Built<Body>{std::move(prefix.value), std::move(test.state)};
+      });
 }
+
+Built<Body> buildConditionalTest(const Build& state, const cond::CIf& c, Fillers fillers) {
+  auto test = buildCondition(state, c.test, fillers);
+  auto x = pop(test.state);
+  // Each arm starts from the stack the test left.
+  auto then = buildCondition(x.state, c.then, fillers);
+  auto y = pop(then.state);
+  auto otherwise = buildCondition(x.state, c.otherwise, fillers);
+  auto z = pop(otherwise.state);
+  Body statements = std::move(test.value);
+  statements.insert(statements.end(), then.value.begin(), then.value.end());
+  statements.insert(statements.end(), otherwise.value.begin(), otherwise.value.end());
+  // Both arms negated (tests that jump when true): `not (a if c else b)`, as it most likely
+  // was written; the jumps are the same.
+  const Expr* ny = notOperand(y.value);
+  const Expr* nz = notOperand(z.value);
+  if (ny != nullptr && nz != nullptr) {
+    return {std::move(statements), push(y.state, expr::Unary{UnOp::Not, expr::Conditianal{x.value, *ny, *nz}})};
+  }
+  return {std::move(statements), push(y.state, expr::Conditianal{x.value, y.value, z.value})};
+}
+
+namespace {
+
+// X linked with the first operand of the `op` operations of E (their left operands down), which
+// shares the node MIDDLE with it; the operations kept around the chain.
+std::optional<Expr> linkedFirstOperand(const Expr& x, const Expr& middle, const Expr& e, BinOp op) {
+  const auto* b = getIf<expr::Binary>(e);
+  if (b == nullptr || b->inPlace || b->op != op) {
+    if (op == BinOp::BoolAnd) return linkedChain(x, middle, e);
+    // Under `or` both are negated: `not (a < b) or not (b < c)` is `not a < b < c`.
+    const Expr* nx = notOperand(x);
+    const Expr* ne = notOperand(e);
+    if (nx == nullptr || ne == nullptr) return std::nullopt;
+    auto chain = linkedChain(*nx, middle, *ne);
+    if (!chain) return std::nullopt;
+    return Expr(expr::Unary{UnOp::Not, *chain});
+  }
+  auto left = linkedFirstOperand(x, middle, b->left, op);
+  if (!left) return std::nullopt;
+  return Expr(expr::Binary{false, op, *left, b->right});
+}
+
+}  // namespace
 
 Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right, BinOp op, Fillers fillers) {
   auto a = buildCondition(state, left, fillers);
@@ -621,6 +712,12 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
     const Expr& middle = x.state.stack.top();
     if (op == BinOp::BoolAnd) {
       if (auto chain = linkedChain(x.value, middle, y.value)) return {std::move(statements), push(y.state, *chain)};
+      // The rest of the chain first in a longer `and` (a tested value computed with branches
+      // of its own, as `(c if x else 0)` in `a < b <= (c if x else 0) < 9 and y`): `a < b and
+      // (b <= m < 9 and y)` is `a < b <= m < 9 and y`.
+      if (auto joined = linkedFirstOperand(x.value, middle, y.value, BinOp::BoolAnd)) {
+        return {std::move(statements), push(y.state, *joined)};
+      }
     } else {
       const auto* nx = getIf<expr::Unary>(x.value);
       const auto* ny = getIf<expr::Unary>(y.value);
@@ -628,6 +725,10 @@ Built<Body> buildBoolOp(const Build& state, const Cond& left, const Cond& right,
         if (auto chain = linkedChain(nx->operand, middle, ny->operand)) {
           return {std::move(statements), push(y.state, expr::Unary{UnOp::Not, *chain})};
         }
+      }
+      // The same first in a longer `or`.
+      if (auto joined = linkedFirstOperand(x.value, middle, y.value, BinOp::BoolOr)) {
+        return {std::move(statements), push(y.state, *joined)};
       }
     }
   }
@@ -659,6 +760,22 @@ Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Bloc
                          : popBranch(run, state, condition, fallThrough, jumpTarget);
   run.restart(std::move(built.state.stack));
   return std::move(built.value);
+}
+
+std::optional<FixedTest> leadingFixedTest(std::span<const Statement> statements) {
+  auto onlyFiller = [](const Body& body) { return std::all_of(body.begin(), body.end(), isFiller); };
+  const auto* test = statements.empty() ? nullptr : getIf<stmt::If>(statements[0]);
+  if (test == nullptr || !onlyFiller(test->body)) return std::nullopt;
+  const auto* otherwise = statements.size() > 1 ? getIf<stmt::Else>(statements[1]) : nullptr;
+  if (otherwise != nullptr && !onlyFiller(otherwise->body)) return std::nullopt;
+  const std::size_t taken = otherwise != nullptr ? 2 : 1;
+  // A test that always holds already (`True if x else True`, both constant arms dropped) is
+  // its own value.
+  if (alwaysTrue(test->condition)) return FixedTest{test->condition, taken};
+  // `if c: pass` jumps past its empty arm when c is false; `<not c> or True` jumps to what
+  // follows when `not c` is true, the same jump.
+  return FixedTest{expr::Binary{false, BinOp::BoolOr, negated(test->condition), trueValue()},
+                   otherwise != nullptr ? std::size_t{2} : std::size_t{1}};
 }
 
 std::optional<Expr> returnedValue(const Body& body) {

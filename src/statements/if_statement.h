@@ -10,7 +10,9 @@
 // paths reach into both arms of a branch, and a test whose failure continues where a later
 // test's does (`(a and b) or c`) is read from one arm only, so the text stays as long as
 // the byte-code.
+#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "expressions/build_state.h"
 #include "flow/block.h"
@@ -21,6 +23,10 @@ namespace quorvex {
 // Runs the condition, leaves its value on top of the stack and yields the statements its
 // code produced (with their filler Pass statements or not, see Fillers).
 Built<Body> buildCondition(const Build& state, const Cond& condition, Fillers fillers = Fillers::Keep);
+
+// The test of a conditional expression, its value popped, then each arm from the stack the test
+// left, their values popped, then the conditional expression pushed.
+Built<Body> buildConditionalTest(const Build& state, const cond::CIf& condition, Fillers fillers = Fillers::Keep);
 
 // The left condition, its value popped, the right condition, its value popped, then
 // Binary False op left right pushed.
@@ -40,6 +46,16 @@ Built<Body> ifStatement(const Build& state, bool keepValue, const Cond& conditio
 // their filler Pass statements as the state keeps them (the branch rules read through them).
 Body ifStatement(Builder& run, bool keepValue, const Cond& condition, const Blocks& fallThrough,
                  const Blocks& jumpTarget);
+
+// Where the statements start with an if statement that only tests (`if c: pass`, an empty
+// else arm after it or none: what a test whose outcome is fixed leaves among statements, see
+// flow/fixed_tests.h), that test as a value whose jumps are the same, `<c negated> or True`,
+// and how many statements it takes.
+struct FixedTest {
+  Expr value;
+  std::size_t statements;
+};
+std::optional<FixedTest> leadingFixedTest(std::span<const Statement> statements);
 
 // The one expression a statement list returns when it is made of nothing but returns and
 // if/else statements around them, every path ending in a return: [Return r] is r, and

@@ -42,7 +42,17 @@ std::optional<ComprehensionParts> comprehensionParts(const Body& body) {
   // Innermost first: the clauses are collected on the way down and come out in nesting order.
   std::vector<CompPart> clauses;
   const Body* level = &body;
+  Body past;  // a level's statements after the fixed tests it starts with
   while (true) {
+    // A test whose outcome is fixed, then the rest of the level: an if clause that always
+    // holds (`if x or True`).
+    const bool mayLeadWithTest = level->size() >= 2 && is<stmt::If>(level->front());
+    if (auto fixed = mayLeadWithTest ? leadingFixedTest(*level) : std::nullopt; fixed && fixed->statements < level->size()) {
+      clauses.push_back(comp::CPIf{std::move(fixed->value)});
+      past = Body(level->begin() + static_cast<std::ptrdiff_t>(fixed->statements), level->end());
+      level = &past;
+      continue;
+    }
     const Body& l = *level;
     if (l.size() == 1) {
       if (const auto* append = getIf<stmt::TAppend>(l[0])) return ComprehensionParts{append->kind, append->element, clauses};

@@ -85,7 +85,8 @@ std::uint8_t ExprNode::holdsOf(const Variant& v) {
           [](const expr::TFunction& x) { return exprKinds(kHoldsFunction, partHolds(x.parameters)); },
           [](const expr::TBuildClass&) -> std::uint8_t { return 0; }, [](const expr::TDummy&) -> std::uint8_t { return 0; },
           [](const expr::TStar&) -> std::uint8_t { return 0; }, [](const expr::TTuple&) -> std::uint8_t { return 0; },
-          [](const expr::TModule&) -> std::uint8_t { return 0; }, [](const expr::TEmptyStack&) -> std::uint8_t { return 0; }},
+          [](const expr::TModule&) -> std::uint8_t { return 0; },
+          [](const expr::TEmptyStack&) -> std::uint8_t { return kHoldsEmptyStack; }},
       v);
 }
 
@@ -97,6 +98,7 @@ std::uint16_t valueHolds(std::uint8_t parts) {
   std::uint16_t out = 0;
   if ((parts & kHoldsFunction) != 0) out |= kHoldsFunctionValue;
   if ((parts & kHoldsDoubleNot) != 0) out |= kHoldsDoubleNotValue;
+  if ((parts & kHoldsEmptyStack) != 0) out |= kHoldsEmptyStackValue;
   return out;
 }
 template <class Part>

@@ -488,6 +488,7 @@ struct ItemNode {
 // that holds none of them, without walking it. A failed part counts as holding every kind.
 inline constexpr std::uint8_t kHoldsFunction = 1;   // a function object (TFunction)
 inline constexpr std::uint8_t kHoldsDoubleNot = 2;  // `not` applied to a `not`
+inline constexpr std::uint8_t kHoldsEmptyStack = 4; // the marker of a pop from an empty stack
 inline constexpr std::uint8_t kHoldsEverything = 0xff;
 
 struct ExprNode {
@@ -543,6 +544,7 @@ inline constexpr std::uint16_t kHoldsExprStatement = 1024;   // an expression st
 inline constexpr std::uint16_t kHoldsElseOrFinally = 2048;   // an else or finally clause
 inline constexpr std::uint16_t kHoldsDefinition = 4096;      // a def or class statement
 inline constexpr std::uint16_t kHoldsTry = 8192;             // a try statement
+inline constexpr std::uint16_t kHoldsEmptyStackValue = 16384;  // an expression holding TEmptyStack
 inline constexpr std::uint16_t kHoldsEveryStatement = 0xffff;
 
 struct StatementNode {

@@ -184,6 +184,39 @@ TEST(FoldBranchCondition, RuleOrderAndGuards) {
   }
 }
 
+TEST(FoldBranchCondition, TestsWithAFixedOutcomeJoinTheirNeighbourWithAnd) {
+  // Tests of one name each (or of two, leaving one under the test), as the compiler lays them out.
+  auto test = [](const char* instructions) { return Cond(cond::CBlock{basicBlocks(code(instructions)).front()}); };
+  const Cond c = test("0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 12");
+  const Cond fixed = test("4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8");
+  const Cond fixedLeavingOne = test("4 LOAD_NAME 1; 6 LOAD_NAME 2; 8 POP_JUMP_IF_TRUE 10");
+  const Cond next = test("4 LOAD_NAME 1; 6 POP_JUMP_IF_FALSE 12");
+  const Graph at8 = seq(ret(8));
+  const Graph at12 = seq(ret(12));
+  struct Row {
+    const char* name;
+    Cond outer;
+    Graph t;
+    Graph e;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"c and (x or True): the fixed test on the fall-through arm joins c", c, br(false, fixed, at8, at8), at12,
+       "CAnd (CBlock B0) (COr (CNot (CBlock B4)) CTrue) | GCons (GBlock B8) GNone | GCons (GBlock B12) GNone"},
+      {"(c or True) and y: the fixed test joins the test both its arms go on with", c,
+       br(false, next, at8, at12), br(false, next, at8, at12),
+       "CAnd (COr (CNot (CBlock B0)) CTrue) (CBlock B4) | GCons (GBlock B8) GNone | GCons (GBlock B12) GNone"},
+      {"a fixed test that leaves a value under its own is no operand", c, br(false, fixedLeavingOne, at8, at8), at12,
+       "CBlock B0 | GBranch False (CBlock B4) (GCons (GBlock B8) GNone) (GCons (GBlock B8) GNone) | "
+       "GCons (GBlock B12) GNone"},
+      {"nor is a value-keeping branch's arm", test("0 LOAD_NAME 0; 2 JUMP_IF_FALSE_OR_POP 12"),
+       br(false, fixed, at8, at8), at12,
+       "CBlock B0 | GBranch False (CBlock B4) (GCons (GBlock B8) GNone) (GCons (GBlock B8) GNone) | "
+       "GCons (GBlock B12) GNone"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(folded(foldBranchCondition(row.outer, row.t, row.e)), row.expected) << row.name;
+}
+
 TEST(FoldBranchCondition, KnownFactsSpareTheNestedBranch) {
   // A nested branch whose condition and arms may not be read: only its facts are known.
   const Cond c = cond::CBlock{ifFalse(0, 4, 8)};
@@ -210,6 +243,63 @@ TEST(FoldBranchCondition, KnownFactsSpareTheNestedBranch) {
                                                       untouchableGraph("arm"), untouchableGraph("arm"),
                                                       graph::BranchFacts{0, false, true}});
   EXPECT_EQ(graphFirstRow(merged), GraphStart{std::int64_t{0}});
+}
+
+}  // namespace
+}  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+using O = OpCode;
+
+TEST(MergeConditions, ConditionalExpressionsAsTestsFoldIntoOneCondition) {
+  struct Row {
+    const char* source;
+    Blocks segment;
+    std::string expected;
+  };
+  // As Python 3.7 lays them out: the true arm's test leaves over the false arm's with a jump; a
+  // true constant arm has no test (the compiler drops LOAD_CONST, POP_JUMP_IF_FALSE).
+  const std::vector<Row> rows = {
+      {"if (b if a else c)",
+       {ifFalse(0, 4, 10), ifFalse(4, 8, 18), blk(8, O::JUMP_FORWARD, jump(14)), ifFalse(10, 14, 18), plain(14, 18),
+        ret(18)},
+       "CIf (CBlock B0) (CBlock B4) (CBlock B10)"},
+      {"if (1 if a else c)",
+       {ifFalse(0, 2, 4), blk(2, O::JUMP_FORWARD, jump(8)), ifFalse(4, 8, 12), plain(8, 12), ret(12)},
+       "CIf (CBlock B0) CTrue (CBlock B4)"},
+      {"if (b if a else 1): the true arm's jump lands on the row after it",
+       {ifFalse(0, 4, 10), ifFalse(4, 8, 14), blk(8, O::JUMP_FORWARD, jump(10)), plain(10, 14), ret(14)},
+       "CIf (CBlock B0) (CBlock B4) CTrue"},
+      {"if (1 if a else 2): the test always holds",
+       {ifFalse(0, 4, 6), blk(4, O::JUMP_FORWARD, jump(6)), plain(6, 10), ret(10)}, "CIf (CBlock B0) CTrue CTrue"},
+      {"if a: (if b: pass) elif ...: the arm's jump passes more code, no conditional expression",
+       {ifFalse(0, 4, 12), ifFalse(4, 8, 10), blk(8, O::JUMP_FORWARD, jump(12)), plain(10, 12), ret(12)},
+       "CBlock B0"},
+      {"if (b if a and d else c): the and folded below widens the test",
+       {ifFalse(0, 2, 12), ifFalse(2, 6, 12), ifFalse(6, 10, 20), blk(10, O::JUMP_FORWARD, jump(16)),
+        ifFalse(12, 16, 20), plain(16, 20), ret(20)},
+       "CIf (CAnd (CBlock B0) (CBlock B2)) (CBlock B6) (CBlock B12)"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(topCondition(row.segment), row.expected) << row.source;
+  // Both arms the very same test (a test whose outcome is fixed goes on there either way): no
+  // conditional expression, whose true arm's test comes first.
+  const Graph nested = buildGraph(Blocks{ifFalse(4, 8, 12), plain(8, 12), ret(12)});
+  const BranchParts same = foldBranchCondition(cond::CBlock{ifFalse(0, 4, 4)}, nested, nested);
+  EXPECT_FALSE(is<cond::CIf>(same.condition)) << sketch(same.condition);
+}
+
+TEST(MergeConditions, AValueComputedWithBranchesIsOneTestAtALoopsHead) {
+  // while [b or a]: the head computes b or a (JUMP_IF_TRUE_OR_POP), then tests the list.
+  const Blocks loop = {blk(0, O::SETUP_LOOP, branch(2, 16)), blk(2, O::JUMP_IF_TRUE_OR_POP, branch(4, 6)), plain(4, 6),
+                       ifFalse(6, 8, 12), blk(8, O::NOP, next(10), true), jumpTo(10, 2), plain(12, 16), ret(16)};
+  EXPECT_EQ(topCondition(loop), "CPrefixed [BIf@2 True (CBlock B2) [B4] []] (CBlock B6)");
+  // The same value where the stack may hold more of an expression stays a value-keeping branch.
+  const Blocks alone = {blk(2, O::JUMP_IF_TRUE_OR_POP, branch(4, 6)), plain(4, 6), ifFalse(6, 8, 12),
+                        blk(8, O::NOP, next(12), true), ret(12)};
+  EXPECT_EQ(topCondition(alone), "CBlock B2");
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ void examineCond(const Cond& c) {
       c, [](const cond::CBlock& b) { examineAll({b.block}); }, [](const cond::CTrue&) {},
       [](const cond::CNot& n) { examineCond(n.operand); },
       [](const cond::CAnd& a) { examineCond(a.left), examineCond(a.right); },
-      [](const cond::COr& o) { examineCond(o.left), examineCond(o.right); });
+      [](const cond::COr& o) { examineCond(o.left), examineCond(o.right); },
+      [](const cond::CIf& i) { examineCond(i.test), examineCond(i.then), examineCond(i.otherwise); },
+      [](const cond::CPrefixed& p) { examineAll(p.prefix), examineCond(p.test); });
 }
 void examineAll(const Blocks& blocks) {
   for (const auto& b : blocks) {
@@ -65,7 +67,9 @@ std::vector<std::string> leftovers(const Blocks& blocks) {
         c, [&](const cond::CBlock& b) { walk({b.block}); }, [](const cond::CTrue&) {},
         [&](const cond::CNot& n) { walkCond(n.operand); },
         [&](const cond::CAnd& a) { walkCond(a.left), walkCond(a.right); },
-        [&](const cond::COr& o) { walkCond(o.left), walkCond(o.right); });
+        [&](const cond::COr& o) { walkCond(o.left), walkCond(o.right); },
+        [&](const cond::CIf& i) { walkCond(i.test), walkCond(i.then), walkCond(i.otherwise); },
+        [&](const cond::CPrefixed& p) { walk(p.prefix), walkCond(p.test); });
   };
   walk = [&](const Blocks& list) {
     for (const auto& b : list) {

@@ -99,6 +99,17 @@ inline void layoutCond(std::string& out, const Cond& c, int depth) {
         out += pad(depth) + "COr\n";
         layoutCond(out, o.left, depth + 1);
         layoutCond(out, o.right, depth + 1);
+      },
+      [&](const cond::CIf& i) {
+        out += pad(depth) + "CIf\n";
+        layoutCond(out, i.test, depth + 1);
+        layoutCond(out, i.then, depth + 1);
+        layoutCond(out, i.otherwise, depth + 1);
+      },
+      [&](const cond::CPrefixed& p) {
+        out += pad(depth) + "CPrefixed\n";
+        layoutBlocks(out, p.prefix, depth + 1);
+        layoutCond(out, p.test, depth + 1);
       });
 }
 

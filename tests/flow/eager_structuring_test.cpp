@@ -236,3 +236,36 @@ TEST(EagerStructuring, CountsItsNodesAgainstTheBudgetAndGivesThemBackWhenItGives
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+using namespace test;
+using O = OpCode;
+
+TEST(EagerStructuring, AgreesWithTheDeferredStepsOnConditionalAndComputedTests) {
+  // if (b if a else c); if (b if a else 1); if (1 if a else 2); while [b or a]; while w and [b or a]
+  const std::vector<Blocks> segments = {
+      {ifFalse(0, 4, 10), ifFalse(4, 8, 18), blk(8, O::JUMP_FORWARD, jump(14)), ifFalse(10, 14, 18), plain(14, 18),
+       ret(18)},
+      {ifFalse(0, 4, 10), ifFalse(4, 8, 14), blk(8, O::JUMP_FORWARD, jump(10)), plain(10, 14), ret(14)},
+      {ifFalse(0, 4, 6), blk(4, O::JUMP_FORWARD, jump(6)), plain(6, 10), ret(10)},
+      {blk(0, O::SETUP_LOOP, branch(2, 16)), blk(2, O::JUMP_IF_TRUE_OR_POP, branch(4, 6)), plain(4, 6),
+       ifFalse(6, 8, 12), blk(8, O::NOP, next(10), true), jumpTo(10, 2), blk(12, O::POP_BLOCK, next(16)), ret(16)},
+      {blk(0, O::SETUP_LOOP, branch(2, 18)), ifFalse(2, 4, 14), blk(4, O::JUMP_IF_TRUE_OR_POP, branch(6, 8)),
+       plain(6, 8), ifFalse(8, 10, 14), blk(10, O::NOP, next(12), true), jumpTo(12, 2), blk(14, O::POP_BLOCK, next(18)),
+       ret(18)},
+  };
+  const std::vector<std::string> tests = {"CIf", "CIf", "CIf", "BWhile (CPrefixed", "BWhile (CAnd"};
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const Blocks& segment = segments[k];
+    SCOPED_TRACE(sketch(segment));
+    const std::optional<Blocks> made = structureEagerly(segment, segmentShape(segment));
+    ASSERT_TRUE(made.has_value());
+    EXPECT_NE(show(*made).find(tests[k]), std::string::npos) << show(*made);
+    EXPECT_EQ(show(*made), shown([&] { return structureGraphDeferred(segment); }));
+  }
+}
+
+}  // namespace
+}  // namespace quorvex

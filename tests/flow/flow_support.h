@@ -74,7 +74,11 @@ inline std::string sketch(const Cond& c, bool nested) {
       [](const cond::CTrue&) { return std::string("CTrue"); },
       [&](const cond::CNot& n) { return paren(nested, "CNot " + sketch(n.operand, true)); },
       [&](const cond::CAnd& a) { return paren(nested, "CAnd " + sketch(a.left, true) + " " + sketch(a.right, true)); },
-      [&](const cond::COr& o) { return paren(nested, "COr " + sketch(o.left, true) + " " + sketch(o.right, true)); });
+      [&](const cond::COr& o) { return paren(nested, "COr " + sketch(o.left, true) + " " + sketch(o.right, true)); },
+      [&](const cond::CIf& i) {
+        return paren(nested, "CIf " + sketch(i.test, true) + " " + sketch(i.then, true) + " " + sketch(i.otherwise, true));
+      },
+      [&](const cond::CPrefixed& p) { return paren(nested, "CPrefixed " + sketch(p.prefix) + " " + sketch(p.test, true)); });
 }
 
 inline std::string sketch(const Graph& g, bool nested) {

@@ -25,7 +25,9 @@ std::size_t examineCond(const Cond& c) {
       c, [](const cond::CBlock& b) { return examineAll({b.block}); }, [](const cond::CTrue&) { return std::size_t{0}; },
       [](const cond::CNot& n) { return examineCond(n.operand); },
       [](const cond::CAnd& a) { return examineCond(a.left) + examineCond(a.right); },
-      [](const cond::COr& o) { return examineCond(o.left) + examineCond(o.right); });
+      [](const cond::COr& o) { return examineCond(o.left) + examineCond(o.right); },
+      [](const cond::CIf& i) { return examineCond(i.test) + examineCond(i.then) + examineCond(i.otherwise); },
+      [](const cond::CPrefixed& p) { return examineAll(p.prefix) + examineCond(p.test); });
 }
 std::size_t examineAll(const Blocks& blocks) {
   std::size_t n = 0;

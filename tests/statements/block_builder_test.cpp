@@ -309,9 +309,14 @@ TEST(IfStatement, RulesForBothKindsOfBranch) {
        {"Conditianal (Name \"a\") (Name \"b\") (Name \"c\")", "Name \"r\""}},
       // A conditional expression's arms leave a value each; arms that leave none are an if
       // statement with empty bodies (which keeps the test), not a value made of the stack below.
-      {"arms without blocks are an if statement", false, cblock(A), {}, {}, {r}, {"Pass", "If (Name \"a\") []", "Else []"},
-       {"Name \"r\""}},
-      {"arms without blocks on an empty R", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"}, {}},
+      {"arms without blocks are an if statement", false, cblock(A), {}, {}, {}, {"Pass", "If (Name \"a\") []", "Else []"},
+       {}},
+      {"... also over a loop's placeholder", false, cblock(A), {}, {}, {expr::TDummy{}},
+       {"Pass", "If (Name \"a\") []", "Else []"}, {"TDummy"}},
+      {"... and over the list a comprehension's body adds to", false, cblock(A), {}, {},
+       {expr::Collection{Collection::List, {}}}, {"Pass", "If (Name \"a\") []", "Else []"}, {"Collection List []"}},
+      {"... and over the None a try body hands its finally clause", false, cblock(A), {}, {}, {expr::None{}},
+       {"Pass", "If (Name \"a\") []", "Else []"}, {"None"}},
       {"one arm that pushes beside an arm without blocks is no value: an if statement", false, cblock(A), {}, {load(C)},
        {r}, {"Pass", "If (Name \"a\") []", "Else [Pass]"}, {"Name \"r\""}},
       {"F1: return of a conditional expression", false, cblock(A), {returnOf(B)}, {returnOf(C)}, {r},
@@ -364,6 +369,31 @@ TEST(IfStatement, AndOrOperandThatMakesStatementsIsRefused) {
       message = failure.message();
     }
     EXPECT_EQ(message, "keepBranch: An and/or operand makes statements.");
+  }
+}
+
+// Arms that meet at once (a test whose outcome is fixed, `x or True`) while a value is being
+// built: as a statement before the value, the test would come before what the value computed
+// first, so the branch is refused.
+TEST(IfStatement, TestWithAFixedOutcomeInsideAValueIsRefused) {
+  struct FailRow {
+    std::string what;
+    std::vector<Expr> stack;
+  };
+  const std::vector<FailRow> rows = {
+      {"a value below", {name("r")}},
+      {"a list with an element below", {expr::Collection{Collection::List, {item::Item{name("r")}}}}},
+      {"two values below, the lower one a comprehension's list", {name("r"), expr::Collection{Collection::List, {}}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string message = "no failure";
+    try {
+      ifStatement(putStack(startBuild(tables()), row.stack), false, cblock(A), {}, {});
+    } catch (const Failure& failure) {
+      message = failure.message();
+    }
+    EXPECT_EQ(message, "popBranch: A test with a fixed outcome inside a value could not be rebuilt.");
   }
 }
 

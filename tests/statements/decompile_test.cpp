@@ -261,6 +261,7 @@ TEST(CodeFacts, ReadFromTheInstructionsOnceWhileAScopeIsOpen) {
     EXPECT_EQ(facts.globalTargets, (std::vector<Expr>{expr::Name{"b"}, expr::Name{"a"}}));
     EXPECT_TRUE(facts.yields);
     EXPECT_EQ(facts.loadedConstants, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(facts.loadsGlobal);
   };
   expectFacts(*codeFacts(code));
   DecompileScope scope;
@@ -271,6 +272,7 @@ TEST(CodeFacts, ReadFromTheInstructionsOnceWhileAScopeIsOpen) {
   (void)decompile(none);  // the driver keeps the facts of what it decompiles
   EXPECT_FALSE(codeFacts(none)->yields);
   EXPECT_TRUE(codeFacts(none)->globalTargets.empty());
+  EXPECT_TRUE(codeFacts(codeOf({{OpCode::LOAD_GLOBAL, 0}, {OpCode::RETURN_VALUE, 0}}, {"a"}))->loadsGlobal);
 }
 
 }  // namespace

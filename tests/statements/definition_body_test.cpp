@@ -58,6 +58,10 @@ TEST(FunctionBody, DocstringsGlobalsAndRemovedYields) {
       {"None first: no docstring, though a string follows",
        codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {}, {noneValue(), strValue("'x'")}),
        {R"(Return (Value Str "'x'"))"}},
+      {"a string dropped at the head is no docstring: an f-string",
+       codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::POP_TOP, 0}, {OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}},
+                {}, {noneValue(), strValue("'x'")}),
+       {R"(Expr (String [Value Str "'x'"]))", retNone}},
       {"a number first is no docstring", codeWith(kFunction, kReturnNone, {}, {intConst("1")}), {R"(Return (Value Int "1"))"}},
       {"no constants", codeWith(kFunction, {{OpCode::LOAD_GLOBAL, 0}, {OpCode::RETURN_VALUE, 0}}, {"x"}, {}),
        {R"(Return (Name "x"))"}},
@@ -112,10 +116,61 @@ TEST(FunctionBody, DefinitionsTheCompilerDroppedComeBackAfterTheReturn) {
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(show(l->body), R"(Value Int "1")");
 
+  // The constant after a dropped code object is its qualified name only when the function did
+  // not hold that name already; otherwise it is another constant, taken only where it reads as
+  // the qualified name of a function inside this one with a name a def can have. A
+  // comprehension (its parameter is `.0`) comes back as nothing, whatever follows it.
+  Value generator = value::VCode{Code{kFunction | 0x20, 1, 0, {}, {".0", "j"}, {}, {}, {noneValue()},
+                                      InstructionList::ready(instructionsOf(kReturnNone))}};
+  struct Dropped {
+    std::string what;
+    Value code;
+    Value after;
+  };
+  const std::vector<Dropped> nothing = {
+      {"a comprehension before a qualified name", generator, strValue("'f.<locals>.t25'")},
+      {"a string that is no name", function, strValue("'f.<locals>.a b'")},
+      {"a name that is not qualified", function, strValue("'t25'")},
+      {"a keyword", function, strValue("'f.<locals>.if'")},
+      {"a name starting with a digit", function, strValue("'f.<locals>.2g'")},
+      {"a number", function, intConst("2")},
+  };
+  for (const auto& row : nothing) {
+    SCOPED_TRACE(row.what);
+    Body alone = functionBody(codeWith(kFunction, kReturnNone, {}, {noneValue(), row.code, row.after}));
+    EXPECT_EQ(shown(alone), std::vector<std::string>{"Return None"});
+  }
+  Body named = functionBody(codeWith(kFunction, kReturnNone, {}, {noneValue(), function, strValue("'C.m.<locals>.g_2'")}));
+  ASSERT_EQ(named.size(), 2u) << show(named);
+  EXPECT_EQ(show(getIf<stmt::Def>(named[1])->name), R"(Name "g_2")");
+
   // A code object that an instruction loads is no dropped definition.
   Body kept = functionBody(codeWith(kFunction, {{OpCode::LOAD_CONST, 1}, {OpCode::RETURN_VALUE, 0}}, {},
                                     {noneValue(), function, strValue("'f.<locals>.g'")}));
   EXPECT_EQ(kept.size(), 1u) << show(kept);
+}
+
+TEST(FunctionBody, LocalsThatOnlyDroppedStatementsBoundStayLocal) {
+  // A function of parameters p, *a, k=, **w with locals x, y, h and cells c, p: x is stored, the
+  // others no instruction binds (their statements went after a return), h is bound again by
+  // the dropped def of h, and the cell p is the parameter, filled without an instruction.
+  Value function = value::VCode{codeWith(kFunction, kReturnNone, {}, {noneValue()})};
+  const Ops ops = {{OpCode::LOAD_CONST, 0}, {OpCode::STORE_FAST, 4}, {OpCode::LOAD_FAST, 5},
+                   {OpCode::LOAD_DEREF, 0}, {OpCode::BUILD_TUPLE, 2}, {OpCode::RETURN_VALUE, 0}};
+  Ref<Code> code = Code{kFunction | 0x04 | 0x08, 1, 1, {}, {"p", "k", "a", "w", "x", "y", "h"}, {"c", "p"}, {},
+                        {noneValue(), function, strValue("'f.<locals>.h'")}, InstructionList::ready(instructionsOf(ops))};
+  Body body = functionBody(code);
+  ASSERT_EQ(body.size(), 5u) << show(body);
+  EXPECT_EQ(show(body[0]), R"(Assign False (Name "x") None)");
+  EXPECT_TRUE(is<stmt::Return>(body[1]));
+  EXPECT_EQ(show(getIf<stmt::Def>(body[2])->name), R"(Name "h")");
+  EXPECT_EQ(show(body[3]), R"(Assign False (Name "y") None)");
+  EXPECT_EQ(show(body[4]), R"(Assign False (Name "c") None)");
+
+  // Without a final return there is no unreached place for them: nothing is added.
+  const Ops loop = {{OpCode::SETUP_LOOP, 6}, {OpCode::JUMP_ABSOLUTE, 2}, {OpCode::POP_BLOCK, 0}};
+  Ref<Code> endless = Code{kFunction, 0, 0, {}, {"y"}, {}, {}, {noneValue()}, InstructionList::ready(instructionsOf(loop))};
+  for (const Statement& s : functionBody(endless)) EXPECT_FALSE(is<stmt::Assign>(s)) << show(s);
 }
 
 // The class body opening: __module__ = __name__; __qualname__ = 'C'.

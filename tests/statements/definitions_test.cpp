@@ -21,9 +21,13 @@ Ref<Code> returnsNone() {
   static const Ref<Code> code = codeOf({{OpCode::LOAD_CONST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {}, {value::VNone{}});
   return code;
 }
-// return x
+// return x, x the parameter (a local that nothing binds would get a store after the return)
 Ref<Code> returnsX() {
-  static const Ref<Code> code = codeOf({{OpCode::LOAD_FAST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {"x"});
+  static const Ref<Code> code = [] {
+    Code c = *codeOf({{OpCode::LOAD_FAST, 0}, {OpCode::RETURN_VALUE, 0}}, {}, {"x"});
+    c.argCount = 1;
+    return Ref<Code>(std::move(c));
+  }();
   return code;
 }
 // if x: return 1 / return 2

@@ -250,6 +250,7 @@ TEST(ReturnedValue, IfStatementsAroundReturnsAreConditionalExpressions) {
   const Expr x = name("a"), y = name("b"), z = name("c"), t = name("d"), e = name("e");
   const Statement other = exprStmt(expr::Call{name("f"), {}});
   auto cond = [](Expr c, Expr p, Expr q) { return Expr(expr::Conditianal{std::move(c), std::move(p), std::move(q)}); };
+  auto notOf = [](Expr v) { return Expr(expr::Unary{UnOp::Not, std::move(v)}); };
   struct ValueRow {
     std::string what;
     Body body;
@@ -267,14 +268,18 @@ TEST(ReturnedValue, IfStatementsAroundReturnsAreConditionalExpressions) {
       {"another statement", {ifStmt(y, {other, ret(x)}), elseStmt({}), ret(z)}, std::nullopt},
       {"a path without a return", {ifStmt(y, {ret(x)}), elseStmt({})}, std::nullopt},
       {"an if arm that does something else", {ifStmt(y, {other}), elseStmt({}), ret(z)}, std::nullopt},
-      // A test whose arms meet at once is what the compiler leaves of `y or True`: it is still
-      // made, before the value.
+      // A test whose arms meet at once is what the compiler leaves of `x or True`: it is still
+      // made, before the value. `if b: pass` jumps when b is false, and so does the test of
+      // `not b or True`.
       {"a test whose arms meet at once", {ifStmt(y, {}), elseStmt({}), ret(z)},
-       cond(expr::Binary{false, BinOp::BoolOr, y, expr::Value{BasicType::Bool, "True"}}, z, z)},
+       cond(expr::Binary{false, BinOp::BoolOr, notOf(y), expr::Value{BasicType::Bool, "True"}}, z, z)},
       {"... without an else", {ifStmt(y, {pass()}), ret(z)},
+       cond(expr::Binary{false, BinOp::BoolOr, notOf(y), expr::Value{BasicType::Bool, "True"}}, z, z)},
+      {"... negated: the negation goes", {ifStmt(notOf(y), {pass()}), ret(z)},
        cond(expr::Binary{false, BinOp::BoolOr, y, expr::Value{BasicType::Bool, "True"}}, z, z)},
       {"... before a conditional expression", {ifStmt(t, {}), ifStmt(y, {ret(x)}), elseStmt({}), ret(z)},
-       cond(expr::Binary{false, BinOp::BoolOr, t, expr::Value{BasicType::Bool, "True"}}, cond(y, x, z), cond(y, x, z))},
+       cond(expr::Binary{false, BinOp::BoolOr, notOf(t), expr::Value{BasicType::Bool, "True"}}, cond(y, x, z),
+            cond(y, x, z))},
       {"... with an else that does something", {ifStmt(y, {}), elseStmt({other}), ret(z)}, std::nullopt},
       // What follows a return is never reached (the structuring lets a return fall through).
       {"code after the return", {ret(x), ret(y), other}, x},

@@ -121,6 +121,42 @@ TEST(GlobalTargets, StoresAndDeletesInTheInstructions) {
   }
 }
 
+TEST(GlobalReads, NamesReadAsGlobalsAndUnboundByName) {
+  const std::vector<std::string> names = {"__name__", "__module__", "a", "b", "AssertionError", "c"};
+  struct Row {
+    std::string what;
+    std::vector<std::pair<OpCode, std::int64_t>> ops;
+    std::vector<std::string> globalReads, unboundNameReads;
+  };
+  const std::vector<Row> rows = {
+      {"global and name loads once each, in the order of the name table",
+       {{OpCode::LOAD_GLOBAL, 3}, {OpCode::LOAD_NAME, 5}, {OpCode::LOAD_GLOBAL, 2}, {OpCode::LOAD_GLOBAL, 3},
+        {OpCode::LOAD_NAME, 2}},
+       {"a", "b"}, {"a", "c"}},
+      {"a name stored or deleted by name is bound, before or after the load",
+       {{OpCode::STORE_NAME, 3}, {OpCode::LOAD_NAME, 3}, {OpCode::LOAD_NAME, 2}, {OpCode::DELETE_NAME, 2},
+        {OpCode::LOAD_NAME, 5}, {OpCode::STORE_GLOBAL, 5}},
+       {}, {"c"}},
+      {"a class body's opening load of __name__ is the compiler's",
+       {{OpCode::LOAD_NAME, 0}, {OpCode::STORE_NAME, 1}, {OpCode::LOAD_NAME, 2}}, {}, {"a"}},
+      {"a later load of __name__ is a read", {{OpCode::LOAD_NAME, 2}, {OpCode::LOAD_NAME, 0}}, {}, {"__name__", "a"}},
+      {"an assert's AssertionError after its jump is the compiler's",
+       {{OpCode::LOAD_NAME, 2}, {OpCode::POP_JUMP_IF_TRUE, 8}, {OpCode::LOAD_GLOBAL, 4}, {OpCode::RAISE_VARARGS, 1},
+        {OpCode::LOAD_NAME, 2}, {OpCode::POP_JUMP_IF_FALSE, 14}, {OpCode::LOAD_GLOBAL, 4}},
+       {}, {"a"}},
+      {"elsewhere AssertionError is read", {{OpCode::LOAD_GLOBAL, 4}, {OpCode::RAISE_VARARGS, 1}}, {"AssertionError"}, {}},
+      {"an extended argument is folded", {{OpCode::EXTENDED_ARG, 0}, {OpCode::LOAD_GLOBAL, 2}}, {"a"}, {}},
+      {"an index past the names is skipped", {{OpCode::LOAD_GLOBAL, 9}, {OpCode::LOAD_NAME, 9}, {OpCode::STORE_NAME, 9}},
+       {}, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Ref<Code> code = codeOf(row.ops, names);
+    EXPECT_EQ(globalReads(*code), row.globalReads);
+    EXPECT_EQ(unboundNameReads(*code), row.unboundNameReads);
+  }
+}
+
 TEST(AddGlobals, OneDeclarationAfterTheLeadingStatements) {
   const Ref<Code> code = storing({{OpCode::STORE_GLOBAL, 0}, {OpCode::DELETE_GLOBAL, 1}}, {"x", "y"});
   const Statement doc = exprStmt(expr::Value{BasicType::Str, "'doc'"});
@@ -134,8 +170,10 @@ TEST(AddGlobals, OneDeclarationAfterTheLeadingStatements) {
       {"after the future imports", {doc, future, future, body}, {doc, future, future, both, body}},
       {"not after another import", {importOf("os"), body}, {both, importOf("os"), body}},
       {"a string not first is no docstring", {body, doc}, {both, body, doc}},
-      {"only the names not declared yet", {stmt::Global{{name("y")}}, body},
-       {stmt::Global{{name("x")}}, stmt::Global{{name("y")}}, body}},
+      {"only the names not declared yet, joined to the declaration in place", {stmt::Global{{name("y")}}, body},
+       {stmt::Global{{name("y"), name("x")}}, body}},
+      {"a declaration later in the body is not joined", {body, stmt::Global{{name("y")}}},
+       {stmt::Global{{name("x")}}, body, stmt::Global{{name("y")}}}},
       {"all declared already", {both, body}, {both, body}},
   };
   expectListPass(rows, [&](const Body& b) { return addGlobals(*code, b); });

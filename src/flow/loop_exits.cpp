@@ -1,0 +1,124 @@
+#include "flow/loop_exits.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/failure.h"
+#include "flow/basic_blocks.h"
+#include "flow/graph.h"
+
+namespace quorvex {
+
+namespace {
+
+// Whether the record, or a record inside it that is not a nested loop's, breaks, continues
+// or jumps back before row POP (to an enclosing loop's head).
+bool leavesClause(const BlockP& b, std::int64_t pop);
+
+bool anyLeaves(const Blocks& blocks, std::int64_t pop) {
+  for (const BlockP& b : blocks) {
+    if (leavesClause(b, pop)) return true;
+  }
+  return false;
+}
+
+bool leavesClause(const BlockP& b, std::int64_t pop) {
+  return match(
+      b.block(),
+      [&](const block::BBasic& basic) {
+        for (const Instruction& i : basic.instructions) {
+          if (i.opcode == OpCode::BREAK_LOOP || i.opcode == OpCode::CONTINUE_LOOP) return true;
+          if (i.opcode == OpCode::JUMP_ABSOLUTE && i.argument < pop) return true;
+        }
+        return false;
+      },
+      [&](const block::BWith& w) { return anyLeaves(w.body, pop); },
+      [&](const block::BExcept& e) { return anyLeaves(e.body, pop) || anyLeaves(e.handler, pop); },
+      [&](const block::BFinally& f) { return anyLeaves(f.body, pop) || anyLeaves(f.handler, pop); },
+      [&](const block::BIf& i) { return anyLeaves(i.trueArm, pop) || anyLeaves(i.falseArm, pop); },
+      [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
+}
+
+}  // namespace
+
+std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setup) {
+  const auto exit = blockJumpRow(segment[setup]);
+  if (!exit || setup + 1 >= segment.size()) return std::nullopt;
+  // The POP_BLOCK comes after the body's last jump back to the head (code that nothing reaches
+  // may hold a nested loop's POP_BLOCK whose SETUP_LOOP the compiler dropped), and a nested
+  // loop's own POP_BLOCK lies before that loop's exit row.
+  const std::int64_t head = segment[setup + 1].row();
+  std::optional<std::int64_t> pop;
+  std::size_t popAt = 0;
+  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < *exit;) {
+    const BlockP& b = segment[k];
+    if (blockJumpRow(b) == head) {
+      pop.reset();
+    } else if (!pop && startsWithPopBlock(b)) {
+      pop = b.row();
+      popAt = k;
+    }
+    // (The POP_BLOCK's block may set up a loop of the else clause.)
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      ++k;
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+      continue;
+    }
+    ++k;
+  }
+  if (!pop) return std::nullopt;
+  // The else clause's own records, past the loops nested in it.
+  bool plain = true;
+  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain;) {
+    const BlockP& b = segment[k];
+    plain = !leavesClause(b, *pop);
+    ++k;
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+    }
+  }
+  return LoopEnd{*pop, *exit, plain};
+}
+
+std::vector<std::int64_t> whileLoopEnds(std::span<const BlockP> segment) {
+  std::vector<std::int64_t> ends;
+  for (std::size_t k = 0; k < segment.size(); ++k) {
+    if (segment[k].opcode() != OpCode::SETUP_LOOP) continue;
+    const auto exit = blockJumpRow(segment[k]);
+    if (!exit) continue;
+    // A for loop's FOR_ITER comes before any nested set-up.
+    bool forLoop = false;
+    for (std::size_t j = k + 1; j < segment.size() && segment[j].row() < *exit; ++j) {
+      const OpCode op = segment[j].opcode();
+      if (op == OpCode::FOR_ITER) forLoop = true;
+      if (op == OpCode::FOR_ITER || op == OpCode::SETUP_LOOP) break;
+    }
+    if (forLoop) continue;
+    const auto end = loopEnd(segment, k);
+    if (!end) continue;
+    // A body whose last statement never completes (a return or raise, the compiler having
+    // dropped the jump back after it) runs into the POP_BLOCK: arms that meet there are the
+    // loop's one exit, joined as any other.
+    const auto pop = std::find_if(segment.begin() + static_cast<std::ptrdiff_t>(k), segment.end(),
+                                  [&](const BlockP& b) { return b.row() == end->pop; });
+    if (pop != segment.begin() && pop != segment.end() && !is<target::TJump>(std::prev(pop)->target()) &&
+        !is<target::TBranch>(std::prev(pop)->target())) {
+      continue;
+    }
+    ends.push_back(end->pop);
+  }
+  std::sort(ends.begin(), ends.end());
+  return ends;
+}
+
+BlockP breakBlock(const LoopEnd& end) {
+  return *makeBasicBlock(std::vector<Instruction>{Instruction{end.exit + 1, OpCode::BREAK_LOOP, 0}}, end.exit + 2);
+}
+
+void elseClauseNotCopied() {
+  failPlain("mergeLoops': A loop's test falls apart where its else clause breaks or continues.");
+}
+
+}  // namespace quorvex
