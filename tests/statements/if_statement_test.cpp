@@ -358,6 +358,9 @@ Expr orOfAndsValue(int n) {
 // Each test is read once: the copies of the later pairs that the structuring puts in both
 // arms of every test are never built, so time and text grow with the number of pairs, not
 // with 2 to its power (20 pairs took over a minute and gigabytes when each copy was built).
+// The limit is many times what 200 pairs take under the sanitizers on a loaded two-core
+// machine (about 2 s), and nothing near what the copies would take.
+constexpr double kAndOrSeconds = 30.0;
 TEST(Decompile, AndOrValuesTakeTimeAndSpaceLinearInTheirTests) {
   for (int n : {20, 200}) {
     SCOPED_TRACE(n);
@@ -367,7 +370,7 @@ TEST(Decompile, AndOrValuesTakeTimeAndSpaceLinearInTheirTests) {
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(body[0], ret(orOfAndsValue(n)));
     EXPECT_LT(show(body[0]).size(), static_cast<std::size_t>(80 * n));
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, kAndOrSeconds);
   }
 }
 
@@ -382,7 +385,7 @@ TEST(Decompile, AndOrValuesInALoopBodyTakeTimeLinearInTheirTests) {
     ASSERT_NE(loop, nullptr);
     ASSERT_EQ(loop->body.size(), 1u);
     EXPECT_EQ(loop->body[0], assign(name("x"), orOfAndsValue(n)));
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, kAndOrSeconds);
   }
 }
 
