@@ -643,7 +643,8 @@ bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::in
 }
 
 // Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
-// position K (from the row its FOR_ITER leaves to, up to EXIT) made an explicit continue: the
+// position K (from the row its FOR_ITER leaves to, up to EXIT, or to the clause's first loop or
+// statement with a region of its own) made an explicit continue: the
 // arm that holds it then meets the others at the clause's end, and the code after the loop
 // (where break goes too) follows the whole statement instead of being taken into the other
 // arms; a test that jumps back there is sent to the continue after it. In place.
@@ -658,13 +659,13 @@ bool forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
   const std::optional<std::int64_t> loopEnd = blockJumpRow(out[at]);
   if (!loopEnd) return false;
   // A statement with a region of its own in the clause reads its continues itself (a try
-  // statement's else clause, say): the clause is left as it is.
+  // statement's else clause, say): the clause is taken only up to the first such statement.
   std::size_t first = at + 1;
   while (first < out.size() && out[first].row() <= *loopEnd) ++first;
   std::size_t end = first;
   for (; end < out.size() && out[end].row() < exit; ++end) {
     const OpCode op = out[end].opcode();
-    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) return false;
+    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) break;
   }
   for (std::size_t i = first; i < end; ++i) continueAtElseEnd(out, i, setup);
   // (The block that ends the loop with its POP_BLOCK may hold the clause's first test.)

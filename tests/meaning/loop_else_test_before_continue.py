@@ -2,7 +2,8 @@
 # (`if c: pass` or `if c: f()` before a continue): the test's arms meet at the continue, and the
 # code after the inner loop, where break goes, follows the whole loop statement. The code after
 # the loop came back inside the test's arm, so it ran only when the loop ended without break
-# and the test failed, and the empty arm's pass became a continue.
+# and the test failed, and the empty arm's pass became a continue. A continue in an arm of a
+# clause that later holds a try statement came back as pass.
 log = []
 
 
@@ -70,6 +71,25 @@ def continue_in_arm(a, b, n):
     return log
 
 
+def continue_before_try(x, n):
+    for i in range(2):
+        for j in range(n):
+            if j == 1:
+                break
+        else:
+            if not x:
+                pass
+            elif x == 2:
+                continue
+                x -= 1
+            try:
+                log.append(('try', i))
+            except:
+                pass
+        log.append(('after', i))
+    return log
+
+
 def run(function, *arguments):
     del log[:]
     return list(function(*arguments))
@@ -89,3 +109,7 @@ for a in (0, 1):
     for b in (0, 1):
         assert run(continue_in_arm, a, b, 0) == ([] if a else [('not a', 0), ('not a', 1)])
         assert run(continue_in_arm, a, b, 2) == after
+assert run(continue_before_try, 2, 0) == []
+for x in (0, 1):
+    assert run(continue_before_try, x, 0) == [('try', 0), ('after', 0), ('try', 1), ('after', 1)]
+assert run(continue_before_try, 2, 2) == after
