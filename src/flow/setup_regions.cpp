@@ -344,6 +344,16 @@ bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
   return false;
 }
 
+// Whether the block starts as an except handler does: three POP_TOPs (a bare clause), or a
+// copy of the exception tested for a match.
+bool startsHandler(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 3) return false;
+  const auto& is = basic->instructions;
+  if (is[0].opcode == OpCode::POP_TOP) return is[1].opcode == OpCode::POP_TOP && is[2].opcode == OpCode::POP_TOP;
+  return is[0].opcode == OpCode::DUP_TOP && isClauseTest(b);
+}
+
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   // Per block, whether a jump out of the blocks taken so far reaches its row (on the stack for
   // a handler of a few blocks, as most are).
@@ -368,6 +378,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   const bool exceptHandler =
       !blocks.empty() && (startsWith(blocks.front(), OpCode::DUP_TOP) || startsWith(blocks.front(), OpCode::POP_TOP));
   std::size_t k = 0;
+  bool deadHandler = false;  // within the remnant of a try statement's handler in dead code
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
     const bool entered = k == 0 || fallsThrough(blocks[k - 1].opcode()) || targeted[k] != 0;
@@ -384,7 +395,12 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
         !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targeted)))
       return {k, false};
-    take(b);
+    // Code that nothing reaches and that starts as a handler does is what the optimiser left of
+    // a try statement in dead code (after finally code that returns): its clauses' exit jumps
+    // are those of a nested statement, and its END_FINALLY does not close this handler.
+    if (k > 0 && !entered && k < unreached.size() && unreached[k] != 0 && startsHandler(b)) deadHandler = true;
+    take(b, deadHandler);
+    if (b.opcode() == OpCode::END_FINALLY) deadHandler = false;
     // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
     // past, is the remnant of a dropped finally clause in dead code, not the handler's close
     // (dead code falling into it counts as nothing, where the flags tell).
