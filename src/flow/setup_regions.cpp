@@ -632,6 +632,8 @@ bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::in
     return false;
   }
   for (std::size_t j = k + 1; j < end; ++j) {
+    // The test's jump never landed past a nested loop or region of the clause.
+    if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return false;
     const auto* next = getIf<block::BBasic>(blocks[j].block());
     if (next == nullptr || blocks[j].opcode() != OpCode::CONTINUE_LOOP || next->instructions.back().argument != branch->jump) {
       continue;
@@ -678,17 +680,35 @@ bool forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
   // statement's else clause, say): the clause is taken only up to the first such statement.
   std::size_t first = at + 1;
   while (first < out.size() && out[first].row() <= *loopEnd) ++first;
-  std::size_t end = first;
+  // The block that ends the loop with its POP_BLOCK may hold the clause's first statement: its
+  // test, or the set-up of its first region.
+  // A loop nested in the clause is passed over whole (its own else clause is read as its own).
+  const std::size_t clause = first > at + 1 && out[first - 1].row() == *loopEnd ? first - 1 : first;
+  std::vector<char> nested;  // per block from CLAUSE on, whether it lies in a nested loop
+  std::size_t end = clause;
+  std::int64_t nestedExit = -1;  // the exit row of the nested loop passed over, if any
   for (; end < out.size() && out[end].row() < exit; ++end) {
     const OpCode op = out[end].opcode();
-    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) break;
+    if (out[end].row() >= nestedExit) nestedExit = -1;
+    nested.push_back(nestedExit >= 0 ? 1 : 0);
+    if (nestedExit >= 0) continue;
+    if (op == OpCode::SETUP_LOOP) {
+      const std::optional<std::int64_t> row = blockJumpRow(out[end]);
+      if (!row) break;
+      nestedExit = *row;
+    } else if (inGroup(op, regionSetupOps)) {
+      break;
+    }
   }
-  for (std::size_t i = first; i < end; ++i) continueAtElseEnd(out, i, setup);
-  // (The block that ends the loop with its POP_BLOCK may hold the clause's first test.)
+  for (std::size_t i = first; i < end; ++i) {
+    if (nested[i - clause] == 0) continueAtElseEnd(out, i, setup);
+  }
   bool added = false;
-  for (std::size_t i = first > at + 1 && out[first - 1].row() == *loopEnd ? first - 1 : first; i < end; ++i) {
+  for (std::size_t i = clause; i < end; ++i) {
+    if (nested[i - clause] != 0) continue;
     if (testToLaterContinue(out, i, end, setup)) {
       ++end;
+      nested.insert(nested.begin() + static_cast<std::ptrdiff_t>(i - clause) + 1, 0);
       added = true;
     }
   }

@@ -3,7 +3,8 @@
 # code after the inner loop, where break goes, follows the whole loop statement. The code after
 # the loop came back inside the test's arm, so it ran only when the loop ended without break
 # and the test failed, and the empty arm's pass became a continue. A continue in an arm of a
-# clause that later holds a try statement came back as pass.
+# clause that later holds a try statement came back as pass. The jumps of a try statement or a
+# loop that opens the clause are its own: the try's else clause must stay its own.
 log = []
 
 
@@ -90,6 +91,51 @@ def continue_before_try(x, n):
     return log
 
 
+def try_opens_clause(x, n):
+    i = 0
+    while i < 2:
+        i += 1
+        for j in range(n):
+            if j == 1:
+                break
+        else:
+            try:
+                log.append(6 // x)
+            except:
+                log.append(('except', i))
+                x += 1
+            else:
+                continue
+                return 3
+            for k in range(1):
+                log.append(('k', k))
+                break
+        log.append(('after', i))
+    return x
+
+
+def loop_opens_clause(x, n):
+    for i in range(2):
+        for j in range(n):
+            if j == 1:
+                break
+        else:
+            w = 0
+            while w < 1:
+                w += 1
+                log.append(('w', w))
+                break
+            if x > 3:
+                continue
+                continue
+            try:
+                log.append(('try', i))
+            except:
+                pass
+        log.append(('after', i))
+    return log
+
+
 def run(function, *arguments):
     del log[:]
     return list(function(*arguments))
@@ -113,3 +159,12 @@ assert run(continue_before_try, 2, 0) == []
 for x in (0, 1):
     assert run(continue_before_try, x, 0) == [('try', 0), ('after', 0), ('try', 1), ('after', 1)]
 assert run(continue_before_try, 2, 2) == after
+del log[:]
+assert try_opens_clause(2, 0) == 2 and log == [3, 3]
+del log[:]
+assert try_opens_clause(0, 0) == 1 and log == [('except', 1), ('k', 0), ('after', 1), 6]
+del log[:]
+assert try_opens_clause(0, 2) == 0 and log == [('after', 1), ('after', 2)]
+assert run(loop_opens_clause, 5, 0) == [('w', 1), ('w', 1)]
+assert run(loop_opens_clause, 0, 0) == [('w', 1), ('try', 0), ('after', 0), ('w', 1), ('try', 1), ('after', 1)]
+assert run(loop_opens_clause, 5, 2) == after
