@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "common/failure.h"
+#include "flow/basic_blocks.h"
 #include "loading/opcode_groups.h"
 #include "loading/operation.h"
 #include "flow/segments.h"
@@ -343,6 +344,16 @@ bool unreachedClauseTail(BlockSpan blocks, std::size_t k, FlagsView unreached,
   return false;
 }
 
+// Whether the block starts as an except handler does: three POP_TOPs (a bare clause), or a
+// copy of the exception tested for a match.
+bool startsHandler(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 3) return false;
+  const auto& is = basic->instructions;
+  if (is[0].opcode == OpCode::POP_TOP) return is[1].opcode == OpCode::POP_TOP && is[2].opcode == OpCode::POP_TOP;
+  return is[0].opcode == OpCode::DUP_TOP && isClauseTest(b);
+}
+
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   // Per block, whether a jump out of the blocks taken so far reaches its row (on the stack for
   // a handler of a few blocks, as most are).
@@ -367,6 +378,7 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
   const bool exceptHandler =
       !blocks.empty() && (startsWith(blocks.front(), OpCode::DUP_TOP) || startsWith(blocks.front(), OpCode::POP_TOP));
   std::size_t k = 0;
+  bool deadHandler = false;  // within the remnant of a try statement's handler in dead code
   while (k < blocks.size()) {
     const BlockP& b = blocks[k];
     const bool entered = k == 0 || fallsThrough(blocks[k - 1].opcode()) || targeted[k] != 0;
@@ -383,7 +395,12 @@ HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
     if (!entered && !remainder && farthest <= b.row() && !(toExit && deadClauseTail(blocks, k)) &&
         !(exceptHandler && unreachedClauseTail(blocks, k, unreached, targeted)))
       return {k, false};
-    take(b);
+    // Code that nothing reaches and that starts as a handler does is what the optimiser left of
+    // a try statement in dead code (after finally code that returns): its clauses' exit jumps
+    // are those of a nested statement, and its END_FINALLY does not close this handler.
+    if (k > 0 && !entered && k < unreached.size() && unreached[k] != 0 && startsHandler(b)) deadHandler = true;
+    take(b, deadHandler);
+    if (b.opcode() == OpCode::END_FINALLY) deadHandler = false;
     // An END_FINALLY that nothing reaches, short of a row that a jump of the handler goes
     // past, is the remnant of a dropped finally clause in dead code, not the handler's close
     // (dead code falling into it counts as nothing, where the flags tell).
@@ -599,46 +616,154 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
   return j;
 }
 
+// The test at position K, where it jumps back to an enclosing loop's head (before row
+// STATEMENT), made to jump to the first explicit continue to that head after it, before
+// position END, in place; that continue, where it ends a block of other code, is cut off as a
+// block of its own. The optimiser sends a test's jump that lands on a continue straight to the
+// loop's head; sent to a continue again, the test's arms meet there as they did in the source
+// (`if c: pass` or `if c: f()` before a continue), instead of one arm leaving the clause by no
+// edge while the other runs on into the code after the loop. Whether a block was added.
+bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::int64_t statement) {
+  const BlockP b = blocks[k];
+  const auto* branch = std::get_if<target::TBranch>(&b.target().v);
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (branch == nullptr || branch->jump >= statement || basic == nullptr || basic->instructions.empty() ||
+      (b.opcode() != OpCode::POP_JUMP_IF_FALSE && b.opcode() != OpCode::POP_JUMP_IF_TRUE)) {
+    return false;
+  }
+  for (std::size_t j = k + 1; j < end; ++j) {
+    // The test's jump never landed past a nested loop or region of the clause.
+    if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return false;
+    const auto* next = getIf<block::BBasic>(blocks[j].block());
+    if (next == nullptr || blocks[j].opcode() != OpCode::CONTINUE_LOOP || next->instructions.back().argument != branch->jump) {
+      continue;
+    }
+    bool added = false;
+    if (next->instructions.size() > 1) {
+      const Instruction alone = next->instructions.back();
+      std::optional<BlockP> before =
+          makeBasicBlock(std::vector<Instruction>(next->instructions.begin(), next->instructions.end() - 1), alone.row);
+      if (!before) return false;
+      const BlockP rest = blocks[j];
+      blocks[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, OpCode::CONTINUE_LOOP,
+                              rest.target(), true};
+      blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(j), std::move(*before));
+      added = true;
+      ++j;
+    }
+    std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
+    instructions.back().argument = blocks[j].row();
+    blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(),
+                            Target{target::TBranch{branch->fall, blocks[j].row()}}, b.hasStmt()};
+    return added;
+  }
+  return false;
+}
+
 // Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
-// position K (from the row its FOR_ITER leaves to, up to EXIT) made an explicit continue: the
+// position K (from the row its FOR_ITER leaves to, up to EXIT, or to the clause's first loop or
+// statement with a region of its own) made an explicit continue: the
 // arm that holds it then meets the others at the clause's end, and the code after the loop
 // (where break goes too) follows the whole statement instead of being taken into the other
-// arms. In place.
-void forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
+// arms; a test that jumps back there is sent to the continue after it. In place.
+bool forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
   const std::int64_t setup = lastInstructionRow(out[k]);
   std::size_t at = k + 1;
   while (at < out.size() && out[at].row() < exit && out[at].opcode() != OpCode::FOR_ITER) {
-    if (out[at].opcode() == OpCode::SETUP_LOOP || inGroup(out[at].opcode(), condJumpOps)) return;
+    if (out[at].opcode() == OpCode::SETUP_LOOP || inGroup(out[at].opcode(), condJumpOps)) return false;
     ++at;
   }
-  if (at == out.size() || out[at].row() >= exit) return;
+  if (at == out.size() || out[at].row() >= exit) return false;
   const std::optional<std::int64_t> loopEnd = blockJumpRow(out[at]);
-  if (!loopEnd) return;
+  if (!loopEnd) return false;
   // A statement with a region of its own in the clause reads its continues itself (a try
-  // statement's else clause, say): the clause is left as it is.
+  // statement's else clause, say): the clause is taken only up to the first such statement.
   std::size_t first = at + 1;
   while (first < out.size() && out[first].row() <= *loopEnd) ++first;
-  std::size_t end = first;
+  // The block that ends the loop with its POP_BLOCK may hold the clause's first statement: its
+  // test, or the set-up of its first region.
+  // A loop nested in the clause is passed over whole (its own else clause is read as its own).
+  const std::size_t clause = first > at + 1 && out[first - 1].row() == *loopEnd ? first - 1 : first;
+  std::vector<char> nested;  // per block from CLAUSE on, whether it lies in a nested loop
+  std::size_t end = clause;
+  std::int64_t nestedExit = -1;  // the exit row of the nested loop passed over, if any
   for (; end < out.size() && out[end].row() < exit; ++end) {
     const OpCode op = out[end].opcode();
-    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) return;
+    if (out[end].row() >= nestedExit) nestedExit = -1;
+    nested.push_back(nestedExit >= 0 ? 1 : 0);
+    if (nestedExit >= 0) continue;
+    if (op == OpCode::SETUP_LOOP) {
+      const std::optional<std::int64_t> row = blockJumpRow(out[end]);
+      if (!row) break;
+      nestedExit = *row;
+    } else if (inGroup(op, regionSetupOps)) {
+      break;
+    }
   }
-  for (std::size_t i = first; i < end; ++i) continueAtElseEnd(out, i, setup);
+  for (std::size_t i = first; i < end; ++i) {
+    if (nested[i - clause] == 0) continueAtElseEnd(out, i, setup);
+  }
+  bool added = false;
+  for (std::size_t i = clause; i < end; ++i) {
+    if (nested[i - clause] != 0) continue;
+    if (testToLaterContinue(out, i, end, setup)) {
+      ++end;
+      nested.insert(nested.begin() + static_cast<std::ptrdiff_t>(i - clause) + 1, 0);
+      added = true;
+    }
+  }
+  return added;
+}
+
+// Every test of a loop's else clause before the continue at position LAST that ends it, which
+// jumps back to the head that continue goes to (before row STATEMENT), made to jump to that
+// continue (see testToLaterContinue): the blocks from the one that ends the loop (its
+// POP_BLOCK) on, short of a nested region or loop. In place; whether a block was added.
+bool testsToFinalContinue(Blocks& out, std::size_t from, std::size_t last, std::int64_t statement) {
+  bool added = false;
+  for (std::size_t i = last; i-- > from;) {
+    const OpCode op = out[i].opcode();
+    if (op == OpCode::SETUP_LOOP || op == OpCode::END_FINALLY || inGroup(op, regionSetupOps)) break;
+    if (testToLaterContinue(out, i, last + 1, statement)) {
+      ++last;
+      added = true;
+    }
+    if (startsWith(out[i], OpCode::POP_BLOCK)) break;
+  }
+  return added;
 }
 
 // Every loop's else clause (the code between the loop's end and the exit row of its
-// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, in place;
-// REACHED are the list's reachedFromStart flags. Whether a block was changed.
+// SETUP_LOOP) that ends in a continue of an enclosing loop, made an explicit continue, and the
+// clause's tests that jump back to that loop's head sent to a continue, in place; REACHED are
+// the list's reachedFromStart flags. Whether a block was changed.
 bool loopElseContinues(Blocks& out, const std::vector<char>& reached) {
   bool changed = false;
+  std::optional<std::vector<char>> fresh;  // the flags again, once a block was cut in two
   for (std::size_t k = 0; k < out.size(); ++k) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
+    const std::int64_t statement = lastInstructionRow(out[k]);
+    std::optional<std::int64_t> finalContinue;  // the row of the continue that ends the clause
     if (const auto before = blockBefore(out, k + 1, *exit)) {
-      changed |= continueAtElseEnd(out, elseClauseEnd(out, reached, k + 1, *before), lastInstructionRow(out[k]));
+      const std::size_t last = elseClauseEnd(out, fresh ? *fresh : reached, k + 1, *before);
+      if (continueAtElseEnd(out, last, statement)) {
+        changed = true;
+        finalContinue = lastInstructionRow(out[last]);
+      }
     }
-    forElseContinues(out, k, *exit);
+    // The tests of a for loop's clause go to the continue right after them first.
+    bool added = forElseContinues(out, k, *exit);
+    if (finalContinue) {
+      std::size_t last = k + 1;
+      while (last + 1 < out.size() && out[last + 1].row() <= *finalContinue) ++last;
+      added |= testsToFinalContinue(out, k + 1, last, statement);
+    }
+    if (added) {
+      changed = true;
+      fresh = reachedFromStart(out);
+    }
   }
   return changed;
 }

@@ -16,6 +16,28 @@ std::optional<Expr> testedType(const Expr& condition) {
   return match->right;
 }
 
+// Whether the try statement whose last clause (an except or else clause, or the try body
+// itself) ends right before END in BODY never goes on past it: its body leaves, or its else
+// clause does, and so does every except clause. False where no such statement ends there.
+bool tryPartLeaves(const Body& body, std::size_t end) {
+  if (end == 0) return false;
+  std::size_t k = end - 1;
+  const auto* otherwise = getIf<stmt::Else>(body[k]);
+  if (otherwise != nullptr) {
+    if (k == 0 || !is<stmt::Except>(body[k - 1])) return false;
+    --k;
+  }
+  while (k > 0) {
+    const auto* clause = getIf<stmt::Except>(body[k]);
+    if (clause == nullptr) break;
+    if (!leavesAbruptly(clause->body)) return false;
+    --k;
+  }
+  const auto* t = getIf<stmt::Try>(body[k]);
+  if (t == nullptr) return false;
+  return leavesAbruptly(t->body) || (otherwise != nullptr && leavesAbruptly(otherwise->body));
+}
+
 }  // namespace
 
 bool leavesAbruptly(const Body& body) {
@@ -29,13 +51,13 @@ bool leavesAbruptly(const Body& body) {
   const Statement& before = body[body.size() - 2];
   // try: ... return / finally: ...: the finally code runs, then the return goes on; and
   // finally code that leaves leaves whatever the try body did.
-  if (const auto* t = getIf<stmt::Try>(before); t != nullptr && is<stmt::Finally>(last)) {
-    return leavesAbruptly(t->body) || leavesAbruptly(getIf<stmt::Finally>(last)->body);
+  if (const auto* f = getIf<stmt::Finally>(last)) {
+    return leavesAbruptly(f->body) || tryPartLeaves(body, body.size() - 1);
   }
   if (const auto* i = getIf<stmt::If>(before); i != nullptr) {
     if (const auto* e = getIf<stmt::Else>(last)) return leavesAbruptly(i->body) && leavesAbruptly(e->body);
   }
-  return false;
+  return tryPartLeaves(body, body.size());
 }
 
 Body exceptClauses(const Body& handler) {

@@ -28,8 +28,8 @@ Statement splitExceptsNested(const Statement& s, DefinitionBodies definitions = 
 Body exceptClauses(const Body& handler);
 
 // Whether control never goes on past the end of the statement list: it ends in return,
-// raise, break or continue, in a try/finally whose body does, or in an if/else both of whose
-// bodies do.
+// raise, break or continue, in a try statement whose finally clause does, or whose body (or
+// else clause) and every except clause do, or in an if/else both of whose bodies do.
 bool leavesAbruptly(const Body& body);
 
 }  // namespace quorvex
