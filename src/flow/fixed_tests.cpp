@@ -274,18 +274,23 @@ bool pureTest(const Cond& c) { return afterTests(c, 0) == std::optional<std::int
 namespace {
 
 // Whether the test at position K goes on at one row either way: its jump lands on its own next
-// instruction, or on the row right after a lone jump that follows it and goes there too
+// instruction, or where a lone jump that follows it goes too: on the row right after that jump
 // (`True if a else True`, where both constant tests were dropped, leaves `a` and the jump that
-// ended the first arm). The last comparison of a chain has the block that drops the chain's
-// copy between that jump and the row: its outcome is fixed only with the chain's.
+// ended the first arm), or past the unreached arm the jump passes over (`if a or True: pass
+// else: ...`, the empty arm's jump the only step; deadArm checks that what it passes over is
+// unreached). The last comparison of a chain has the block that drops the chain's copy between
+// that jump and the row: its outcome is fixed only with the chain's.
+bool chainTestsOnly(const Blocks& blocks, std::size_t k);
+
 bool testsOnly(const Blocks& blocks, std::size_t k) {
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
   if (t == nullptr || !popsTest(b.opcode())) return false;
   if (t->fall == t->jump) return true;
-  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() != t->jump) return false;
+  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() > t->jump) return false;
   const InstructionRun* next = instructionsOf(blocks[k + 1]);
-  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}};
+  if (next == nullptr || next->size() != 1 || blocks[k + 1].target() != Target{target::TJump{t->jump}}) return false;
+  return blocks[k + 2].row() == t->jump || !chainTestsOnly(blocks, k);
 }
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose

@@ -67,6 +67,14 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "12 BINARY_ADD; 14 LOAD_NAME 3; 16 POP_JUMP_IF_FALSE 20; 18 JUMP_FORWARD 20; 20 LOAD_NAME 4; 22 JUMP_FORWARD 26; "
        "24 LOAD_NAME 5; 26 BUILD_TUPLE 2; 28 STORE_NAME 6; 30 LOAD_CONST 2; 32 RETURN_VALUE",
        {"TBranch 4 8 CBlock B0", "TBranch 18 24 COr (CNot (CBlock B10)) CTrue"}},
+      {"if x or True: pass else: a = 2: the empty arm's lone jump passes over the unreached else clause",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 10; 4 JUMP_FORWARD 10; 6 LOAD_CONST 1; 8 STORE_NAME 1; 10 LOAD_CONST 2; "
+       "12 RETURN_VALUE",
+       {"TBranch 4 6 COr (CNot (CBlock B0)) CTrue"}},
+      {"if x: pass elif x or True: pass else: a = 2: the same test as an elif",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 6; 4 JUMP_FORWARD 16; 6 LOAD_NAME 0; 8 POP_JUMP_IF_TRUE 16; "
+       "10 JUMP_FORWARD 16; 12 LOAD_CONST 1; 14 STORE_NAME 1; 16 LOAD_CONST 2; 18 RETURN_VALUE",
+       {"TBranch 4 6 CBlock B0", "TBranch 10 12 COr (CNot (CBlock B6)) CTrue"}},
       {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
        "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
