@@ -44,21 +44,31 @@ bool endsControl(OpCode op) {
 
 // Whether the path from a fixed test may pass over the block: it sets up no loop or handler,
 // leaves none, and jumps back nowhere. What lies on such a path is one expression, or the
-// statements of one arm of an if statement.
-bool plainStep(const BlockP& b) {
+// statements of one arm of an if statement. A try or with statement inside that arm may lie
+// on the path too (HANDLERS: its handler is reached from its set-up, so the path goes through
+// it up to the statement's end), and may start the unreached arm (SETUPS: the arm's first
+// block ends in its set-up); a loop may not (its POP_BLOCK after a body that never completes
+// is unreached, and no arm), nor the remnant of a statement (a lone POP_BLOCK, POP_EXCEPT or
+// END_FINALLY that nothing reaches).
+enum class Allowed { Plain, Setups, Handlers };
+bool plainStep(const BlockP& b, Allowed allowed = Allowed::Plain) {
   const InstructionRun* run = instructionsOf(b);
   if (run == nullptr) return false;
   for (const Instruction& i : *run) {
     switch (i.opcode) {
-      case OpCode::SETUP_LOOP:
       case OpCode::SETUP_EXCEPT:
       case OpCode::SETUP_FINALLY:
       case OpCode::SETUP_WITH:
+        if (allowed == Allowed::Plain) return false;
+        break;
       case OpCode::POP_BLOCK:
       case OpCode::POP_EXCEPT:
       case OpCode::END_FINALLY:
       case OpCode::WITH_CLEANUP_START:
       case OpCode::WITH_CLEANUP_FINISH:
+        if (allowed != Allowed::Handlers) return false;
+        break;
+      case OpCode::SETUP_LOOP:
       case OpCode::BREAK_LOOP:
       case OpCode::CONTINUE_LOOP:
       case OpCode::FOR_ITER:
@@ -295,19 +305,19 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
 // path starts at position FROM (after the test's blocks, which end at position FROM - 1): the
-// code that nothing reaches right after the path, where the path (with no loop, handler set-up
-// or jump back) ends by jumping over it or by returning, and nothing outside the test enters
-// the path past its first row.
+// code that nothing reaches right after the path, where the path (with no loop or jump back)
+// ends by jumping over it or by returning, and nothing outside the test enters the path past
+// its first row.
 std::optional<std::size_t> deadArm(const Blocks& blocks, const Reach& reached, std::size_t from) {
   const std::size_t n = blocks.size();
   std::size_t k = from;
-  while (k < n && reached[k] && plainStep(blocks[k])) ++k;
+  while (k < n && reached[k] && plainStep(blocks[k], Allowed::Handlers)) ++k;
   if (k == from || k >= n || reached[k]) return std::nullopt;
   const BlockP& last = blocks[k - 1];
   const auto over = blockJumpRow(last);
   const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
   if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) return std::nullopt;
-  if (!plainStep(blocks[k]) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
+  if (!plainStep(blocks[k], Allowed::Setups) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
   return k;
 }
 
