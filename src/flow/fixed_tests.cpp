@@ -303,6 +303,14 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
   return blocks[k + 2].row() == t->jump || !chainTestsOnly(blocks, k);
 }
 
+// Whether the test at position K is one whose lone jump passes over code to where the test
+// goes on (see testsOnly): the arm it passes over may be an enclosing test's, as the dead arm
+// of `(a or 0 or True) if c or True else []` lies right after the inner `or`'s lone jump.
+bool passesOver(const Blocks& blocks, std::size_t k) {
+  const auto* t = std::get_if<target::TBranch>(&blocks[k].target().v);
+  return t != nullptr && t->fall != t->jump && blocks[k + 2].row() < t->jump;
+}
+
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
 // path starts at position FROM (after the test's blocks, which end at position FROM - 1): the
 // code that nothing reaches right after the path, where the path (with no loop or jump back)
@@ -311,12 +319,20 @@ bool testsOnly(const Blocks& blocks, std::size_t k) {
 std::optional<std::size_t> deadArm(const Blocks& blocks, const Reach& reached, std::size_t from) {
   const std::size_t n = blocks.size();
   std::size_t k = from;
-  while (k < n && reached[k] && plainStep(blocks[k], Allowed::Handlers)) ++k;
+  bool handlers = false;  // a try or with statement lies on the path
+  while (k < n && reached[k] && plainStep(blocks[k], Allowed::Handlers)) {
+    handlers = handlers || !plainStep(blocks[k]);
+    ++k;
+  }
   if (k == from || k >= n || reached[k]) return std::nullopt;
   const BlockP& last = blocks[k - 1];
   const auto over = blockJumpRow(last);
   const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
   if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) return std::nullopt;
+  // Past a try or with statement, only that statement ending the arm: its END_FINALLY, then
+  // the jump over the unreached arm (code after it may end in a return before a remnant that
+  // nothing reaches, which is no arm).
+  if (handlers && (!jumpsOver || k < from + 2 || blocks[k - 2].opcode() != OpCode::END_FINALLY)) return std::nullopt;
   if (!plainStep(blocks[k], Allowed::Setups) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
   return k;
 }
@@ -362,6 +378,18 @@ Blocks withFixedTestArms(Blocks blocks) {
   if (fixed.empty()) return blocks;
   Reach reached(blocks);
   reached.from(0);
+  // A test that passes over an arm leaves it to an earlier test whose path ends at the same
+  // arm: that arm is the earlier test's (the later one lies inside its value).
+  std::vector<std::optional<std::size_t>> arms;
+  for (std::size_t i : fixed) arms.push_back(testsOnly(blocks, i) ? deadArm(blocks, reached, i + 1) : std::nullopt);
+  std::vector<std::size_t> kept;
+  for (std::size_t n = 0; n < fixed.size(); ++n) {
+    const auto earlier = arms.begin() + static_cast<std::ptrdiff_t>(n);
+    const bool yields = arms[n] && passesOver(blocks, fixed[n]) &&
+                        std::any_of(arms.begin(), earlier, [&](const auto& a) { return a == arms[n]; });
+    if (!yields) kept.push_back(fixed[n]);
+  }
+  fixed = std::move(kept);
   // The constant tests put back, each before the position it goes on at.
   std::vector<std::pair<std::size_t, BlockP>> putBack;
   for (auto at = fixed.rbegin(); at != fixed.rend(); ++at) {

@@ -87,6 +87,13 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "10 STORE_NAME 1; 12 POP_BLOCK 0; 14 LOAD_CONST 2; 16 LOAD_CONST 3; 18 STORE_NAME 2; 20 END_FINALLY 0; "
        "22 LOAD_CONST 2; 24 RETURN_VALUE 0",
        {"TBranch 4 6 COr (CNot (CBlock B0)) CTrue"}},
+      {"if (a or 0 or True if c or True else []): x(): the lone jump after `0` passes over the dead arm of the "
+       "enclosing test, which takes it",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 18; 8 LOAD_CONST 1; "
+       "10 POP_JUMP_IF_TRUE 18; 12 JUMP_FORWARD 18; 14 BUILD_LIST 0; 16 POP_JUMP_IF_FALSE 24; 18 LOAD_NAME 2; "
+       "20 CALL_FUNCTION 0; 22 POP_TOP 0; 24 LOAD_CONST 2; 26 RETURN_VALUE 0",
+       {"TBranch 4 14 COr (CNot (CBlock B0)) CTrue", "TBranch 8 18 CBlock B4", "TBranch 12 18 CBlock B8",
+        "TBranch 18 24 CBlock B14"}},
       {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
        "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
