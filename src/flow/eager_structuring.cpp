@@ -870,7 +870,8 @@ class Run {
       const NodeP exitSide = is<ENone>(*test->jump) ? after : test->jump;
       if (startsAtPopBlock(exitSide)) {
         return {rest.pending,
-                make(ECons{make(ELoop{test->condition, bodyLeaving(test->fall, loop)}), make(ECons{test->jump, after})})};
+                make(ECons{make(ELoop{test->condition, bodyLeaving(whileBody(*test, after), loop)}),
+                           make(ECons{test->jump, after})})};
       }
     }
     if (rest.pending) return rest;
@@ -939,6 +940,43 @@ class Run {
     const NodeP out = exitsAsBreaks(body, cut);
     if (cut.leaves && !end->plainElse) throw GiveUp{};  // the deferred steps report it
     return out;
+  }
+
+  // Whether a path of G may go on after it (see loop forming's mayComplete).
+  static bool mayComplete(NodeP g) {
+    return std::visit(Overloaded{[](const ENone&) { return true; }, [](const ERevisit&) { return false; },
+                                 [](const EBlock& b) {
+                                   switch (b.block.opcode()) {
+                                     case OpCode::RETURN_VALUE:
+                                     case OpCode::RAISE_VARARGS:
+                                     case OpCode::BREAK_LOOP:
+                                     case OpCode::CONTINUE_LOOP:
+                                       return false;
+                                     default:
+                                       return true;
+                                   }
+                                 },
+                                 [](const ELoop&) { return true; },
+                                 [](const ECons& c) { return mayComplete(c.first) && mayComplete(c.rest); },
+                                 [](const EBranch& b) { return mayComplete(b.fall) || mayComplete(b.jump); }},
+                      g->v);
+  }
+
+  // G going on with AFTER where its paths end (on the last part of its sequences).
+  NodeP followedBy(NodeP g, NodeP after) {
+    if (is<ENone>(*g)) return after;
+    if (const auto* c = getIf<ECons>(*g)) {
+      if (is<ENone>(*c->rest)) return make(ECons{c->first, after});
+      return make(ECons{c->first, followedBy(c->rest, after)});
+    }
+    return make(ECons{g, after});
+  }
+
+  // The body of a while loop whose test is TEST, AFTER the branch starting at the loop's
+  // POP_BLOCK (see loop forming's whileBody).
+  NodeP whileBody(const EBranch& test, NodeP after) {
+    if (!is<ENone>(*test.jump) || !mayComplete(test.fall)) return test.fall;
+    return followedBy(test.fall, after);
   }
 
   NodeP withLoopLeaving(NodeP g, const ELoopSetup& loop) {

@@ -44,21 +44,31 @@ bool endsControl(OpCode op) {
 
 // Whether the path from a fixed test may pass over the block: it sets up no loop or handler,
 // leaves none, and jumps back nowhere. What lies on such a path is one expression, or the
-// statements of one arm of an if statement.
-bool plainStep(const BlockP& b) {
+// statements of one arm of an if statement. A try or with statement inside that arm may lie
+// on the path too (HANDLERS: its handler is reached from its set-up, so the path goes through
+// it up to the statement's end), and may start the unreached arm (SETUPS: the arm's first
+// block ends in its set-up); a loop may not (its POP_BLOCK after a body that never completes
+// is unreached, and no arm), nor the remnant of a statement (a lone POP_BLOCK, POP_EXCEPT or
+// END_FINALLY that nothing reaches).
+enum class Allowed { Plain, Setups, Handlers };
+bool plainStep(const BlockP& b, Allowed allowed = Allowed::Plain) {
   const InstructionRun* run = instructionsOf(b);
   if (run == nullptr) return false;
   for (const Instruction& i : *run) {
     switch (i.opcode) {
-      case OpCode::SETUP_LOOP:
       case OpCode::SETUP_EXCEPT:
       case OpCode::SETUP_FINALLY:
       case OpCode::SETUP_WITH:
+        if (allowed == Allowed::Plain) return false;
+        break;
       case OpCode::POP_BLOCK:
       case OpCode::POP_EXCEPT:
       case OpCode::END_FINALLY:
       case OpCode::WITH_CLEANUP_START:
       case OpCode::WITH_CLEANUP_FINISH:
+        if (allowed != Allowed::Handlers) return false;
+        break;
+      case OpCode::SETUP_LOOP:
       case OpCode::BREAK_LOOP:
       case OpCode::CONTINUE_LOOP:
       case OpCode::FOR_ITER:
@@ -274,35 +284,56 @@ bool pureTest(const Cond& c) { return afterTests(c, 0) == std::optional<std::int
 namespace {
 
 // Whether the test at position K goes on at one row either way: its jump lands on its own next
-// instruction, or on the row right after a lone jump that follows it and goes there too
+// instruction, or where a lone jump that follows it goes too: on the row right after that jump
 // (`True if a else True`, where both constant tests were dropped, leaves `a` and the jump that
-// ended the first arm). The last comparison of a chain has the block that drops the chain's
-// copy between that jump and the row: its outcome is fixed only with the chain's.
+// ended the first arm), or past the unreached arm the jump passes over (`if a or True: pass
+// else: ...`, the empty arm's jump the only step; deadArm checks that what it passes over is
+// unreached). The last comparison of a chain has the block that drops the chain's copy between
+// that jump and the row: its outcome is fixed only with the chain's.
+bool chainTestsOnly(const Blocks& blocks, std::size_t k);
+
 bool testsOnly(const Blocks& blocks, std::size_t k) {
   const BlockP& b = blocks[k];
   const auto* t = std::get_if<target::TBranch>(&b.target().v);
   if (t == nullptr || !popsTest(b.opcode())) return false;
   if (t->fall == t->jump) return true;
-  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() != t->jump) return false;
+  if (k + 2 >= blocks.size() || blocks[k + 1].row() != t->fall || blocks[k + 2].row() > t->jump) return false;
   const InstructionRun* next = instructionsOf(blocks[k + 1]);
-  return next != nullptr && next->size() == 1 && blocks[k + 1].target() == Target{target::TJump{t->jump}};
+  if (next == nullptr || next->size() != 1 || blocks[k + 1].target() != Target{target::TJump{t->jump}}) return false;
+  return blocks[k + 2].row() == t->jump || !chainTestsOnly(blocks, k);
+}
+
+// Whether the test at position K is one whose lone jump passes over code to where the test
+// goes on (see testsOnly): the arm it passes over may be an enclosing test's, as the dead arm
+// of `(a or 0 or True) if c or True else []` lies right after the inner `or`'s lone jump.
+bool passesOver(const Blocks& blocks, std::size_t k) {
+  const auto* t = std::get_if<target::TBranch>(&blocks[k].target().v);
+  return t != nullptr && t->fall != t->jump && blocks[k + 2].row() < t->jump;
 }
 
 // The position of the arm the compiler's dropped constant test jumped to, for a test whose
 // path starts at position FROM (after the test's blocks, which end at position FROM - 1): the
-// code that nothing reaches right after the path, where the path (with no loop, handler set-up
-// or jump back) ends by jumping over it or by returning, and nothing outside the test enters
-// the path past its first row.
+// code that nothing reaches right after the path, where the path (with no loop or jump back)
+// ends by jumping over it or by returning, and nothing outside the test enters the path past
+// its first row.
 std::optional<std::size_t> deadArm(const Blocks& blocks, const Reach& reached, std::size_t from) {
   const std::size_t n = blocks.size();
   std::size_t k = from;
-  while (k < n && reached[k] && plainStep(blocks[k])) ++k;
+  bool handlers = false;  // a try or with statement lies on the path
+  while (k < n && reached[k] && plainStep(blocks[k], Allowed::Handlers)) {
+    handlers = handlers || !plainStep(blocks[k]);
+    ++k;
+  }
   if (k == from || k >= n || reached[k]) return std::nullopt;
   const BlockP& last = blocks[k - 1];
   const auto over = blockJumpRow(last);
   const bool jumpsOver = over && *over > blocks[k].row() && !is<target::TBranch>(last.target());
   if (!jumpsOver && last.opcode() != OpCode::RETURN_VALUE) return std::nullopt;
-  if (!plainStep(blocks[k]) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
+  // Past a try or with statement, only that statement ending the arm: its END_FINALLY, then
+  // the jump over the unreached arm (code after it may end in a return before a remnant that
+  // nothing reaches, which is no arm).
+  if (handlers && (!jumpsOver || k < from + 2 || blocks[k - 2].opcode() != OpCode::END_FINALLY)) return std::nullopt;
+  if (!plainStep(blocks[k], Allowed::Setups) || enteredFromOutside(blocks, from - 1, k)) return std::nullopt;
   return k;
 }
 
@@ -347,6 +378,18 @@ Blocks withFixedTestArms(Blocks blocks) {
   if (fixed.empty()) return blocks;
   Reach reached(blocks);
   reached.from(0);
+  // A test that passes over an arm leaves it to an earlier test whose path ends at the same
+  // arm: that arm is the earlier test's (the later one lies inside its value).
+  std::vector<std::optional<std::size_t>> arms;
+  for (std::size_t i : fixed) arms.push_back(testsOnly(blocks, i) ? deadArm(blocks, reached, i + 1) : std::nullopt);
+  std::vector<std::size_t> kept;
+  for (std::size_t n = 0; n < fixed.size(); ++n) {
+    const auto earlier = arms.begin() + static_cast<std::ptrdiff_t>(n);
+    const bool yields = arms[n] && passesOver(blocks, fixed[n]) &&
+                        std::any_of(arms.begin(), earlier, [&](const auto& a) { return a == arms[n]; });
+    if (!yields) kept.push_back(fixed[n]);
+  }
+  fixed = std::move(kept);
   // The constant tests put back, each before the position it goes on at.
   std::vector<std::pair<std::size_t, BlockP>> putBack;
   for (auto at = fixed.rbegin(); at != fixed.rend(); ++at) {

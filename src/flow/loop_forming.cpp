@@ -143,6 +143,48 @@ Graph bodyLeaving(const Graph& body, const graph::LoopSetup& loop) {
   });
 }
 
+// Whether a path of G may end by going on after it (conservatively true where unsure: what
+// is then added after G is never reached). A block that returns, raises, breaks or continues
+// ends its path, whatever the graph puts after it.
+bool mayComplete(const Graph& g) {
+  return match(
+      g, [](const graph::GNone&) { return true; }, [](const graph::GRevisit&) { return false; },
+      [](const graph::GBlock& b) {
+        switch (b.block.opcode()) {
+          case OpCode::RETURN_VALUE:
+          case OpCode::RAISE_VARARGS:
+          case OpCode::BREAK_LOOP:
+          case OpCode::CONTINUE_LOOP:
+            return false;
+          default:
+            return true;
+        }
+      },
+      [](const graph::GLoop&) { return true; },
+      [](const graph::GCons& c) { return mayComplete(c.first) && mayComplete(c.rest); },
+      [](const graph::GBranch& b) { return mayComplete(b.fall) || mayComplete(b.jump); });
+}
+
+// G going on with AFTER where its paths end (on the last part of its sequences).
+Graph followedBy(const Graph& g, const Graph& after) {
+  if (is<graph::GNone>(g.node())) return after;
+  if (const auto* c = getIf<graph::GCons>(g)) {
+    if (is<graph::GNone>(c->rest.node())) return graph::GCons{c->first, after};
+    return graph::GCons{c->first, followedBy(c->rest, after)};
+  }
+  return graph::GCons{g, after};
+}
+
+// The body of a while loop whose test is the branch TEST, the code AFTER the branch starting
+// at the loop's POP_BLOCK. Where the branch's exit arm is empty, the arms were joined there
+// (the body's last statement never completes, see loop_exits.h): a path of the body that goes
+// on after it is a part of the loop's test that failed, and reaches the POP_BLOCK, so it leaves
+// the loop, not goes back to the test.
+Graph whileBody(const graph::GBranch& test, const Graph& after) {
+  if (!is<graph::GNone>(test.jump.node()) || !mayComplete(test.fall)) return test.fall;
+  return followedBy(test.fall, after);
+}
+
 // The loop that starts G (the first part of its sequences), its body leaving as bodyLeaving
 // makes it.
 Graph withLoopLeaving(const Graph& g, const graph::LoopSetup& loop) {
@@ -183,7 +225,7 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
     // A back edge still pending lies past the loop's end (an enclosing loop's head reached
     // after this loop is left): no path of the body goes back to an enclosing loop's head.
     if (startsAtPopBlock(exitSide)) {
-      return {rest.pending, graph::GCons{graph::GLoop{test->condition, bodyLeaving(test->fall, loop)},
+      return {rest.pending, graph::GCons{graph::GLoop{test->condition, bodyLeaving(whileBody(*test, after), loop)},
                                          graph::GCons{test->jump, after}}};
     }
   }

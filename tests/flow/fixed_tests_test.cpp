@@ -67,6 +67,33 @@ TEST(FixedTests, TheDroppedTestsArmIsFoundAgain) {
        "12 BINARY_ADD; 14 LOAD_NAME 3; 16 POP_JUMP_IF_FALSE 20; 18 JUMP_FORWARD 20; 20 LOAD_NAME 4; 22 JUMP_FORWARD 26; "
        "24 LOAD_NAME 5; 26 BUILD_TUPLE 2; 28 STORE_NAME 6; 30 LOAD_CONST 2; 32 RETURN_VALUE",
        {"TBranch 4 8 CBlock B0", "TBranch 18 24 COr (CNot (CBlock B10)) CTrue"}},
+      {"if x or True: pass else: a = 2: the empty arm's lone jump passes over the unreached else clause",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 10; 4 JUMP_FORWARD 10; 6 LOAD_CONST 1; 8 STORE_NAME 1; 10 LOAD_CONST 2; "
+       "12 RETURN_VALUE",
+       {"TBranch 4 6 COr (CNot (CBlock B0)) CTrue"}},
+      {"if x: pass elif x or True: pass else: a = 2: the same test as an elif",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 6; 4 JUMP_FORWARD 16; 6 LOAD_NAME 0; 8 POP_JUMP_IF_TRUE 16; "
+       "10 JUMP_FORWARD 16; 12 LOAD_CONST 1; 14 STORE_NAME 1; 16 LOAD_CONST 2; 18 RETURN_VALUE",
+       {"TBranch 4 6 CBlock B0", "TBranch 10 12 COr (CNot (CBlock B6)) CTrue"}},
+      {"if x or True: try: a() except E: pass else: b = 2: the path passes over the try statement, its handler "
+       "reached from its set-up",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 SETUP_EXCEPT 16; 6 LOAD_NAME 1; 8 CALL_FUNCTION 0; 10 POP_TOP 0; "
+       "12 POP_BLOCK 0; 14 JUMP_ABSOLUTE 42; 16 DUP_TOP 0; 18 LOAD_NAME 2; 20 COMPARE_OP 10; 22 POP_JUMP_IF_FALSE 34; "
+       "24 POP_TOP 0; 26 POP_TOP 0; 28 POP_TOP 0; 30 POP_EXCEPT 0; 32 JUMP_ABSOLUTE 42; 34 END_FINALLY 0; "
+       "36 JUMP_FORWARD 42; 38 LOAD_CONST 1; 40 STORE_NAME 3; 42 LOAD_CONST 2; 44 RETURN_VALUE 0",
+       {"TBranch 4 38 COr (CNot (CBlock B0)) CTrue", "TBranch 24 34 CBlock B16"}},
+      {"if x or True: pass else: try: b = 1 finally: c = 0: the unreached arm starts with its set-up",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 22; 4 JUMP_FORWARD 22; 6 SETUP_FINALLY 16; 8 LOAD_CONST 1; "
+       "10 STORE_NAME 1; 12 POP_BLOCK 0; 14 LOAD_CONST 2; 16 LOAD_CONST 3; 18 STORE_NAME 2; 20 END_FINALLY 0; "
+       "22 LOAD_CONST 2; 24 RETURN_VALUE 0",
+       {"TBranch 4 6 COr (CNot (CBlock B0)) CTrue"}},
+      {"if (a or 0 or True if c or True else []): x(): the lone jump after `0` passes over the dead arm of the "
+       "enclosing test, which takes it",
+       "0 LOAD_NAME 0; 2 POP_JUMP_IF_TRUE 4; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 18; 8 LOAD_CONST 1; "
+       "10 POP_JUMP_IF_TRUE 18; 12 JUMP_FORWARD 18; 14 BUILD_LIST 0; 16 POP_JUMP_IF_FALSE 24; 18 LOAD_NAME 2; "
+       "20 CALL_FUNCTION 0; 22 POP_TOP 0; 24 LOAD_CONST 2; 26 RETURN_VALUE 0",
+       {"TBranch 4 14 COr (CNot (CBlock B0)) CTrue", "TBranch 8 18 CBlock B4", "TBranch 12 18 CBlock B8",
+        "TBranch 18 24 CBlock B14"}},
       {"r = V if a and x or True else D: the earlier test jumps to where the fixed one goes on",
        "0 LOAD_NAME 0; 2 POP_JUMP_IF_FALSE 8; 4 LOAD_NAME 1; 6 POP_JUMP_IF_TRUE 8; 8 LOAD_NAME 2; 10 JUMP_FORWARD 14; "
        "12 LOAD_NAME 3; 14 STORE_NAME 4; 16 LOAD_CONST 1; 18 RETURN_VALUE",
