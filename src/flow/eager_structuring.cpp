@@ -127,7 +127,8 @@ class Run {
     none_ = make(ENone{});
   }
 
-  Blocks structure() {
+  // The records, or none where the loops conflict (the deferred steps report them).
+  std::optional<Blocks> structure() {
     const NodeP root = build();
     // Every step's inputs were made before the nodes that hold them, so stepping the nodes in
     // the order they were made finds every part stepped already: no deep recursion. A step
@@ -157,6 +158,7 @@ class Run {
       });
       eachNode(merged, joined, [&](NodeP n) { form(n); });
       g = form(g).graph;  // a pending loop-head row left at the top is ignored
+      if (conflict_) return std::nullopt;
     }
     return blocks(g);
   }
@@ -785,6 +787,7 @@ class Run {
   // ---- mergeLoops': back edges cut where they stand, their row pending upward until the node
   // that starts there, which becomes the loop.
   Formed form(NodeP g) {
+    if (conflict_) return {std::nullopt, g};  // the run's result is none already
     if (g->formed != nullptr) return {g->pending, g->formed};
     const Formed formed = std::visit(
         Overloaded{[&](const ENone&) { return Formed{std::nullopt, g}; },
@@ -836,7 +839,10 @@ class Run {
     if (!e.pending) return {t.pending, stays()};
     if (rc == e.pending) return {t.pending, make(ECons{make(ELoop{cond::CNot{b.condition}, e.graph}), t.graph})};
     if (!t.pending) return {e.pending, stays()};
-    throw GiveUp{};  // conflicting loops: the deferred steps report them
+    // Conflicting loops: the deferred steps report them. Common enough in real code that it is
+    // not thrown (a program's first exception costs much more than this run).
+    conflict_ = true;
+    return {std::nullopt, g};
   }
 
   Formed exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
@@ -1085,6 +1091,7 @@ class Run {
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
   std::size_t branches_ = 0;  // the branches built
+  bool conflict_ = false;     // loops conflict: the run gives no records
   // The rows of the POP_BLOCKs that end the segment's while loops (see loop_exits.h).
   std::vector<std::int64_t> loopEnds_;
   NodeP none_ = nullptr;
@@ -1221,7 +1228,7 @@ std::optional<Blocks> structureEagerlyOnNodes(std::span<const BlockP> segment, c
   if (segment.empty() || (shape.jumpsBack && !shape.laterArms)) return std::nullopt;
   const std::size_t made = graph_budget::made;
   try {
-    return Run(segment, shape).structure();
+    if (auto records = Run(segment, shape).structure()) return records;
   } catch (const GiveUp&) {
   } catch (const Failure&) {
   }
