@@ -278,7 +278,12 @@ class Run {
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
     const bool popped = atStatement && !keepsValue(first.condition);
     auto arm = [&](NodeP x) { return !popped ? merge(x) : mergeAfterJump(x, first.condition); };
-    Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
+    const NodeP fall = arm(first.fall);
+    const NodeP jump = arm(first.jump);
+    // The fold is a function of its parts: where the first changed nothing and merging left the
+    // arms as they were, the second would give the first's parts again.
+    const bool same = !folded && fall == b.fall && jump == b.jump && first.fall == b.fall && first.jump == b.jump;
+    Parts second = same ? first : fold(first.condition, firstPassage, fall, jump);
     // A test the second fold completed may be a conditional expression's.
     if (second.condition.identity() != first.condition.identity()) {
       const Passage p = passageOf(second.condition);
