@@ -86,13 +86,21 @@ ReachedRows::ReachedRows(const std::vector<Instruction>& instructions) {
   reached_.assign(n, 0);
   // The position of the first instruction at or after a row: a jump to a row where no
   // instruction starts (a prefix folded into the next one) goes on at the next instruction.
-  // Rows go at least two by two from 0, so that place lies at or a little before row / 2 (the
-  // clean-up folds EXTENDED_ARG into the instruction after it); a search where it is not.
+  // Rows are even and rise two by two but where the clean-up folded EXTENDED_ARG into the
+  // instruction after it, so a table by half-row answers at once (a search past its end, for an
+  // odd row, or where rows lie too far apart for a table).
+  std::vector<std::uint32_t> byHalfRow;
+  if (n > 0 && rows_.front() >= 0 && rows_.back() / 2 < static_cast<std::int64_t>(4 * n + 64)) {
+    byHalfRow.resize(static_cast<std::size_t>(rows_.back() / 2) + 1);
+    std::size_t j = 0;
+    for (std::size_t half = 0; half < byHalfRow.size(); ++half) {
+      while (rows_[j] < static_cast<std::int64_t>(2 * half)) ++j;  // rows_.back() >= 2 * half
+      byHalfRow[half] = static_cast<std::uint32_t>(j);
+    }
+  }
   auto positionOf = [&](std::int64_t row) {
-    if (row >= 0 && n > 0) {
-      std::size_t k = std::min(static_cast<std::size_t>(row / 2), n - 1);
-      for (int step = 0; step < 8 && k > 0 && rows_[k - 1] >= row; ++step) --k;
-      if (rows_[k] >= row && (k == 0 || rows_[k - 1] < row)) return k;
+    if (row >= 0 && row % 2 == 0 && static_cast<std::uint64_t>(row / 2) < byHalfRow.size()) {
+      return static_cast<std::size_t>(byHalfRow[static_cast<std::size_t>(row / 2)]);
     }
     return static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
   };
