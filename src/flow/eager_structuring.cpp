@@ -81,6 +81,8 @@ struct Node {
   mutable std::optional<std::int64_t> pending = std::nullopt;
   // Where the branch's arms meet as parts of one value (none), once looked for.
   mutable bool valueEndKnown = false;
+  // What a passage may pass over at the head of the node (see Run::leadOf), once looked at.
+  mutable std::uint8_t lead = 0;
   mutable const Node* valueEnd = nullptr;
   // What merging made of the node where it starts at a statement's level (mergeAtStatement).
   mutable const Node* mergedAtStatement = nullptr;
@@ -125,7 +127,8 @@ class Run {
     none_ = make(ENone{});
   }
 
-  Blocks structure() {
+  // The records, or none where the loops conflict (the deferred steps report them).
+  std::optional<Blocks> structure() {
     const NodeP root = build();
     // Every step's inputs were made before the nodes that hold them, so stepping the nodes in
     // the order they were made finds every part stepped already: no deep recursion. A step
@@ -155,6 +158,7 @@ class Run {
       });
       eachNode(merged, joined, [&](NodeP n) { form(n); });
       g = form(g).graph;  // a pending loop-head row left at the top is ignored
+      if (conflict_) return std::nullopt;
     }
     return blocks(g);
   }
@@ -274,7 +278,12 @@ class Run {
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
     const bool popped = atStatement && !keepsValue(first.condition);
     auto arm = [&](NodeP x) { return !popped ? merge(x) : mergeAfterJump(x, first.condition); };
-    Parts second = fold(first.condition, firstPassage, arm(first.fall), arm(first.jump));
+    const NodeP fall = arm(first.fall);
+    const NodeP jump = arm(first.jump);
+    // The fold is a function of its parts: where the first changed nothing and merging left the
+    // arms as they were, the second would give the first's parts again.
+    const bool same = !folded && fall == b.fall && jump == b.jump && first.fall == b.fall && first.jump == b.jump;
+    Parts second = same ? first : fold(first.condition, firstPassage, fall, jump);
     // A test the second fold completed may be a conditional expression's.
     if (second.condition.identity() != first.condition.identity()) {
       const Passage p = passageOf(second.condition);
@@ -320,7 +329,7 @@ class Run {
       if (const auto* c = getIf<ECons>(*g)) {
         const auto* b = getIf<EBlock>(*c->first);
         if (b == nullptr || !valueBlock(*b)) return {g, computes};
-        computes = computes || pastPassage(g, {true, false}) == g;
+        computes = computes || !leadsWithJump(g);
         g = c->rest;
         continue;
       }
@@ -340,10 +349,7 @@ class Run {
   // Whether the ways of the branch go on at one row at once, past lone jumps.
   static bool fixedWays(const EBranch& n) {
     if (n.fall->start == n.jump->start) return n.fall->start.isRow();
-    const auto* c = getIf<ECons>(*n.fall);
-    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
-    Passage jumps{true, false};
-    return b != nullptr && passesOver(jumps, b->block) && leadToOnePlace(n.fall, n.jump);
+    return leadsWithJump(n.fall) && leadToOnePlace(n.fall, n.jump);
   }
 
   static NodeP valueEnd(const EBranch& n, bool first = false) {
@@ -401,7 +407,7 @@ class Run {
   // stack as it found it (see condition merging).
   NodeP mergeAfterJump(NodeP g, const Cond& c) {
     const auto* x = getIf<ECons>(*g);
-    if (x == nullptr || !is<EBlock>(*x->first) || pastPassage(g, {true, false}) == g || !pureTest(c)) {
+    if (x == nullptr || !leadsWithJump(g) || !pureTest(c)) {
       return mergeAtStatement(g);
     }
     return cons(g, *x, x->first, mergeAtStatement(x->rest));
@@ -410,12 +416,42 @@ class Run {
   // The graph past the leading blocks the passage allows (see condition merging).
   static NodeP pastPassage(NodeP g, Passage passage) {
     for (;;) {
-      const auto* c = getIf<ECons>(*g);
-      const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
-      if (b == nullptr || !passesOver(passage, b->block)) return g;
-      g = c->rest;
+      const Lead lead = leadOf(g);
+      if (lead == Lead::Jump && passage.jump) {
+        g = std::get<ECons>(g->v).rest;
+      } else if (lead == Lead::Drop && passage.drop) {
+        passage.drop = false;
+        g = std::get<ECons>(g->v).rest;
+      } else {
+        return g;
+      }
     }
   }
+
+  // What the node starts with that a passage may pass over: a block that only jumps, one that
+  // drops one value (passesOver tells them apart; no block is both), or neither. Read once per
+  // node, since the folds look at the same arms many times.
+  enum class Lead : std::uint8_t { Unknown, None, Jump, Drop };
+  static Lead leadOf(NodeP g) {
+    if (g->lead != static_cast<std::uint8_t>(Lead::Unknown)) return static_cast<Lead>(g->lead);
+    const auto* c = getIf<ECons>(*g);
+    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
+    Lead lead = Lead::None;
+    if (b != nullptr) {
+      Passage jumps{true, false};
+      Passage drops{false, true};
+      if (passesOver(jumps, b->block)) {
+        lead = Lead::Jump;
+      } else if (passesOver(drops, b->block)) {
+        lead = Lead::Drop;
+      }
+    }
+    g->lead = static_cast<std::uint8_t>(lead);
+    return lead;
+  }
+
+  // Whether the node starts with a block that only jumps: pastPassage(g, {true, ...}) != g.
+  static bool leadsWithJump(NodeP g) { return leadOf(g) == Lead::Jump; }
 
   static const EBranch* plainTest(NodeP g, Passage passage) {
     const auto* b = getIf<EBranch>(*pastPassage(g, {passage.jump, false}));
@@ -428,7 +464,7 @@ class Run {
     const Start first = pastPassage(outer, passage)->start;
     if (first.isRow() && n.facts.laterArms && n.facts.conditionRow && first.row <= *n.facts.conditionRow) return false;
     if (first == arm->start) return true;
-    if (pastPassage(arm, {true, passage.drop}) == arm) return false;
+    if (const Lead lead = leadOf(arm); lead != Lead::Jump && (lead != Lead::Drop || !passage.drop)) return false;
     const Passage nested = passageOf(n.condition);
     if (first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start) return true;
     // A nested arm that only jumps forward over code the other arm does not enter goes on where
@@ -447,9 +483,7 @@ class Run {
 
   // Whether the graph starts with a block that only jumps.
   static bool startsWithJump(NodeP g) {
-    const auto* c = getIf<ECons>(*g);
-    const auto* b = c != nullptr ? getIf<EBlock>(*c->first) : nullptr;
-    return b != nullptr && pastPassage(g, {true, false}) != g;
+    return leadsWithJump(g);
   }
 
   // An if statement's jump over the clauses after it (see condition merging's ifArmJump).
@@ -758,6 +792,7 @@ class Run {
   // ---- mergeLoops': back edges cut where they stand, their row pending upward until the node
   // that starts there, which becomes the loop.
   Formed form(NodeP g) {
+    if (conflict_) return {std::nullopt, g};  // the run's result is none already
     if (g->formed != nullptr) return {g->pending, g->formed};
     const Formed formed = std::visit(
         Overloaded{[&](const ENone&) { return Formed{std::nullopt, g}; },
@@ -809,7 +844,10 @@ class Run {
     if (!e.pending) return {t.pending, stays()};
     if (rc == e.pending) return {t.pending, make(ECons{make(ELoop{cond::CNot{b.condition}, e.graph}), t.graph})};
     if (!t.pending) return {e.pending, stays()};
-    throw GiveUp{};  // conflicting loops: the deferred steps report them
+    // Conflicting loops: the deferred steps report them. Common enough in real code that it is
+    // not thrown (a program's first exception costs much more than this run).
+    conflict_ = true;
+    return {std::nullopt, g};
   }
 
   Formed exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
@@ -1096,6 +1134,7 @@ class Run {
   std::vector<std::vector<Node>> chunks_;
   std::size_t count_ = 0;
   std::size_t branches_ = 0;  // the branches built
+  bool conflict_ = false;     // loops conflict: the run gives no records
   // The rows of the POP_BLOCKs that end the segment's while loops (see loop_exits.h).
   std::vector<std::int64_t> loopEnds_;
   NodeP none_ = nullptr;
@@ -1232,7 +1271,7 @@ std::optional<Blocks> structureEagerlyOnNodes(std::span<const BlockP> segment, c
   if (segment.empty() || (shape.jumpsBack && !shape.laterArms)) return std::nullopt;
   const std::size_t made = graph_budget::made;
   try {
-    return Run(segment, shape).structure();
+    if (auto records = Run(segment, shape).structure()) return records;
   } catch (const GiveUp&) {
   } catch (const Failure&) {
   }

@@ -201,13 +201,17 @@ std::optional<ArmValue> statementsValue(std::span<const Statement> statements, c
   // A test whose arms meet at once (`if c: pass`), as the compiler leaves `c or True`: it drops
   // the constant, and the jump lands on its own next instruction. In a value the test is
   // still made, once, before the rest's value: `v if c or True else v`.
-  if (auto fixed = leadingFixedTest(statements)) {
+  // (Only an if whose arm starts with filler, or is empty, can be one: looked at first, since
+  // nested if statements come here at every level.)
+  const auto* first = getIf<stmt::If>(statements[0]);
+  const bool mayBeFixed = first != nullptr && (first->body.empty() || isFiller(first->body.front()));
+  if (auto fixed = mayBeFixed ? leadingFixedTest(statements) : std::nullopt) {
     auto rest = statementsValue(withoutFiller(statements.subspan(fixed->statements)), pushed);
     if (!rest) return std::nullopt;
     return ArmValue{rest->returns, expr::Conditianal{std::move(fixed->value), rest->value, rest->value}};
   }
   if (statements.size() == 1) return std::nullopt;
-  const auto* test = getIf<stmt::If>(statements[0]);
+  const auto* test = first;
   const auto* otherwise = getIf<stmt::Else>(statements[1]);
   if (test == nullptr || otherwise == nullptr) return std::nullopt;
   Body whenTrue = withoutFiller(test->body);

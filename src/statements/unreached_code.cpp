@@ -1,6 +1,7 @@
 #include "statements/unreached_code.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace quorvex {
 namespace {
 
 // Whether control never goes on from an instruction of OP to the one after it.
-bool leavesForGood(OpCode op) {
+constexpr bool leavesForGood(OpCode op) {
   switch (op) {
     case OpCode::RETURN_VALUE:
     case OpCode::RAISE_VARARGS:
@@ -31,7 +32,7 @@ bool leavesForGood(OpCode op) {
 
 // The row an instruction names as a jump target, if it names one. The clean-up made the
 // relative jumps it knows absolute; SETUP_ASYNC_WITH it leaves relative to the next row.
-std::optional<std::int64_t> jumpTarget(const Instruction& i) {
+constexpr std::optional<std::int64_t> jumpTarget(const Instruction& i) {
   switch (i.opcode) {
     case OpCode::JUMP_IF_FALSE_OR_POP:
     case OpCode::JUMP_IF_TRUE_OR_POP:
@@ -55,51 +56,104 @@ std::optional<std::int64_t> jumpTarget(const Instruction& i) {
 
 }  // namespace
 
-ReachedRows::ReachedRows(const std::vector<Instruction>& instructions) : reached_(instructions.size(), false) {
-  rows_.reserve(instructions.size());
-  for (const Instruction& i : instructions) rows_.push_back(i.row);
+// What an opcode does to the way control goes, one bit each, for the walk below.
+constexpr std::uint8_t kNamesTarget = 1;  // names a jump target (jumpTarget)
+constexpr std::uint8_t kLeaves = 2;       // never goes on to the next instruction (leavesForGood)
+constexpr auto kControl = [] {
+  std::array<std::uint8_t, kOpCodeCount> t{};
+  for (int k = 0; k < kOpCodeCount; ++k) {
+    const auto op = static_cast<OpCode>(k);
+    const Instruction probe{0, op, 0};
+    t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((jumpTarget(probe) ? kNamesTarget : 0) |
+                                                               (leavesForGood(op) ? kLeaves : 0));
+  }
+  return t;
+}();
+
+ReachedRows::ReachedRows(const std::vector<Instruction>& instructions) {
+  const std::size_t n = instructions.size();
+  rows_.reserve(n);
+  bool sorted = true;
+  for (const Instruction& i : instructions) {
+    if (!rows_.empty() && i.row < rows_.back()) sorted = false;
+    rows_.push_back(i.row);
+  }
   // A damaged dump may hold rows out of order; then nothing is taken as unreached.
-  if (!std::is_sorted(rows_.begin(), rows_.end())) {
-    reached_.assign(instructions.size(), true);
+  if (!sorted) {
+    reached_.assign(n, 1);
     return;
   }
+  reached_.assign(n, 0);
+  // The position of the first instruction at or after a row: a jump to a row where no
+  // instruction starts (a prefix folded into the next one) goes on at the next instruction.
+  // Rows are even and rise two by two but where the clean-up folded EXTENDED_ARG into the
+  // instruction after it, so a table by half-row answers at once (a search past its end, for an
+  // odd row, or where rows lie too far apart for a table).
+  std::vector<std::uint32_t> byHalfRow;
+  if (n > 0 && rows_.front() >= 0 && rows_.back() / 2 < static_cast<std::int64_t>(4 * n + 64)) {
+    byHalfRow.resize(static_cast<std::size_t>(rows_.back() / 2) + 1);
+    std::size_t j = 0;
+    for (std::size_t half = 0; half < byHalfRow.size(); ++half) {
+      while (rows_[j] < static_cast<std::int64_t>(2 * half)) ++j;  // rows_.back() >= 2 * half
+      byHalfRow[half] = static_cast<std::uint32_t>(j);
+    }
+  }
+  auto positionOf = [&](std::int64_t row) {
+    if (row >= 0 && row % 2 == 0 && static_cast<std::uint64_t>(row / 2) < byHalfRow.size()) {
+      return static_cast<std::size_t>(byHalfRow[static_cast<std::size_t>(row / 2)]);
+    }
+    return static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+  };
+  // One walk in row order marks what the instructions before reach; a jump back to an
+  // instruction the walk has passed unmarked leaves it to a work list, which marks what it
+  // reaches in turn.
   std::vector<std::size_t> work;
-  auto add = [&](std::size_t k) {
-    if (k < reached_.size() && !reached_[k]) {
-      reached_[k] = true;
-      work.push_back(k);
+  std::size_t marked = 0;
+  if (n > 0) {
+    reached_[0] = 1;
+    marked = 1;
+  }
+  auto follow = [&](std::size_t k, std::size_t pushFrom) __attribute__((always_inline)) {
+    const Instruction& i = instructions[k];
+    const std::uint8_t control = kControl[static_cast<std::size_t>(i.opcode)];
+    if ((control & kNamesTarget) != 0) {
+      const std::size_t j = positionOf(*jumpTarget(i));
+      if (j < n && reached_[j] == 0) {
+        reached_[j] = 1;
+        ++marked;
+        if (j < pushFrom) work.push_back(j);
+      }
+    }
+    if ((control & kLeaves) == 0 && k + 1 < n && reached_[k + 1] == 0) {
+      reached_[k + 1] = 1;
+      ++marked;
+      if (k + 1 < pushFrom) work.push_back(k + 1);
     }
   };
-  // A jump to a row where no instruction starts (a prefix folded into the next one) goes on
-  // at the next instruction.
-  auto addRow = [&](std::int64_t row) {
-    add(static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin()));
-  };
-  add(0);
+  for (std::size_t k = 0; k < n; ++k)
+    if (reached_[k] != 0) follow(k, k + 1);
   while (!work.empty()) {
     const std::size_t k = work.back();
     work.pop_back();
-    const Instruction& i = instructions[k];
-    if (auto target = jumpTarget(i)) addRow(*target);
-    if (!leavesForGood(i.opcode)) add(k + 1);
+    follow(k, n);
   }
-  anyUnreached_ = std::find(reached_.begin(), reached_.end(), false) != reached_.end();
+  anyUnreached_ = marked < n;
   if (!anyUnreached_) return;
   // After an unreached return, only a row that no instruction left names as a jump target: the
   // jump into the statement went with its head. A row that one names is entered with what that
   // jump leaves on the stack (a handler that an unreached SETUP_EXCEPT names is entered with
   // the exception's values), which a build from an empty stack would take for a remnant's.
-  std::vector<bool> named(instructions.size(), false);
+  std::vector<bool> named(n, false);
   for (const Instruction& i : instructions) {
     if (auto target = jumpTarget(i)) {
-      const auto at = static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), *target) - rows_.begin());
-      if (at < named.size()) named[at] = true;
+      const std::size_t k = positionOf(*target);
+      if (k < n) named[k] = true;
     }
   }
-  starts_.assign(instructions.size(), false);
-  for (std::size_t k = 0; k < instructions.size(); ++k) {
+  starts_.assign(n, 0);
+  for (std::size_t k = 0; k < n; ++k) {
     const bool afterCutReturn = k > 0 && instructions[k - 1].opcode == OpCode::RETURN_VALUE && !named[k];
-    starts_[k] = !reached_[k] && (k == 0 || reached_[k - 1] || afterCutReturn);
+    starts_[k] = !reached_[k] && (k == 0 || reached_[k - 1] || afterCutReturn) ? 1 : 0;
   }
 }
 

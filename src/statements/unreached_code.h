@@ -42,8 +42,8 @@ class ReachedRows {
   // The position of the unreached instruction at this row.
   std::optional<std::size_t> unreachedAt(std::int64_t row) const;
   std::vector<std::int64_t> rows_;  // the instructions' rows, ascending
-  std::vector<bool> reached_;       // one flag per instruction
-  std::vector<bool> starts_;        // startsUnreached, one flag per instruction
+  std::vector<std::uint8_t> reached_;  // one flag per instruction
+  std::vector<std::uint8_t> starts_;   // startsUnreached, one flag per instruction
   bool anyUnreached_ = false;
 };
 
