@@ -14,6 +14,7 @@
 #include "statements/rebuild_nested_expr.h"
 #include "statements/scope_globals.h"
 #include "statements/string_literal.h"
+#include "tree/rewrite.h"
 
 namespace quorvex {
 
@@ -179,6 +180,24 @@ std::optional<Statement> functionDocstring(const Code& code) {
   return stmt::Expr{valueToExpr(code.consts.front())};
 }
 
+namespace {
+
+// Whether the statements hold a yield of their own: not one of a lambda, a comprehension or a
+// nested definition, each its own code object.
+bool bodyYields(const Body& body) {
+  bool found = false;
+  auto rule = [&found](const Expr& e) -> Expr {
+    if (is<expr::Yield>(e) || is<expr::YieldFrom>(e)) found = true;
+    // Their parts are not walked: what the walk makes is thrown away.
+    if (is<expr::Lambda>(e) || is<expr::Comprehension>(e)) return expr::None{};
+    return e;
+  };
+  rewriteStatements(rule, unchanged, unchanged, body, Reach{DefinitionBodies::Keep});
+  return found;
+}
+
+}  // namespace
+
 Body functionBody(const Ref<Code>& code) {
   Body decompiled = decompile(code);
   std::optional<Statement> docstring = functionDocstring(*code);
@@ -194,7 +213,9 @@ Body functionBody(const Ref<Code>& code) {
     body.insert(body.end(), bindings.begin(), bindings.end());
   }
   const bool generator = (code->flags & (kGeneratorFlag | kAsyncGeneratorFlag)) != 0;
-  if (generator && !facts->yields) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
+  // Every yield may also have gone with code the structuring dropped as unreachable (the else
+  // clause of a loop left only by break).
+  if (generator && (!facts->yields || !bodyYields(body))) body.push_back(stmt::Expr{expr::Yield{expr::None{}}});
   return body;
 }
 
