@@ -983,17 +983,7 @@ class Run {
   // Whether a path of G may go on after it (see loop forming's mayComplete).
   static bool mayComplete(NodeP g) {
     return std::visit(Overloaded{[](const ENone&) { return true; }, [](const ERevisit&) { return false; },
-                                 [](const EBlock& b) {
-                                   switch (b.block.opcode()) {
-                                     case OpCode::RETURN_VALUE:
-                                     case OpCode::RAISE_VARARGS:
-                                     case OpCode::BREAK_LOOP:
-                                     case OpCode::CONTINUE_LOOP:
-                                       return false;
-                                     default:
-                                       return true;
-                                   }
-                                 },
+                                 [](const EBlock& b) { return !inGroup(b.block.opcode(), pathEndOps); },
                                  [](const ELoop&) { return true; },
                                  [](const ECons& c) { return mayComplete(c.first) && mayComplete(c.rest); },
                                  [](const EBranch& b) { return mayComplete(b.fall) || mayComplete(b.jump); }},

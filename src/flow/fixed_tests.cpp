@@ -28,19 +28,7 @@ std::optional<std::int64_t> aimedRow(const BlockP& b) {
 
 // Whether control never goes on from the end of a block whose last instruction is OP to the
 // next one.
-bool endsControl(OpCode op) {
-  switch (op) {
-    case OpCode::RETURN_VALUE:
-    case OpCode::RAISE_VARARGS:
-    case OpCode::BREAK_LOOP:
-    case OpCode::CONTINUE_LOOP:
-    case OpCode::JUMP_FORWARD:
-    case OpCode::JUMP_ABSOLUTE:
-      return true;
-    default:
-      return false;
-  }
-}
+bool endsControl(OpCode op) { return inGroup(op, noFallThroughOps); }
 
 // Whether the path from a fixed test may pass over the block: it sets up no loop or handler,
 // leaves none, and jumps back nowhere. What lies on such a path is one expression, or the

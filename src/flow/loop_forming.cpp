@@ -10,6 +10,7 @@
 #include "flow/branch_joining.h"
 #include "flow/condition_merging.h"
 #include "flow/fixed_tests.h"
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 namespace {
@@ -149,17 +150,7 @@ Graph bodyLeaving(const Graph& body, const graph::LoopSetup& loop) {
 bool mayComplete(const Graph& g) {
   return match(
       g, [](const graph::GNone&) { return true; }, [](const graph::GRevisit&) { return false; },
-      [](const graph::GBlock& b) {
-        switch (b.block.opcode()) {
-          case OpCode::RETURN_VALUE:
-          case OpCode::RAISE_VARARGS:
-          case OpCode::BREAK_LOOP:
-          case OpCode::CONTINUE_LOOP:
-            return false;
-          default:
-            return true;
-        }
-      },
+      [](const graph::GBlock& b) { return !inGroup(b.block.opcode(), pathEndOps); },
       [](const graph::GLoop&) { return true; },
       [](const graph::GCons& c) { return mayComplete(c.first) && mayComplete(c.rest); },
       [](const graph::GBranch& b) { return mayComplete(b.fall) || mayComplete(b.jump); });

@@ -41,6 +41,17 @@ inline constexpr std::array<OpCode, 14> blockEndOps = {
     OpCode::SETUP_WITH,           OpCode::JUMP_ABSOLUTE,       OpCode::JUMP_FORWARD,      OpCode::END_FINALLY,
     OpCode::RETURN_VALUE,         OpCode::WITH_CLEANUP_FINISH};
 
+// Control never goes on from one of these to the next instruction, nor to any other of the
+// code object's own: a return, a raise, a break or a continue.
+inline constexpr std::array<OpCode, 4> pathEndOps = {OpCode::RETURN_VALUE, OpCode::RAISE_VARARGS, OpCode::BREAK_LOOP,
+                                                     OpCode::CONTINUE_LOOP};
+
+// Control never goes on from one of these to the next instruction: those and the unconditional
+// jumps.
+inline constexpr std::array<OpCode, 6> noFallThroughOps = {OpCode::RETURN_VALUE, OpCode::RAISE_VARARGS,
+                                                           OpCode::BREAK_LOOP,   OpCode::CONTINUE_LOOP,
+                                                           OpCode::JUMP_FORWARD, OpCode::JUMP_ABSOLUTE};
+
 // A block holding one of these has a statement in it.
 inline constexpr std::array<OpCode, 17> statementOps = {
     OpCode::BREAK_LOOP,   OpCode::CONTINUE_LOOP, OpCode::DELETE_FAST,  OpCode::DELETE_SUBSCR, OpCode::LIST_APPEND,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "loading/opcode_groups.h"
 #include "statements/definition_body.h"
 #include "tree/rewrite.h"
 
@@ -15,20 +16,6 @@ namespace quorvex {
 
 namespace {
 
-// Whether control never goes on from an instruction of OP to the one after it.
-constexpr bool leavesForGood(OpCode op) {
-  switch (op) {
-    case OpCode::RETURN_VALUE:
-    case OpCode::RAISE_VARARGS:
-    case OpCode::JUMP_FORWARD:
-    case OpCode::JUMP_ABSOLUTE:
-    case OpCode::BREAK_LOOP:
-    case OpCode::CONTINUE_LOOP:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The row an instruction names as a jump target, if it names one. The clean-up made the
 // relative jumps it knows absolute; SETUP_ASYNC_WITH it leaves relative to the next row.
@@ -58,14 +45,14 @@ constexpr std::optional<std::int64_t> jumpTarget(const Instruction& i) {
 
 // What an opcode does to the way control goes, one bit each, for the walk below.
 constexpr std::uint8_t kNamesTarget = 1;  // names a jump target (jumpTarget)
-constexpr std::uint8_t kLeaves = 2;       // never goes on to the next instruction (leavesForGood)
+constexpr std::uint8_t kLeaves = 2;       // never goes on to the next instruction (noFallThroughOps)
 constexpr auto kControl = [] {
   std::array<std::uint8_t, kOpCodeCount> t{};
   for (int k = 0; k < kOpCodeCount; ++k) {
     const auto op = static_cast<OpCode>(k);
     const Instruction probe{0, op, 0};
     t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((jumpTarget(probe) ? kNamesTarget : 0) |
-                                                               (leavesForGood(op) ? kLeaves : 0));
+                                                               (inGroup(op, noFallThroughOps) ? kLeaves : 0));
   }
   return t;
 }();
