@@ -780,14 +780,15 @@ bool isLoneJump(const BlockP& b) {
 
 // Every jump back to a loop's head that a lone jump follows, which nothing reaches, before a
 // block that a jump reaches (the start of an else arm), made an explicit continue; and every
-// lone jump back that is the whole arm of a test whose other side starts right after it. The compiler ends an if's arm with a jump past its else arm; after an
-// arm that ends in `continue` that jump is dead but stays (only code after a return is
-// dropped), and it shows the else arm the source wrote. As a continue falling through to it,
-// the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
-// back is `if c: continue`, followed by the code the test jumps to (the same code as an empty
-// arm with the rest in an else arm, read the way the source most often has it). In place.
-// Whether a block was changed. MAYHOLD: whether the list may hold a lone jump at all (false
-// when a walk over it already found none).
+// lone jump back that is the whole arm of a test whose other side starts right after it, or
+// after code that nothing reaches. The compiler ends an if's arm with a jump past its else arm;
+// after an arm that ends in `continue` that jump is dead but stays (only code after a return
+// is dropped), and it shows the else arm the source wrote. As a continue falling through to
+// it, the arm ends where the else arm does, and the if keeps that else. An arm that only jumps
+// back is `if c: continue` (followed in the arm by any statements after the continue), then
+// the code the test jumps to (the same code as an empty arm with the rest in an else arm, read
+// the way the source most often has it). In place. Whether a block was changed. MAYHOLD:
+// whether the list may hold a lone jump at all (false when a walk over it already found none).
 bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   // Both kinds of change need a lone jump, which few lists hold.
   if (!mayHold || std::none_of(out.begin(), out.end(), isLoneJump)) return false;
@@ -801,12 +802,18 @@ bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     // An arm that is nothing but the jump back, before the code its test jumps to (not the
     // POP_BLOCK that ends a while loop: that jump back closes the loop's empty body).
-    if (k > 0 && isLoneJump(out[k]) && condJumpMask.contains(out[k - 1].opcode()) &&
-        blockJumpRow(out[k - 1]) == out[k + 1].row() && !startsWith(out[k + 1], OpCode::POP_BLOCK)) {
-      changed |= continueAtElseEnd(out, k, out[k].row());
+    const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
+    // (Code that nothing reaches may stand between the two: the statements after the continue.
+    // No jump lands on it, and the jump back does not fall through into it.)
+    if (k > 0 && isLoneJump(out[k]) && condJumpMask.contains(out[k - 1].opcode())) {
+      const std::optional<std::int64_t> to = blockJumpRow(out[k - 1]);
+      std::size_t m = k + 1;
+      while (m < out.size() && to && out[m].row() < *to && !reached(out[m])) ++m;
+      if (m < out.size() && out[m].row() == to && !startsWith(out[m], OpCode::POP_BLOCK)) {
+        changed |= continueAtElseEnd(out, k, out[k].row());
+      }
     }
     const BlockP& dead = out[k + 1];
-    const auto reached = [&targets](const BlockP& b) { return std::binary_search(targets.begin(), targets.end(), b.row()); };
     // The else arm starts right after the dead jump, where the if's test jumps.
     if (!isLoneJump(dead) || reached(dead) || k + 2 == out.size() || !reached(out[k + 2])) continue;
     changed |= continueAtElseEnd(out, k, out[k].row());

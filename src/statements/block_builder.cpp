@@ -205,8 +205,27 @@ std::optional<std::vector<Body>> remnantWithoutUnbuilt(const Builder& run, const
   InsideUnreached inside;
   inside.set(true);
   try {
-    Builder apart(Build{Stack{}, run.codeObject()}, run.fillers());
-    blocksOn(apart, records, ListPerBlock{lists});
+    // Each part from a record that starts a run of unreached instructions anew (after a return
+    // that nothing reaches, so no value comes to it) is built from an empty stack of its own,
+    // not on what the part before it left (a finally clause's values); a record inside the
+    // else clause of a loop or try statement before it stays with that statement.
+    std::size_t from = 0;
+    std::int64_t clauseEnd = INT64_MIN;  // the end row of the else clauses of the part so far
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const BlockP& b = records[i];
+      const bool last = i + 1 == records.size();
+      if (const auto* t = getIf<block::BExcept>(b.block()); t != nullptr && t->elseEnd) {
+        clauseEnd = std::max(clauseEnd, *t->elseEnd);
+      } else if (b.opcode() == OpCode::SETUP_LOOP) {
+        clauseEnd = std::max(clauseEnd, blockJumpRow(b).value_or(INT64_MAX));
+      }
+      if (!last && (records[i + 1].row() < clauseEnd || !reached.startsUnreached(records[i + 1].row()))) continue;
+      Builder apart(Build{Stack{}, run.codeObject()}, run.fillers());
+      blocksOn(apart,
+               Blocks(records.begin() + static_cast<std::ptrdiff_t>(from), records.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+               ListPerBlock{lists});
+      from = i + 1;
+    }
   } catch (const Failure&) {
     std::vector<Instruction> instructions;
     everyInstruction(records, [&](const Instruction& i) {
