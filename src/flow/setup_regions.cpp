@@ -148,19 +148,7 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
 
 // Whether control goes on past the block's last instruction: not after a return, a raise, a
 // break, a continue or an unconditional jump.
-bool fallsThrough(OpCode op) {
-  switch (op) {
-    case OpCode::RETURN_VALUE:
-    case OpCode::RAISE_VARARGS:
-    case OpCode::BREAK_LOOP:
-    case OpCode::CONTINUE_LOOP:
-    case OpCode::JUMP_ABSOLUTE:
-    case OpCode::JUMP_FORWARD:
-      return false;
-    default:
-      return true;
-  }
-}
+bool fallsThrough(OpCode op) { return !inGroup(op, noFallThroughOps); }
 
 // Whether the block's instructions start with OP.
 bool startsWith(const BlockP& b, OpCode op) {
