@@ -24,12 +24,6 @@ constexpr std::array<std::string_view, 35> kKeywords = {
     "from",  "global", "if",      "import",   "in",   "is",     "lambda", "nonlocal", "not",
     "or",    "pass",   "raise",   "return",   "try",  "while",  "with",   "yield"};
 
-// Every keyword has two to eight letters, so most names are told apart by their length.
-bool isKeyword(std::string_view s) {
-  if (s.size() < 2 || s.size() > 8) return false;
-  return std::find(kKeywords.begin(), kKeywords.end(), s) != kKeywords.end();
-}
-
 bool isAsciiIdentifier(std::string_view s) {
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -38,6 +32,12 @@ bool isAsciiIdentifier(std::string_view s) {
 }
 
 }  // namespace
+
+// Every keyword has two to eight letters, so most names are told apart by their length.
+bool isKeyword(std::string_view s) {
+  if (s.size() < 2 || s.size() > 8) return false;
+  return std::find(kKeywords.begin(), kKeywords.end(), s) != kKeywords.end();
+}
 
 std::optional<std::string> keywordArgumentName(const Expr& key) {
   auto name = keywordArgumentView(key);

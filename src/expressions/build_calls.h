@@ -13,6 +13,9 @@
 
 namespace quorvex {
 
+// Whether the text is a keyword of Python 3.7 (`async` and `await` among them).
+bool isKeyword(std::string_view s);
+
 // The keyword that a key of the keyword side of a call can be written as: a string constant
 // whose text is an identifier of ASCII letters, digits and underscores and no keyword of
 // Python 3.7. Any other key (a name, an expression, a string such as 'a-b' or 'if') can only

@@ -122,13 +122,6 @@ const graph::GBranch* plainTest(const Graph& g, Passage passage) {
   return hasStmt ? nullptr : b;
 }
 
-// Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
-// before the nested one, and an outer arm that starts at or before N's test cannot start where
-// N's arms do when those only hold later rows: N's arms (and the merging below them) are then
-// not worked out. Each arm passes what the passage allows: the nested arm the jump after a
-// chain that the outer or the nested condition ends, and the block that drops a copy only
-// where both tests are links of one chain (both fail to that block, which the fold keeps in
-// the nested arm: it drops the copy the nested test kept, as it did for the outer one).
 // Where the arm ARM of the nested branch N goes on when it only jumps forward over code that
 // the test's other arm does not enter: the true arm of a conditional expression tested leaves
 // so over the false arm (`(a or b) if c else d`: a holds where the arm `b` holds past its
@@ -151,6 +144,13 @@ GraphStart pastJumpOver(const graph::GBranch& n, const Graph& arm) {
   return graphFirstRow(c->rest);
 }
 
+// Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
+// before the nested one, and an outer arm that starts at or before N's test cannot start where
+// N's arms do when those only hold later rows: N's arms (and the merging below them) are then
+// not worked out. Each arm passes what the passage allows: the nested arm the jump after a
+// chain that the outer or the nested condition ends, and the block that drops a copy only
+// where both tests are links of one chain (both fail to that block, which the fold keeps in
+// the nested arm: it drops the copy the nested test kept, as it did for the outer one).
 bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, const Graph& arm) {
   const GraphStart first = graphFirstRow(pastPassage(outer, passage));
   const auto* row = std::get_if<std::int64_t>(&first);
@@ -332,13 +332,12 @@ bool jumpsToNextWhere(const Graph& g, const Graph& other) {
 Graph pastJumps(const Graph& g) { return pastPassage(g, {true, false}); }
 
 // Where the graph goes on, past the blocks that only jump.
-GraphStart placeOf(const Graph& g) { return graphFirstRow(pastPassage(g, {true, false})); }
+GraphStart placeOf(const Graph& g) { return graphFirstRow(pastJumps(g)); }
 
 // Whether both graphs, past the blocks that only jump, start at one row or back edge.
 bool leadToOnePlace(const Graph& a, const Graph& b) {
-  const GraphStart x = graphFirstRow(pastPassage(a, {true, false}));
-  if (const auto* s = std::get_if<SpecialRow>(&x); s != nullptr && is<special::SRNone>(*s)) return false;
-  return x == graphFirstRow(pastPassage(b, {true, false}));
+  const GraphStart x = placeOf(a);
+  return somewhere(x) && x == placeOf(b);
 }
 
 // A plain test where the graph starts (see plainTest), not passing over any block.

@@ -329,7 +329,7 @@ class Run {
       if (const auto* c = getIf<ECons>(*g)) {
         const auto* b = getIf<EBlock>(*c->first);
         if (b == nullptr || !valueBlock(*b)) return {g, computes};
-        computes = computes || !leadsWithJump(g);
+        computes = computes || !startsWithJump(g);
         g = c->rest;
         continue;
       }
@@ -349,7 +349,7 @@ class Run {
   // Whether the ways of the branch go on at one row at once, past lone jumps.
   static bool fixedWays(const EBranch& n) {
     if (n.fall->start == n.jump->start) return n.fall->start.isRow();
-    return leadsWithJump(n.fall) && leadToOnePlace(n.fall, n.jump);
+    return startsWithJump(n.fall) && leadToOnePlace(n.fall, n.jump);
   }
 
   static NodeP valueEnd(const EBranch& n, bool first = false) {
@@ -407,7 +407,7 @@ class Run {
   // stack as it found it (see condition merging).
   NodeP mergeAfterJump(NodeP g, const Cond& c) {
     const auto* x = getIf<ECons>(*g);
-    if (x == nullptr || !leadsWithJump(g) || !pureTest(c)) {
+    if (x == nullptr || !startsWithJump(g) || !pureTest(c)) {
       return mergeAtStatement(g);
     }
     return cons(g, *x, x->first, mergeAtStatement(x->rest));
@@ -450,8 +450,6 @@ class Run {
     return lead;
   }
 
-  // Whether the node starts with a block that only jumps: pastPassage(g, {true, ...}) != g.
-  static bool leadsWithJump(NodeP g) { return leadOf(g) == Lead::Jump; }
 
   static const EBranch* plainTest(NodeP g, Passage passage) {
     const auto* b = getIf<EBranch>(*pastPassage(g, {passage.jump, false}));
@@ -481,10 +479,8 @@ class Run {
     return first.isRow() && first == c->rest->start;
   }
 
-  // Whether the graph starts with a block that only jumps.
-  static bool startsWithJump(NodeP g) {
-    return leadsWithJump(g);
-  }
+  // Whether the graph starts with a block that only jumps: pastPassage(g, {true, ...}) != g.
+  static bool startsWithJump(NodeP g) { return leadOf(g) == Lead::Jump; }
 
   // An if statement's jump over the clauses after it (see condition merging's ifArmJump).
   static bool ifArmJump(NodeP then, NodeP fall) {

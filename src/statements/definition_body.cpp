@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "expressions/build_calls.h"
 #include "expressions/build_expression.h"
 #include "statements/add_globals.h"
 #include "statements/decompile.h"
@@ -76,18 +77,13 @@ std::optional<std::string> strConstant(const Value& v) {
 // A name that can stand after `def` or `class`: letters, digits and underscores (any
 // character past ASCII is taken as a letter), not starting with a digit, and no keyword.
 bool isIdentifier(std::string_view name) {
-  static constexpr std::string_view kKeywords[] = {
-      "False", "None",   "True",    "and",      "as",     "assert", "async", "await",  "break",
-      "class", "continue", "def",   "del",      "elif",   "else",   "except", "finally", "for",
-      "from",  "global", "if",      "import",   "in",     "is",     "lambda", "nonlocal", "not",
-      "or",    "pass",   "raise",   "return",   "try",    "while",  "with",  "yield"};
   if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return false;
   for (char c : name) {
     const auto u = static_cast<unsigned char>(c);
     const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!(u >= 0x80 || c == '_' || letterOrDigit)) return false;
   }
-  return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
+  return !isKeyword(name);
 }
 
 // A definition for a code object that the function's code no longer loads: a class from the
