@@ -145,15 +145,8 @@ bool isSmallBlock(const void* block) noexcept { return offsetInRange(block) < kR
 
 }  // namespace quorvex
 
-// The replacement of the global allocation functions; sanitizer builds keep their own.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define QUORVEX_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define QUORVEX_SANITIZER_ALLOCATOR 1
-#endif
+// The replacement of the global allocation functions; sanitizer builds keep their own
+// (QUORVEX_SANITIZER_ALLOCATOR).
 
 #ifndef QUORVEX_SANITIZER_ALLOCATOR
 namespace {

@@ -15,6 +15,17 @@
 // memory faults.
 #include <cstddef>
 
+// Defined in sanitizer builds, which keep their own allocator (clang tells so by
+// __has_feature, gcc by macros).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define QUORVEX_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUORVEX_SANITIZER_ALLOCATOR 1
+#endif
+
 namespace quorvex {
 
 inline constexpr std::size_t kLargestSmallBlock = 256;

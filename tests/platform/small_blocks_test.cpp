@@ -92,15 +92,7 @@ TEST(SmallBlocks, BlocksCrossThreads) {
   again.join();
 }
 
-// Sanitizer builds keep their own allocator (clang tells so by __has_feature, gcc by macros).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define QUORVEX_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define QUORVEX_SANITIZER_ALLOCATOR 1
-#endif
+// Sanitizer builds keep their own allocator (QUORVEX_SANITIZER_ALLOCATOR).
 #ifndef QUORVEX_SANITIZER_ALLOCATOR
 TEST(SmallBlocks, ServesTheGlobalOperatorNew) {
   auto node = std::make_shared<std::pair<int, int>>(1, 2);
