@@ -16,6 +16,54 @@ JoinSplit splitLater(F&& make) {
           Graph::later([split]() -> GraphMade { return split.get().continuation; })};
 }
 
+// Whether walking the arm G in row order (past the back edges the walk passes) meets row ROW.
+bool armReaches(const Graph& g, std::int64_t row) {
+  const Graph* at = &g;
+  for (;;) {
+    const GraphStart start = graphFirstRow(*at);
+    const auto* r = std::get_if<std::int64_t>(&start);
+    if (r == nullptr || *r > row) return false;
+    if (*r == row) return true;
+    const auto* c = getIf<graph::GCons>(*at);
+    if (c == nullptr) return false;
+    at = &c->rest;
+  }
+}
+
+// The arm G cut where it reaches row ROW (armReaches): its own part before, the graph from there.
+std::pair<Graph, Graph> cutAtRow(const Graph& g, std::int64_t row) {
+  const GraphStart start = graphFirstRow(g);
+  if (start == GraphStart{row}) return {graph::GNone{}, g};
+  const auto& c = std::get<graph::GCons>(g.node().v);
+  auto [own, at] = cutAtRow(c.rest, row);
+  return {graph::GCons{c.first, own}, at};
+}
+
+// The exit row of the loop without an exit test that the sequence X sets up, when the other
+// arm OTHER meets that row: only a break leaves such a loop, and no path of its body reaches
+// its exit, so the arms meet there (the whole loop is the arm's own part, and the other arm's
+// code from that row on the continuation). Not at a while loop's end, where arms stay apart.
+std::optional<std::int64_t> loopMeetingAtExit(const graph::GCons& x, const Graph& other, const LoopEnds& ends) {
+  const auto* setup = getIf<graph::GBlock>(x.first);
+  if (setup == nullptr || !setup->loop || setup->loop->forLoop.get() || !setup->loop->withoutTest.get()) {
+    return std::nullopt;
+  }
+  const std::optional<std::int64_t> exit = blockJumpRow(setup->block);
+  if (!exit || (ends && std::binary_search(ends->begin(), ends->end(), *exit)) || !armReaches(other, *exit)) {
+    return std::nullopt;
+  }
+  return exit;
+}
+
+// The loop that the sequence X sets up, as an arm's own part that ends before its exit row:
+// the code from there on is the continuation of the branch, not the loop's.
+Graph loopWithoutExit(const graph::GCons& x) {
+  const auto& setup = std::get<graph::GBlock>(x.first.node().v);
+  graph::LoopSetup loop = *setup.loop;
+  loop.exit = graph::GNone{};
+  return graph::GCons{graph::GCons{graph::GBlock{setup.block, std::move(loop)}, x.rest}, graph::GNone{}};
+}
+
 JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   const GraphStart fa = graphFirstRow(a);
   const GraphStart fb = graphFirstRow(b);
@@ -25,10 +73,18 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   };
   // The fall-through side moves its first element into its own part.
   auto advanceFall = [&](const graph::GCons& x) {
+    if (const auto exit = loopMeetingAtExit(x, b, ends)) {
+      auto [own, at] = cutAtRow(b, *exit);
+      return JoinSplit{loopWithoutExit(x), own, at};
+    }
     JoinSplit inner = splitAtJoin(x.rest, b, ends);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
   };
   auto advanceJump = [&](const graph::GCons& y) {
+    if (const auto exit = loopMeetingAtExit(y, a, ends)) {
+      auto [own, at] = cutAtRow(a, *exit);
+      return JoinSplit{own, loopWithoutExit(y), at};
+    }
     JoinSplit inner = splitAtJoin(a, y.rest, ends);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};
   };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -729,6 +730,38 @@ class Run {
     return joined;
   }
 
+  // Whether walking the arm G in row order meets row ROW (see branch joining's armReaches).
+  static bool armReaches(NodeP g, std::int64_t row) {
+    for (;;) {
+      if (!g->start.isRow() || g->start.row > row) return false;
+      if (g->start.row == row) return true;
+      const auto* c = getIf<ECons>(*g);
+      if (c == nullptr) return false;
+      g = c->rest;
+    }
+  }
+
+  // The exit row of the loop without an exit test that the sequence X sets up, when OTHER
+  // meets that row (see branch joining's loopMeetingAtExit).
+  std::optional<std::int64_t> loopMeetingAtExit(const ECons& x, NodeP other) const {
+    const auto* setup = getIf<EBlock>(*x.first);
+    if (setup == nullptr || !setup->loop || forLoop(*setup->loop) || !loopWithoutTest(seg_, setup->loop->at)) {
+      return std::nullopt;
+    }
+    const std::int64_t exit = setup->loop->exitRow;
+    if (std::binary_search(loopEnds_.begin(), loopEnds_.end(), exit) || !armReaches(other, exit)) return std::nullopt;
+    return exit;
+  }
+
+  // The loop that the sequence X sets up, its exit the branch's continuation (see branch
+  // joining's loopWithoutExit).
+  NodeP loopWithoutExit(const ECons& x) {
+    const auto& setup = std::get<EBlock>(x.first->v);
+    ELoopSetup loop = *setup.loop;
+    loop.exit = none_;
+    return make(ECons{make(EBlock{setup.block, loop}), x.rest});
+  }
+
   // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
   // elements passed make each arm's own part.
   std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b) {
@@ -772,10 +805,32 @@ class Run {
       }
       if (advanceFall) {
         if (x == nullptr) break;
+        // A loop without an exit test is passed over whole to its exit row where the other arm
+        // meets that row (see branch joining's loopMeetingAtExit).
+        if (const auto exit = loopMeetingAtExit(*x, b)) {
+          fallOwn.push_back(loopWithoutExit(*x));
+          while (b->start != Start::at(*exit)) {
+            const auto* z = getIf<ECons>(*b);
+            jumpOwn.push_back(z->first);
+            b = z->rest;
+          }
+          a = b;
+          continue;
+        }
         fallOwn.push_back(x->first);
         a = x->rest;
       } else {
         if (y == nullptr) break;
+        if (const auto exit = loopMeetingAtExit(*y, a)) {
+          jumpOwn.push_back(loopWithoutExit(*y));
+          while (a->start != Start::at(*exit)) {
+            const auto* z = getIf<ECons>(*a);
+            fallOwn.push_back(z->first);
+            a = z->rest;
+          }
+          b = a;
+          continue;
+        }
         jumpOwn.push_back(y->first);
         b = y->rest;
       }
@@ -798,7 +853,7 @@ class Run {
                    [&](const ECons& c) {
                      const Formed a = form(c.first);
                      if (a.pending) return a;  // a branch keeping a back edge ends its arm
-                     const Formed b = afterLoopSetup(c.first, form(c.rest));
+                     const Formed b = afterLoopSetup(c.first, form(c.rest), c.rest);
                      const NodeP seq = cons(g, c, a.graph, b.graph);
                      if (!b.pending) return Formed{std::nullopt, seq};
                      if (c.first->start == Start::at(*b.pending)) {
@@ -824,9 +879,31 @@ class Run {
     return kTrue;
   }
 
+  // The sequence G up to its first block that returns or raises (see loop forming's upToReturn).
+  NodeP upToReturn(NodeP g) {
+    const auto* c = getIf<ECons>(*g);
+    if (c == nullptr) return g;
+    if (const auto* b = getIf<EBlock>(*c->first)) {
+      const OpCode op = b->block.opcode();
+      if (op == OpCode::RETURN_VALUE || op == OpCode::RAISE_VARARGS) {
+        return is<ENone>(*c->rest) ? g : make(ECons{c->first, none_});
+      }
+    }
+    const NodeP rest = upToReturn(c->rest);
+    return rest == c->rest ? g : make(ECons{c->first, rest});
+  }
+
   Formed branchLoops(NodeP g, const EBranch& b) {
-    const Formed t = form(b.fall);
-    const Formed e = form(b.jump);
+    Formed t = form(b.fall);
+    Formed e = form(b.jump);
+    // A back edge in code after an arm's return (see loop forming's branchLoops).
+    if (t.pending && e.pending && *t.pending != *e.pending) {
+      if (!mayComplete(e.graph)) {
+        e.pending.reset();
+      } else if (!mayComplete(t.graph)) {
+        t.pending.reset();
+      }
+    }
     const std::optional<std::int64_t> rc = condFirstRow(b.condition);
     auto stays = [&] {
       if (t.graph == b.fall && e.graph == b.jump) return g;
@@ -835,6 +912,15 @@ class Run {
     if (t.pending && e.pending && *t.pending == *e.pending) {
       if (rc == t.pending) return {std::nullopt, make(ELoop{trueCond(), stays()})};
       return {t.pending, stays()};
+    }
+    // A test after statements is no while loop's test (see loop forming's branchLoops).
+    if (condHasStmt(b.condition) && t.pending && rc == t.pending && (!e.pending || !mayComplete(e.graph))) {
+      return {std::nullopt,
+              make(ELoop{trueCond(), make(EBranch{b.flag, b.condition, t.graph, upToReturn(e.graph), b.facts})})};
+    }
+    if (condHasStmt(b.condition) && e.pending && rc == e.pending && (!t.pending || !mayComplete(t.graph))) {
+      return {std::nullopt,
+              make(ELoop{trueCond(), make(EBranch{b.flag, b.condition, upToReturn(t.graph), e.graph, b.facts})})};
     }
     if (t.pending && rc == t.pending) return {e.pending, make(ECons{make(ELoop{b.condition, t.graph}), e.graph})};
     if (!e.pending) return {t.pending, stays()};
@@ -847,6 +933,30 @@ class Run {
   }
 
   Formed exitGraph(const ELoopSetup& loop) { return form(join(merge(loop.exit))); }
+  // Whether a part of G breaks out of the loop G is the body of (see loop forming's breaksIn).
+  static bool breaksIn(NodeP g, std::unordered_set<NodeP>& seen) {
+    if (!seen.insert(g).second) return false;
+    return std::visit(Overloaded{[](const ENone&) { return false; }, [](const ERevisit&) { return false; },
+                                 [](const EBlock& b) { return recordBreaks(b.block); },
+                                 [](const ELoop&) { return false; },
+                                 [&](const ECons& c) { return breaksIn(c.first, seen) || breaksIn(c.rest, seen); },
+                                 [&](const EBranch& b) { return breaksIn(b.fall, seen) || breaksIn(b.jump, seen); }},
+                      g->v);
+  }
+
+  // What follows a loop without an exit test whose body is BODY (see loop forming's
+  // loopExitGraph).
+  Formed loopExitGraph(const ELoopSetup& loop, NodeP body) {
+    std::unordered_set<NodeP> seen;
+    if (!breaksIn(body, seen)) return {std::nullopt, none_};
+    return exitGraph(loop);
+  }
+
+  // The body of the loop that starts G (the first part of its sequences).
+  static NodeP loopBody(NodeP g) {
+    while (const auto* c = getIf<ECons>(*g)) g = c->first;
+    return std::get<ELoop>(g->v).body;
+  }
 
   bool forLoop(const ELoopSetup& loop) const {
     for (std::size_t k = loop.at + 1; k < seg_.size() && seg_[k].row() < loop.exitRow; ++k) {
@@ -885,14 +995,21 @@ class Run {
   }
 
   // The rest after a SETUP_LOOP block (see loop forming's afterLoopSetup).
-  Formed afterLoopSetup(NodeP setup, Formed rest) {
+  Formed afterLoopSetup(NodeP setup, Formed rest, NodeP unformed) {
     const auto* s = getIf<EBlock>(*setup);
     if (s == nullptr || !s->loop) return rest;
     const ELoopSetup& loop = *s->loop;
+    // A back edge pending from past the exit row of a loop without an exit test (see loop
+    // forming's afterLoopSetup).
+    if (rest.pending && !forLoop(loop) && loopWithoutTest(seg_, loop.at)) {
+      const Formed inside = form(before(unformed, loop.exitRow));
+      if (!inside.pending) rest = inside;
+    }
     const NodeP g = rest.graph;
     if (!rest.pending && isTrueLoopAlone(g)) {
-      const Formed exit = exitGraph(loop);
-      return {exit.pending, make(ECons{withLoopLeaving(g, loop), exit.graph})};
+      const NodeP leaving = withLoopLeaving(g, loop);
+      const Formed exit = loopExitGraph(loop, loopBody(leaving));
+      return {exit.pending, make(ECons{leaving, exit.graph})};
     }
     if (is<ENone>(*g)) return rest;
     if (startsWithLoop(g)) return forLoop(loop) ? rest : Formed{rest.pending, withLoopLeaving(g, loop)};
@@ -910,8 +1027,8 @@ class Run {
     }
     if (rest.pending) return rest;
     const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
-    const Formed exit = exitGraph(loop);
     const NodeP body = bodyLeaving(exitRow ? before(g, *exitRow) : g, loop);
+    const Formed exit = loopExitGraph(loop, body);
     return {exit.pending, make(ECons{make(ELoop{trueCond(), body}), exit.graph})};
   }
 

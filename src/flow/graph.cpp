@@ -257,7 +257,9 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
               return false;
             });
             OnDemand<std::optional<LoopEnd>> end([segment, from] { return loopEnd(*segment, from); });
-            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end)};
+            LazyFlag withoutTest([segment, from] { return loopWithoutTest(*segment, from); });
+            graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end),
+                                  std::move(withoutTest)};
             return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};

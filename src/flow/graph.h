@@ -99,9 +99,13 @@ struct GRevisit {
 // FOR_ITER block comes before any other SETUP_LOOP block), whose region the for record holds,
 // and where a while loop ends (see loop_exits.h).
 struct LoopSetup {
+  // (GNone where the arms of a branch around the loop meet at the exit row, see branch
+  // joining: that branch's continuation holds the code from there on.)
   Graph exit;
   LazyFlag forLoop;
   OnDemand<std::optional<LoopEnd>> end = OnDemand<std::optional<LoopEnd>>::ready(std::nullopt);
+  // Whether a while loop has no exit test (see loopWithoutTest).
+  LazyFlag withoutTest = LazyFlag::ready(false);
 };
 
 // One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;

@@ -6,6 +6,7 @@
 #include "common/failure.h"
 #include "flow/basic_blocks.h"
 #include "flow/graph.h"
+#include "loading/opcode_groups.h"
 
 namespace quorvex {
 
@@ -40,6 +41,39 @@ bool leavesClause(const BlockP& b, std::int64_t pop) {
 }
 
 }  // namespace
+
+bool recordBreaks(const BlockP& b) {
+  auto any = [](const Blocks& blocks) { return std::any_of(blocks.begin(), blocks.end(), recordBreaks); };
+  return match(
+      b.block(),
+      [&](const block::BBasic& basic) {
+        return std::any_of(basic.instructions.begin(), basic.instructions.end(),
+                           [](const Instruction& i) { return i.opcode == OpCode::BREAK_LOOP; });
+      },
+      [&](const block::BWith& w) { return any(w.body); },
+      [&](const block::BExcept& e) { return any(e.body) || any(e.handler); },
+      [&](const block::BFinally& f) { return any(f.body) || any(f.handler); },
+      [&](const block::BIf& i) { return any(i.trueArm) || any(i.falseArm); },
+      [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
+}
+
+bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup) {
+  const std::optional<LoopEnd> end = loopEnd(segment, setup);
+  if (!end) return true;
+  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < end->pop;) {
+    const BlockP& b = segment[k];
+    if (const auto* t = std::get_if<target::TBranch>(&b.target().v);
+        t != nullptr && condJumpMask.contains(b.opcode()) && t->jump == end->pop) {
+      return false;
+    }
+    ++k;
+    if (b.opcode() == OpCode::SETUP_LOOP) {
+      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+    }
+  }
+  return true;
+}
 
 std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setup) {
   const auto exit = blockJumpRow(segment[setup]);

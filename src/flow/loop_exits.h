@@ -27,6 +27,14 @@ struct LoopEnd {
 };
 std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setup);
 
+// Whether the record, or a record inside it that is not a nested loop's, breaks.
+bool recordBreaks(const BlockP& b);
+
+// Whether the while loop set up by the block at position SETUP of a segment has no exit test
+// (`while True:`, whose test the compiler drops): no test of its own jumps to its POP_BLOCK,
+// or it has none. Only a break leaves it, and no path of its body reaches its exit row.
+bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup);
+
 // The rows of the POP_BLOCKs that end the while loops set up in SEGMENT, ascending: the arms
 // of a branch inside such a loop that meet there are parts of its test that leave the loop,
 // which branch joining keeps apart (the loop's body goes back to its test where it ends).

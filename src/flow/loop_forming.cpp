@@ -21,14 +21,50 @@ const LazyCond kTrue = LazyCond::ready(cond::CTrue{});
   fail("mergeLoops': Conflicting loops.", CheckSite{"Language.Python.Decompile.Build.Graph", 158, 25});
 }
 
+bool mayComplete(const Graph& g);
+
+// The sequence G up to its first block that returns or raises: the graph goes on past such a
+// block with the code after it, which no path reaches there.
+Graph upToReturn(const Graph& g) {
+  const auto* c = getIf<graph::GCons>(g);
+  if (c == nullptr) return g;
+  if (const auto* b = getIf<graph::GBlock>(c->first)) {
+    const OpCode op = b->block.opcode();
+    if (op == OpCode::RETURN_VALUE || op == OpCode::RAISE_VARARGS) {
+      return is<graph::GNone>(c->rest.node()) ? g : Graph(graph::GCons{c->first, graph::GNone{}});
+    }
+  }
+  return graph::GCons{c->first, upToReturn(c->rest)};
+}
+
 LoopsFormed branchLoops(const graph::GBranch& b) {
   LoopsFormed t = mergeLoopsP(b.fall);
   LoopsFormed e = mergeLoopsP(b.jump);
+  // Where the arms go back to two rows, a back edge that one keeps in code after its return
+  // (the graph goes on past a return) is reached by no path: it forms no loop.
+  if (t.pending && e.pending && *t.pending != *e.pending) {
+    if (!mayComplete(e.graph)) {
+      e.pending.reset();
+    } else if (!mayComplete(t.graph)) {
+      t.pending.reset();
+    }
+  }
   auto rc = [&] { return condFirstRow(b.condition.get()); };
   auto stays = [&] { return Graph(graph::GBranch{b.flag, b.condition, t.graph, e.graph, b.facts}); };
   if (t.pending && e.pending && *t.pending == *e.pending) {
     if (rc() == t.pending) return {std::nullopt, graph::GLoop{kTrue, stays()}};
     return {t.pending, stays()};
+  }
+  // A test after statements is no while loop's test: the statements run on every round. Such
+  // a head is an endless loop's first statements and an if statement whose other arm leaves
+  // (a back edge that arm keeps lies in code after its return, reached by no path).
+  if (t.pending && rc() == t.pending && (!e.pending || !mayComplete(e.graph)) && condHasStmt(b.condition.get())) {
+    return {std::nullopt,
+            graph::GLoop{kTrue, graph::GBranch{b.flag, b.condition, t.graph, upToReturn(e.graph), b.facts}}};
+  }
+  if (e.pending && rc() == e.pending && (!t.pending || !mayComplete(t.graph)) && condHasStmt(b.condition.get())) {
+    return {std::nullopt,
+            graph::GLoop{kTrue, graph::GBranch{b.flag, b.condition, upToReturn(t.graph), e.graph, b.facts}}};
   }
   if (t.pending && rc() == t.pending) {
     return {e.pending, graph::GCons{graph::GLoop{b.condition, t.graph}, e.graph}};
@@ -64,6 +100,32 @@ bool isTrueLoopAlone(const Graph& g) {
 }
 
 LoopsFormed exitGraph(const graph::LoopSetup& loop);
+
+// Whether a part of G breaks out of the loop G is the body of (not out of a nested loop).
+bool breaksIn(const Graph& g, std::unordered_set<const GraphNode*>& seen) {
+  if (!seen.insert(g.sharedNode().get()).second) return false;
+  return match(
+      g, [](const graph::GNone&) { return false; }, [](const graph::GRevisit&) { return false; },
+      [](const graph::GBlock& b) { return recordBreaks(b.block); }, [](const graph::GLoop&) { return false; },
+      [&](const graph::GCons& c) { return breaksIn(c.first, seen) || breaksIn(c.rest, seen); },
+      [&](const graph::GBranch& b) { return breaksIn(b.fall, seen) || breaksIn(b.jump, seen); });
+}
+
+// What follows a loop without an exit test that LOOP set up, whose body is BODY: the code from
+// its exit row on, where a break of the body goes; nothing where no break leaves it (it never
+// completes).
+LoopsFormed loopExitGraph(const graph::LoopSetup& loop, const Graph& body) {
+  std::unordered_set<const GraphNode*> seen;
+  if (!breaksIn(body, seen)) return {std::nullopt, graph::GNone{}};
+  return exitGraph(loop);
+}
+
+// The body of the loop that starts G (the first part of its sequences).
+const Graph& loopBody(const Graph& g) {
+  const Graph* x = &g;
+  while (const auto* c = getIf<graph::GCons>(*x)) x = &c->first;
+  return std::get<graph::GLoop>(x->node().v).body;
+}
 
 // ---- A loop's normal exits inside its body (see loop_exits.h).
 
@@ -196,14 +258,24 @@ Graph withLoopLeaving(const Graph& g, const graph::LoopSetup& loop) {
 //   branch's own true part, followed by the rest; otherwise it is a loop without an exit test
 //   over the whole rest, followed by the code at the exit row.
 // A for loop is its own record (its region), and its SETUP_LOOP is left as it is.
-LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
+LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest, const Graph& unformed) {
   const auto* s = getIf<graph::GBlock>(setup);
   if (s == nullptr || !s->loop) return rest;
   const graph::LoopSetup& loop = *s->loop;
+  // A loop without an exit test lies before its exit row, where only a break goes: a back edge
+  // pending from the code there (reached by falling on past a return of the body) is no path
+  // of the loop's, which is formed without that code (its exit follows it as below).
+  if (rest.pending && !loop.forLoop.get() && loop.withoutTest.get()) {
+    if (const std::optional<std::int64_t> exitRow = blockJumpRow(s->block)) {
+      LoopsFormed inside = mergeLoopsP(graphBefore(unformed, *exitRow));
+      if (!inside.pending) rest = std::move(inside);
+    }
+  }
   const Graph& g = rest.graph;
   if (!rest.pending && isTrueLoopAlone(g)) {
-    LoopsFormed exit = exitGraph(loop);
-    return {exit.pending, graph::GCons{withLoopLeaving(g, loop), exit.graph}};
+    const Graph leaving = withLoopLeaving(g, loop);
+    LoopsFormed exit = loopExitGraph(loop, loopBody(leaving));
+    return {exit.pending, graph::GCons{leaving, exit.graph}};
   }
   if (is<graph::GNone>(g.node())) return rest;
   if (startsWithLoop(g)) return loop.forLoop.get() ? rest : LoopsFormed{rest.pending, withLoopLeaving(g, loop)};
@@ -224,8 +296,8 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest) {
   // The body's paths end in return or raise, after which the graph falls through to the code
   // at the exit row: that code follows the loop once, not inside it.
   const std::optional<std::int64_t> exitRow = blockJumpRow(s->block);
-  LoopsFormed exit = exitGraph(loop);
   const Graph body = bodyLeaving(exitRow ? graphBefore(g, *exitRow) : g, loop);
+  LoopsFormed exit = loopExitGraph(loop, body);
   return {exit.pending, graph::GCons{graph::GLoop{kTrue, body}, exit.graph}};
 }
 
@@ -274,7 +346,7 @@ LoopsFormed formLoops(const Graph& g) {
       [](const graph::GCons& c) {
         LoopsFormed a = mergeLoopsP(c.first);
         if (a.pending) return a;  // the rest is GNone here: a branch keeping a back edge ends its arm
-        LoopsFormed b = afterLoopSetup(c.first, mergeLoopsP(c.rest));
+        LoopsFormed b = afterLoopSetup(c.first, mergeLoopsP(c.rest), c.rest);
         Graph seq = graph::GCons{a.graph, b.graph};
         if (!b.pending) return LoopsFormed{std::nullopt, seq};
         if (graphFirstRow(c.first) == GraphStart{*b.pending}) {

@@ -74,13 +74,14 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
        "12 CALL_FUNCTION 0; 14 POP_TOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; 20 LOAD_NAME 2; 22 CALL_FUNCTION 0; "
        "24 POP_TOP 0; 26 LOAD_CONST 0; 28 RETURN_VALUE 0",
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B8] [], B10], B20]"},
-      // Both arms of the loop's first branch go back to its head (one through an inner loop's
-      // exit): the branch becomes the loop, and the code at the exit row still follows it.
+      // The inner loop's exit row is where the test's other arm goes too: the arms meet there,
+      // the inner loop (which only its break leaves) is the first arm, and the break after it
+      // follows the if; the code at the outer loop's exit row follows that loop.
       {"while True:\n    if x:\n        while True: break\n        break\n    else: break\nreturn 'after'",
        "0 SETUP_LOOP 20; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 14; 6 SETUP_LOOP 14; 8 BREAK_LOOP 0; "
        "10 JUMP_ABSOLUTE 8; 12 POP_BLOCK 0; 14 BREAK_LOOP 0; 16 JUMP_ABSOLUTE 2; 18 POP_BLOCK 0; "
        "20 LOAD_CONST 1; 22 RETURN_VALUE 0",
-       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6, BWhile@8 CTrue [B8], B14] [B14]], B20]"},
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6, BWhile@8 CTrue [B8]] [], B14], B20]"},
       {"while True:\n    line = next(it)\n    if line == 'start':\n        while True:\n"
        "            if next(it) == 'stop': break\n    elif not line: break\n    else: kept.append(line)\n"
        "kept.append('end')",
@@ -94,6 +95,37 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
        "76 LOAD_METHOD 2; 78 LOAD_CONST 3; 80 CALL_METHOD 1; 82 POP_TOP 0; 84 LOAD_FAST 2; 86 RETURN_VALUE 0",
        "[B0, BWhile@14 CTrue [BIf@14 False (CBlock B14) [B30, BWhile@32 CTrue [BIf@32 False (CBlock B32) [B44] []], "
        "B70] [BIf@52 False (CBlock B52) [B56] [B60, B70]]], B74]"},
+  });
+}
+
+TEST(CompiledShapes, LoopsWithoutANormalExit) {
+  check({
+      // The head's statements run on every round: the test after them is an if statement's,
+      // inside a loop without an exit test (not `k += 1` then `while k <= n`).
+      {"while 1:\n    k += 1\n    if k <= n: continue\n    return k",
+       "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 28; 6 LOAD_FAST 1; 8 LOAD_CONST 2; 10 INPLACE_ADD 0; "
+       "12 STORE_FAST 1; 14 LOAD_FAST 1; 16 LOAD_FAST 0; 18 COMPARE_OP 1; 20 POP_JUMP_IF_FALSE 24; "
+       "22 JUMP_ABSOLUTE 6; 24 LOAD_FAST 1; 26 RETURN_VALUE 0; 28 LOAD_CONST 0; 30 RETURN_VALUE 0",
+       "[B0, BWhile@6 CTrue [BIf@6 False (CBlock B6) [B22~continue] [], B24]]"},
+      // No break leaves the inner loop: nothing follows it in the arm, and `a -= 1` follows the
+      // if statement (the arms meet at the inner loop's exit row).
+      {"while a:\n    if b:\n        while 1:\n            if a: continue\n            return 1\n    a -= 1\nreturn 0",
+       "0 SETUP_LOOP 34; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 32; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 22; "
+       "10 SETUP_LOOP 22; 12 LOAD_FAST 0; 14 POP_JUMP_IF_FALSE 18; 16 JUMP_ABSOLUTE 12; 18 LOAD_CONST 1; "
+       "20 RETURN_VALUE 0; 22 LOAD_FAST 0; 24 LOAD_CONST 1; 26 INPLACE_SUBTRACT 0; 28 STORE_FAST 0; "
+       "30 JUMP_ABSOLUTE 2; 32 POP_BLOCK 0; 34 LOAD_CONST 2; 36 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CBlock B6) [B10, BWhile@12 CTrue [BIf@12 False (CBlock B12) "
+       "[B16~continue] [], B18]] [], B22], B32, B34]"},
+      // The break of the inner loop and the if's other arm meet at the same row, after both
+      // loops: the code there follows the whole statement once.
+      {"while a: a -= 1\nelse:\n    if c:\n        while 1:\n            if d: break\nprint(2)",
+       "0 SETUP_LOOP 34; 2 LOAD_NAME 0; 4 POP_JUMP_IF_FALSE 16; 6 LOAD_NAME 0; 8 LOAD_CONST 0; "
+       "10 INPLACE_SUBTRACT 0; 12 STORE_NAME 0; 14 JUMP_ABSOLUTE 2; 16 POP_BLOCK 0; 18 LOAD_NAME 1; "
+       "20 POP_JUMP_IF_FALSE 34; 22 SETUP_LOOP 34; 24 LOAD_NAME 2; 26 POP_JUMP_IF_FALSE 24; 28 BREAK_LOOP 0; "
+       "30 JUMP_ABSOLUTE 24; 32 POP_BLOCK 0; 34 LOAD_NAME 3; 36 LOAD_CONST 1; 38 CALL_FUNCTION 1; 40 POP_TOP 0; "
+       "42 LOAD_CONST 2; 44 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [B6], BIf@16 False (CBlock B16) [B22, BWhile@24 CTrue [BIf@24 False (CBlock B24) "
+       "[B28] []]] [], B34]"},
   });
 }
 

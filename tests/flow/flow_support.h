@@ -52,6 +52,7 @@ inline Target none() { return Target{target::TNone{}}; }
 
 // Common block shapes.
 inline BlockP plain(std::int64_t row, std::int64_t nextRow) { return blk(row, OpCode::NOP, next(nextRow)); }
+inline BlockP brk(std::int64_t row, std::int64_t nextRow) { return blk(row, OpCode::BREAK_LOOP, next(nextRow), true); }
 inline BlockP ret(std::int64_t row) { return blk(row, OpCode::RETURN_VALUE, next(row + 2), true); }
 inline BlockP jumpTo(std::int64_t row, std::int64_t to) { return blk(row, OpCode::JUMP_ABSOLUTE, jump(to)); }
 inline BlockP ifFalse(std::int64_t row, std::int64_t fall, std::int64_t to) {

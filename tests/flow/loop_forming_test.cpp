@@ -68,22 +68,22 @@ TEST(MergeLoops, EndlessLoopIsFollowedByTheCodeAtItsExitRow) {
   };
   const std::vector<Row> rows = {
       {"while True:\n    if f(): break\n    g()\nh()",
-       {blk(0, O::SETUP_LOOP, branch(2, 14)), ifFalse(2, 6, 8), plain(6, 8), jumpTo(8, 2),
+       {blk(0, O::SETUP_LOOP, branch(2, 14)), ifFalse(2, 6, 8), brk(6, 8), jumpTo(8, 2),
         blk(12, O::POP_BLOCK, next(14)), ret(14)},
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8], B14]"},
       {"while a:\n    while True:\n        if f(): break\n        g()\n    h()\n(the exit jumps back to the outer head)",
        {blk(0, O::SETUP_LOOP, branch(2, 30)), ifFalse(2, 6, 28), blk(6, O::SETUP_LOOP, branch(8, 20)),
-        ifFalse(8, 12, 14), plain(12, 14), jumpTo(14, 8), blk(18, O::POP_BLOCK, next(20)), jumpTo(20, 2),
+        ifFalse(8, 12, 14), brk(12, 14), jumpTo(14, 8), blk(18, O::POP_BLOCK, next(20)), jumpTo(20, 2),
         blk(28, O::POP_BLOCK, next(30)), ret(30)},
        "[B0, BWhile@2 (CBlock B2) [B6, BWhile@8 CTrue [BIf@8 False (CBlock B8) [B12] [], B14], B20], B28, B30]"},
       {"while True:\n    while True:\n        if f(): break\n    if g(): break\nh()\n(the outer head is the inner SETUP_LOOP)",
-       {blk(0, O::SETUP_LOOP, branch(2, 26)), blk(2, O::SETUP_LOOP, branch(4, 14)), ifFalse(4, 8, 10), plain(8, 10),
-        jumpTo(10, 4), blk(12, O::POP_BLOCK, next(14)), ifFalse(14, 18, 20), plain(18, 20), jumpTo(20, 2),
+       {blk(0, O::SETUP_LOOP, branch(2, 26)), blk(2, O::SETUP_LOOP, branch(4, 14)), ifFalse(4, 8, 10), brk(8, 10),
+        jumpTo(10, 4), blk(12, O::POP_BLOCK, next(14)), ifFalse(14, 18, 20), brk(18, 20), jumpTo(20, 2),
         blk(24, O::POP_BLOCK, next(26)), ret(26)},
        "[B0, BWhile@2 CTrue [B2, BWhile@4 CTrue [BIf@4 False (CBlock B4) [B8] [], B10], BIf@14 False (CBlock B14) "
        "[B18] [], B20], B26]"},
       {"an exit row past the segment: nothing follows",
-       {blk(0, O::SETUP_LOOP, branch(2, 90)), ifFalse(2, 6, 8), plain(6, 8), jumpTo(8, 2)},
+       {blk(0, O::SETUP_LOOP, branch(2, 90)), ifFalse(2, 6, 8), brk(6, 8), jumpTo(8, 2)},
        "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [], B8]]"},
   };
   for (const auto& row : rows) EXPECT_EQ(sketch(structureGraph(row.segment)), row.expected) << row.source;
@@ -134,9 +134,9 @@ TEST(MergeLoops, OnlyALoopWithoutExitTestReadsTheExitGraph) {
   // A back edge that stays pending past the SETUP_LOOP block: no loop of its own is formed.
   EXPECT_EQ(formed(graph::GCons{setup, graph::GCons{graph::GBlock{plain(2, 4)}, back(0)}}),
             "- | GLoop CTrue (GCons (GBlock B0) (GCons (GBlock B2) GNone))");
-  // while True: body -- the exit graph is read, and its failure shows.
+  // while True: body, left by a break -- the exit graph is read, and its failure shows.
   try {
-    formed(graph::GCons{setup, graph::GCons{graph::GBlock{plain(2, 4)}, back(2)}});
+    formed(graph::GCons{setup, graph::GCons{graph::GBlock{brk(2, 4)}, back(2)}});
     ADD_FAILURE() << "exit graph not read";
   } catch (const Failure& f) {
     EXPECT_EQ(f.message(), "exit read");
@@ -169,10 +169,14 @@ TEST(MergeLoops, LoopSetupWithoutBackEdge) {
        graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({popBlock, ret(12)})}},
        "- | GCons (GBlock B0) (GCons (GLoop (CBlock B2) (GCons (GBlock B6) GNone)) (GCons GNone (GCons (GBlock B10) "
        "(GCons (GBlock B12) GNone))))"},
-      {"no test: a loop without exit test up to the exit row, then the exit graph",
-       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({ret(8), ret(12)})}},
+      {"no test: a loop without exit test up to the exit row, then the exit graph where a break leaves it",
+       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({brk(8, 12), ret(12)})}},
        "- | GCons (GBlock B0) (GCons (GLoop CTrue (GCons (GBranch True (CBlock B2) (GCons (GBlock B6) GNone) GNone) "
        "(GCons (GBlock B8) GNone))) (GCons (GBlock B12) GNone))"},
+      {"no test and no break: the loop never completes, and nothing follows it",
+       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({ret(8), ret(12)})}},
+       "- | GCons (GBlock B0) (GCons (GLoop CTrue (GCons (GBranch True (CBlock B2) (GCons (GBlock B6) GNone) GNone) "
+       "(GCons (GBlock B8) GNone))) GNone)"},
       {"a for loop's SETUP_LOOP is left as it is", graph::GCons{setup(true, exit), seq({plain(2, 4), ret(12)})},
        "- | GCons (GBlock B0) (GCons (GBlock B2) (GCons (GBlock B12) GNone))"},
   };

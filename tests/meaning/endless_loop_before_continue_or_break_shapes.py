@@ -1,4 +1,3 @@
-# xfail: issue 31: a break after an if whose arm ends in an endless loop moves into the arm; an endless loop merged into the outer loop; a hoisted loop head
 # Loops that never end by their test: while 1 / while True left only by return, raise or
 # break, with continue, try/except/finally or with inside, and for and while TEST loops whose
 # body always returns or raises; standing bare, in if/elif/else arms, nested ifs, a try body,

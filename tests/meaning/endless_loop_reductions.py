@@ -1,4 +1,3 @@
-# xfail: issue 31: mergeLoops: conflicting loops; endless loops merged into outer loops, code after them moved, return at module level
 # Small programs around loops that never end by their test (while 1 left by return, raise,
 # break or continue), as they stand in if arms, else clauses and outer loops, and a loop that
 # mergeLoops once found conflicting. Every call logs itself; a loop the decompiled text no

@@ -657,7 +657,10 @@ TEST(HostileInput, KeptBytecodeFuzzInputsEndInTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status;
     EXPECT_EQ(run.status == 0, run.err.empty()) << run.err;
-    EXPECT_EQ(run.status == 1, run.out.empty());
+    // A text comes with status 1 only where it holds forms that are not Python.
+    if (run.status == 1 && !run.out.empty()) {
+      EXPECT_NE(run.err.find("forms that are not Python"), std::string::npos) << run.err;
+    }
     if (run.status == 1) {
       EXPECT_EQ(run.err.rfind("quorvex: ", 0), 0U) << run.err;
     }
