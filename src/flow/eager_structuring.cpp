@@ -948,7 +948,7 @@ class Run {
   // loopExitGraph).
   Formed loopExitGraph(const ELoopSetup& loop, NodeP body) {
     std::unordered_set<NodeP> seen;
-    if (!breaksIn(body, seen)) return {std::nullopt, none_};
+    if (!exitOwnedByLoop(seg_, loop.at) && !breaksIn(body, seen)) return {std::nullopt, none_};
     return exitGraph(loop);
   }
 

@@ -106,6 +106,8 @@ struct LoopSetup {
   OnDemand<std::optional<LoopEnd>> end = OnDemand<std::optional<LoopEnd>>::ready(std::nullopt);
   // Whether a while loop has no exit test (see loopWithoutTest).
   LazyFlag withoutTest = LazyFlag::ready(false);
+  // Whether the code at the exit row is the loop's own continuation (see exitOwnedByLoop).
+  LazyFlag exitOwned = LazyFlag::ready(true);
 };
 
 // One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;

@@ -57,6 +57,21 @@ bool recordBreaks(const BlockP& b) {
       [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
 }
 
+bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup) {
+  const auto exit = blockJumpRow(segment[setup]);
+  if (!exit) return true;
+  for (std::size_t k = 0; k < segment.size(); ++k) {
+    if (k == setup) continue;
+    const BlockP& b = segment[k];
+    const bool jumps = match(
+        b.target(), [&](const target::TBranch& t) { return condJumpMask.contains(b.opcode()) && t.jump == *exit; },
+        [&](const target::TJump& t) { return t.row == *exit; }, [](const target::TNext&) { return false; },
+        [](const target::TNone&) { return false; });
+    if (jumps) return false;
+  }
+  return true;
+}
+
 bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup) {
   const std::optional<LoopEnd> end = loopEnd(segment, setup);
   if (!end) return true;

@@ -30,6 +30,11 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
 // Whether the record, or a record inside it that is not a nested loop's, breaks.
 bool recordBreaks(const BlockP& b);
 
+// Whether no jump of a segment but the set-up of the loop at position SETUP goes to that loop's
+// exit row: the code there is the loop's own continuation in the source (reached by its breaks,
+// or dead where there is none), not an enclosing statement's, whose arms meet there.
+bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup);
+
 // Whether the while loop set up by the block at position SETUP of a segment has no exit test
 // (`while True:`, whose test the compiler drops): no test of its own jumps to its POP_BLOCK,
 // or it has none. Only a break leaves it, and no path of its body reaches its exit row.

@@ -112,11 +112,12 @@ bool breaksIn(const Graph& g, std::unordered_set<const GraphNode*>& seen) {
 }
 
 // What follows a loop without an exit test that LOOP set up, whose body is BODY: the code from
-// its exit row on, where a break of the body goes; nothing where no break leaves it (it never
-// completes).
+// its exit row on, where a break of the body goes, or, where none does, the code after the loop
+// in the source, which no path reaches. Nothing where no break leaves the loop and that row is
+// an enclosing statement's (a copy of its code after the loop would never run).
 LoopsFormed loopExitGraph(const graph::LoopSetup& loop, const Graph& body) {
   std::unordered_set<const GraphNode*> seen;
-  if (!breaksIn(body, seen)) return {std::nullopt, graph::GNone{}};
+  if (!loop.exitOwned.get() && !breaksIn(body, seen)) return {std::nullopt, graph::GNone{}};
   return exitGraph(loop);
 }
 

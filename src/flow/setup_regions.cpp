@@ -648,6 +648,22 @@ bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::in
   return false;
 }
 
+// Whether the test at position K jumps to a loop's head that a continue standing alone in a
+// block of its own, before position END, goes to as well.
+bool loneContinueAfter(const Blocks& blocks, std::size_t k, std::size_t end) {
+  const auto* branch = std::get_if<target::TBranch>(&blocks[k].target().v);
+  if (branch == nullptr || !condJumpMask.contains(blocks[k].opcode())) return false;
+  for (std::size_t j = k + 1; j < end; ++j) {
+    const auto* basic = getIf<block::BBasic>(blocks[j].block());
+    if (basic == nullptr || blocks[j].opcode() != OpCode::CONTINUE_LOOP ||
+        basic->instructions.back().argument != branch->jump) {
+      continue;
+    }
+    return basic->instructions.size() == 1;
+  }
+  return false;
+}
+
 // Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
 // position K (from the row its FOR_ITER leaves to, up to EXIT, or to the clause's first loop or
 // statement with a region of its own) made an explicit continue: the
@@ -947,10 +963,17 @@ Blocks buildSetupBlocks(Blocks blocks) {
         }
         return j > i + 1;
       };
-      for (std::size_t i = k; i < blocks.size() && blocks[i].row() < *cut->elseEnd; ++i) {
-        const bool taken = last && i == *last ? !cut->elseEndsAtArm
-                                              : !(cut->bodyReturns && i == k) || onlyDeadAfter(i);
-        if (taken) continueAtElseEnd(blocks, i, statement);
+      std::size_t end = k;
+      for (; end < blocks.size() && blocks[end].row() < *cut->elseEnd; ++end) {
+        const bool taken = last && end == *last ? !cut->elseEndsAtArm
+                                                : !(cut->bodyReturns && end == k) || onlyDeadAfter(end);
+        if (taken) continueAtElseEnd(blocks, end, statement);
+      }
+      // A test of the clause that the optimiser sent straight to the loop's head, past an
+      // explicit continue after it (`if c: f()` `else: continue`), goes to that continue again:
+      // the test's arms then meet at the clause's end, where the handlers' exits join them.
+      for (std::size_t i = k; i < end; ++i) {
+        if (loneContinueAfter(blocks, i, end)) testToLaterContinue(blocks, i, end, statement);
       }
     }
   }

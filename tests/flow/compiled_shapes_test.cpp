@@ -101,12 +101,13 @@ TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
 TEST(CompiledShapes, LoopsWithoutANormalExit) {
   check({
       // The head's statements run on every round: the test after them is an if statement's,
-      // inside a loop without an exit test (not `k += 1` then `while k <= n`).
+      // inside a loop without an exit test (not `k += 1` then `while k <= n`). The closing
+      // return after the loop is the source's, though nothing reaches it.
       {"while 1:\n    k += 1\n    if k <= n: continue\n    return k",
        "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 28; 6 LOAD_FAST 1; 8 LOAD_CONST 2; 10 INPLACE_ADD 0; "
        "12 STORE_FAST 1; 14 LOAD_FAST 1; 16 LOAD_FAST 0; 18 COMPARE_OP 1; 20 POP_JUMP_IF_FALSE 24; "
        "22 JUMP_ABSOLUTE 6; 24 LOAD_FAST 1; 26 RETURN_VALUE 0; 28 LOAD_CONST 0; 30 RETURN_VALUE 0",
-       "[B0, BWhile@6 CTrue [BIf@6 False (CBlock B6) [B22~continue] [], B24]]"},
+       "[B0, BWhile@6 CTrue [BIf@6 False (CBlock B6) [B22~continue] [], B24], B28]"},
       // No break leaves the inner loop: nothing follows it in the arm, and `a -= 1` follows the
       // if statement (the arms meet at the inner loop's exit row).
       {"while a:\n    if b:\n        while 1:\n            if a: continue\n            return 1\n    a -= 1\nreturn 0",

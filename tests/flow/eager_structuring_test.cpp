@@ -205,13 +205,14 @@ TEST(EagerStructuring, LoopsAndTheirFailures) {
 
 TEST(EagerStructuring, GivesUpWhereARecordWouldFailSoTheFailureShowsOnlyWhenRead) {
   // A loop set-up whose exit row is the very next block: the loop without an exit test has an
-  // empty body, and its record no row. No break leaves it, so nothing follows it.
+  // empty body, and its record no row.
   const Blocks segment = {blk(0, O::SETUP_LOOP, branch(2, 2)), ret(2)};
   EXPECT_FALSE(structureEagerly(segment, segmentShape(segment)).has_value());
   const Blocks made = structureGraph(segment);
-  ASSERT_EQ(made.size(), 2u);
+  ASSERT_EQ(made.size(), 3u);
   EXPECT_EQ(made[0].row(), 0);
   EXPECT_FALSE(made[1].examined());
+  EXPECT_EQ(made[2].row(), 2);
   EXPECT_EQ(failureOf([&] { (void)made[1].block(); }), "firstRow: No row found.");
 }
 

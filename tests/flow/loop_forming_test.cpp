@@ -155,6 +155,10 @@ TEST(MergeLoops, LoopSetupWithoutBackEdge) {
   };
   const BlockP popBlock = blk(10, O::POP_BLOCK, next(12));
   const Graph exit = seq({ret(12)});
+  // A loop whose exit row other jumps reach too.
+  graph::LoopSetup others{exit, LazyFlag::ready(false)};
+  others.exitOwned = LazyFlag::ready(false);
+  const Graph setupOfOthers = graph::GBlock{blk(0, O::SETUP_LOOP, branch(2, 12)), others};
   struct Row {
     const char* name;
     Graph g;
@@ -173,8 +177,9 @@ TEST(MergeLoops, LoopSetupWithoutBackEdge) {
        graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({brk(8, 12), ret(12)})}},
        "- | GCons (GBlock B0) (GCons (GLoop CTrue (GCons (GBranch True (CBlock B2) (GCons (GBlock B6) GNone) GNone) "
        "(GCons (GBlock B8) GNone))) (GCons (GBlock B12) GNone))"},
-      {"no test and no break: the loop never completes, and nothing follows it",
-       graph::GCons{setup(false, exit), graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({ret(8), ret(12)})}},
+      {"no test and no break: the loop never completes, and the exit graph, an enclosing statement's, does not "
+       "follow it",
+       graph::GCons{setupOfOthers, graph::GCons{br(2, seq({ret(6)}), graph::GNone{}), seq({ret(8), ret(12)})}},
        "- | GCons (GBlock B0) (GCons (GLoop CTrue (GCons (GBranch True (CBlock B2) (GCons (GBlock B6) GNone) GNone) "
        "(GCons (GBlock B8) GNone))) GNone)"},
       {"a for loop's SETUP_LOOP is left as it is", graph::GCons{setup(true, exit), seq({plain(2, 4), ret(12)})},
