@@ -144,6 +144,29 @@ GraphStart pastJumpOver(const graph::GBranch& n, const Graph& arm) {
   return graphFirstRow(c->rest);
 }
 
+// Whether the outer arm, past its passage (OUTER), goes on at a continue to the loop head that
+// the nested one-block test of N jumps to at once (its jump arm ARM: a back edge, or the end
+// of a loop body's path). The optimiser sends a jump that lands on a `continue` on to the
+// loop's head, except where the head's row needs a longer EXTENDED_ARG prefix than the jump
+// has (a JUMP_FORWARD past 256 bytes, such as the one that drops a chained comparison's
+// copy): tests that failed to that continue together then go on there apart.
+bool continueAtHead(const Graph& outer, const graph::GBranch& n, const Graph& arm) {
+  if (arm.sharedNode() != n.jump.sharedNode() || std::holds_alternative<std::int64_t>(graphFirstRow(arm))) return false;
+  const auto* test = oneTest(n.condition.get());
+  const auto* c = getIf<graph::GCons>(outer);
+  const auto* b = getIf<graph::GBlock>(c != nullptr ? c->first : outer);
+  const auto head = b != nullptr ? continueHead(b->block) : std::nullopt;
+  return test != nullptr && head && blockJumpRow(test->block) == *head;
+}
+
+// The jump arm of a fold that absorbs N where the outer arm E goes on where N's test fails:
+// N's own, or, where E goes on at a continue that N's test jumped past to the loop's head, E's
+// continue (the other ways to it, as a later test's, then meet it there).
+Graph failingArm(const Graph& e, Passage passage, const graph::GBranch& n) {
+  const Graph past = pastPassage(e, passage);
+  return continueAtHead(past, n, n.jump) ? past : n.jump;
+}
+
 // Whether OUTER starts where the arm ARM of the nested branch N does. The outer arm is walked
 // before the nested one, and an outer arm that starts at or before N's test cannot start where
 // N's arms do when those only hold later rows: N's arms (and the merging below them) are then
@@ -156,6 +179,7 @@ bool sameStart(const Graph& outer, Passage passage, const graph::GBranch& n, con
   const auto* row = std::get_if<std::int64_t>(&first);
   if (row != nullptr && n.facts.laterArms && n.facts.conditionRow && *row <= *n.facts.conditionRow) return false;
   if (first == graphFirstRow(arm)) return true;
+  if (continueAtHead(pastPassage(outer, passage), n, arm)) return true;
   // Only an arm that leads with a block a passage may pass can start elsewhere once passed.
   const Graph past = pastPassage(arm, {true, passage.drop});
   if (past.sharedNode() == arm.sharedNode()) return false;
@@ -289,6 +313,17 @@ bool startsWithJump(const Graph& g) {
 }
 
 }  // namespace
+
+const cond::CBlock* oneTest(const Cond& c) {
+  const auto* p = getIf<cond::CPrefixed>(c);
+  return getIf<cond::CBlock>(p != nullptr ? p->test : c);
+}
+
+std::optional<std::int64_t> continueHead(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  if (is == nullptr || is->size() != 1 || is->front().opcode != OpCode::CONTINUE_LOOP) return std::nullopt;
+  return is->front().argument;
+}
 
 bool dropsChainCopy(const BlockP& b) {
   const auto* is = instructionsOf(b);
@@ -518,14 +553,14 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
     if (p.drop) {
       if (const auto* n = plainTest(t, p); n != nullptr && !jumpsOnTrueTest(n->condition.get()) &&
                                            sameStart(e, p, *n, n->jump)) {
-        return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
+        return {cond::CAnd{c, n->condition.get()}, n->fall, failingArm(e, p, *n)};
       }
     }
     if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->fall)) {
       return {cond::COr{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
     }
     if (const auto* n = plainTest(t, p); n != nullptr && sameStart(e, p, *n, n->jump)) {
-      return {cond::CAnd{c, n->condition.get()}, n->fall, n->jump};
+      return {cond::CAnd{c, n->condition.get()}, n->fall, failingArm(e, p, *n)};
     }
   }
   if (getIf<graph::GBranch>(pastPassage(e, {p.jump, false})) != nullptr) {
@@ -533,7 +568,7 @@ BranchParts foldBranchCondition(const Cond& c, const Graph& t, const Graph& e) {
       return {cond::COr{c, n->condition.get()}, n->fall, n->jump};
     }
     if (const auto* n = plainTest(e, p); n != nullptr && sameStart(t, p, *n, n->jump)) {
-      return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, n->jump};
+      return {cond::CAnd{cond::CNot{c}, n->condition.get()}, n->fall, failingArm(t, p, *n)};
     }
   }
   if (auto parts = regrouped(c, p, t, e)) return std::move(*parts);

@@ -35,6 +35,12 @@ Passage passageOf(const Cond& c);
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
 
+// The test of a condition that tests one block (with a prefix that computes its value, or
+// without); none for any other.
+const cond::CBlock* oneTest(const Cond& c);
+// The head of the loop that the block goes back to, where it is a lone explicit continue (a
+// CONTINUE_LOOP block: a jump back that the structuring made a statement).
+std::optional<std::int64_t> continueHead(const BlockP& b);
 // Whether the block drops the copy that a chained comparison's value keeps where a link fails
 // (ROT_TWO, POP_TOP, and a jump at most): part of the value, though POP_TOP drops a value.
 bool dropsChainCopy(const BlockP& b);

@@ -459,10 +459,28 @@ class Run {
     return hasStmt ? nullptr : b;
   }
 
+  // Whether OUTER goes on at a continue to the loop head that the one-block test of N jumps to
+  // at once (see condition merging's continueAtHead).
+  static bool continueAtHead(NodeP outer, const EBranch& n, NodeP arm) {
+    if (arm != n.jump || arm->start.isRow()) return false;
+    const auto* test = oneTest(n.condition);
+    const auto* c = getIf<ECons>(*outer);
+    const auto* b = getIf<EBlock>(c != nullptr ? *c->first : *outer);
+    const auto head = b != nullptr ? continueHead(b->block) : std::nullopt;
+    return test != nullptr && head && blockJumpRow(test->block) == *head;
+  }
+
+  // The jump arm of a fold that absorbs N (see condition merging's failingArm).
+  static NodeP failingArm(NodeP e, Passage passage, const EBranch& n) {
+    const NodeP past = pastPassage(e, passage);
+    return continueAtHead(past, n, n.jump) ? past : n.jump;
+  }
+
   static bool sameStart(NodeP outer, Passage passage, const EBranch& n, NodeP arm) {
     const Start first = pastPassage(outer, passage)->start;
     if (first.isRow() && n.facts.laterArms && n.facts.conditionRow && first.row <= *n.facts.conditionRow) return false;
     if (first == arm->start) return true;
+    if (continueAtHead(pastPassage(outer, passage), n, arm)) return true;
     if (const Lead lead = leadOf(arm); lead != Lead::Jump && (lead != Lead::Drop || !passage.drop)) return false;
     const Passage nested = passageOf(n.condition);
     if (first == pastPassage(arm, {passage.jump || nested.jump, passage.drop && nested.drop})->start) return true;
@@ -622,14 +640,16 @@ class Run {
     const EBranch* en = plainTest(e, p);
     if (tn != nullptr) {
       if (p.drop && !jumpsOnTrueTest(tn->condition) && sameStart(e, p, *tn, tn->jump)) {
-        return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
+        return {cond::CAnd{c, tn->condition}, tn->fall, failingArm(e, p, *tn)};
       }
       if (sameStart(e, p, *tn, tn->fall)) return {cond::COr{cond::CNot{c}, tn->condition}, tn->fall, tn->jump};
-      if (sameStart(e, p, *tn, tn->jump)) return {cond::CAnd{c, tn->condition}, tn->fall, tn->jump};
+      if (sameStart(e, p, *tn, tn->jump)) return {cond::CAnd{c, tn->condition}, tn->fall, failingArm(e, p, *tn)};
     }
     if (en != nullptr) {
       if (sameStart(t, p, *en, en->fall)) return {cond::COr{c, en->condition}, en->fall, en->jump};
-      if (sameStart(t, p, *en, en->jump)) return {cond::CAnd{cond::CNot{c}, en->condition}, en->fall, en->jump};
+      if (sameStart(t, p, *en, en->jump)) {
+        return {cond::CAnd{cond::CNot{c}, en->condition}, en->fall, failingArm(t, p, *en)};
+      }
     }
     if (auto parts = regrouped(c, p, t, e, tn, en)) return std::move(*parts);
     // Branches that keep the tested value hold no conditional expression's test and no test

@@ -67,6 +67,71 @@ TEST(CompiledShapes, JumpToAPrefixedInstruction) {
   });
 }
 
+TEST(CompiledShapes, ChainedComparisonFailingToAContinuePastAPrefix) {
+  // `if not (a < p < b) or p == prev: continue` in a loop past 256 bytes: the optimiser sends the
+  // last comparison's jump on to the loop's head, but the JUMP_FORWARD after the POP_TOP that
+  // drops the chain's copy would need a prefix to go there, and still lands on the continue.
+  // Both failures of the chain go on at the continue, which the test after it also reaches. The
+  // for loop's body is structured eagerly, the while loop's through the deferred steps.
+  const std::string forCondition = "(COr (CNot (CAnd (CBlock B336) (CBlock B352))) (CBlock B366))";
+  check({
+      {"for p in points: (the rows of a function whose fillers take rows 0 to 319)",
+       "320 LOAD_CONST 0; 322 STORE_FAST 83; 324 BUILD_LIST 0; 326 STORE_FAST 84; 328 SETUP_LOOP 404; "
+       "330 LOAD_FAST 0; 332 GET_ITER 0; 334 FOR_ITER 402; 336 STORE_FAST 85; 338 LOAD_FAST 1; "
+       "340 LOAD_FAST 85; 342 DUP_TOP 0; 344 ROT_THREE 0; 346 COMPARE_OP 0; 350 POP_JUMP_IF_FALSE 362; "
+       "352 LOAD_FAST 2; 354 COMPARE_OP 0; 358 POP_JUMP_IF_FALSE 334; 360 JUMP_FORWARD 366; 362 POP_TOP 0; "
+       "364 JUMP_FORWARD 376; 366 LOAD_FAST 85; 368 LOAD_FAST 83; 370 COMPARE_OP 2; "
+       "374 POP_JUMP_IF_FALSE 380; 378 JUMP_ABSOLUTE 334; 380 LOAD_FAST 84; 382 LOAD_METHOD 0; "
+       "384 LOAD_FAST 83; 386 LOAD_FAST 85; 388 BUILD_TUPLE 2; 390 CALL_METHOD 1; 392 POP_TOP 0; "
+       "394 LOAD_FAST 85; 396 STORE_FAST 83; 400 JUMP_ABSOLUTE 334; 402 POP_BLOCK 0; 404 LOAD_FAST 84; "
+       "406 RETURN_VALUE 0",
+       "[B320, B330, B334, BFor@336 [BIf@336 False " + forCondition + " [B378~continue] [], B380], B402, B404]"},
+      {"while i < len(points): p = points[i]; i += 1; (the same test)",
+       "294 LOAD_CONST 0; 296 STORE_FAST 138; 298 BUILD_LIST 0; 300 STORE_FAST 139; 302 LOAD_CONST 2; "
+       "304 STORE_FAST 140; 306 SETUP_LOOP 404; 308 LOAD_FAST 140; 310 LOAD_GLOBAL 1; 312 LOAD_FAST 0; "
+       "314 CALL_FUNCTION 1; 316 COMPARE_OP 0; 320 POP_JUMP_IF_FALSE 402; 322 LOAD_FAST 0; "
+       "324 LOAD_FAST 140; 326 BINARY_SUBSCR 0; 328 STORE_FAST 141; 330 LOAD_FAST 140; 332 LOAD_CONST 3; "
+       "334 INPLACE_ADD 0; 336 STORE_FAST 140; 338 LOAD_FAST 1; 340 LOAD_FAST 141; 342 DUP_TOP 0; "
+       "344 ROT_THREE 0; 346 COMPARE_OP 0; 350 POP_JUMP_IF_FALSE 362; 352 LOAD_FAST 2; 354 COMPARE_OP 0; "
+       "358 POP_JUMP_IF_FALSE 308; 360 JUMP_FORWARD 366; 362 POP_TOP 0; 364 JUMP_FORWARD 376; "
+       "366 LOAD_FAST 141; 368 LOAD_FAST 138; 370 COMPARE_OP 2; 374 POP_JUMP_IF_FALSE 380; "
+       "378 JUMP_ABSOLUTE 308; 380 LOAD_FAST 139; 382 LOAD_METHOD 2; 384 LOAD_FAST 138; 386 LOAD_FAST 141; "
+       "388 BUILD_TUPLE 2; 390 CALL_METHOD 1; 392 POP_TOP 0; 394 LOAD_FAST 141; 396 STORE_FAST 138; "
+       "400 JUMP_ABSOLUTE 308; 402 POP_BLOCK 0; 404 LOAD_FAST 139; 406 RETURN_VALUE 0",
+       "[B294, BWhile@308 (CBlock B308) [BIf@322 False (COr (CNot (CAnd (CBlock B322) (CBlock B352))) (CBlock B366)) "
+       "[B378~continue] [], B380], B402, B404]"},
+      {"for p in points: (the first rows, moved past 65536, where jumps to the head need two prefixes)",
+       "70320 LOAD_CONST 0; 70322 STORE_FAST 83; 70324 BUILD_LIST 0; 70326 STORE_FAST 84; "
+       "70328 SETUP_LOOP 70404; 70330 LOAD_FAST 0; 70332 GET_ITER 0; 70334 FOR_ITER 70402; "
+       "70336 STORE_FAST 85; 70338 LOAD_FAST 1; 70340 LOAD_FAST 85; 70342 DUP_TOP 0; 70344 ROT_THREE 0; "
+       "70346 COMPARE_OP 0; 70350 POP_JUMP_IF_FALSE 70362; 70352 LOAD_FAST 2; 70354 COMPARE_OP 0; "
+       "70358 POP_JUMP_IF_FALSE 70334; 70360 JUMP_FORWARD 70366; 70362 POP_TOP 0; 70364 JUMP_FORWARD 70376; "
+       "70366 LOAD_FAST 85; 70368 LOAD_FAST 83; 70370 COMPARE_OP 2; 70374 POP_JUMP_IF_FALSE 70380; "
+       "70378 JUMP_ABSOLUTE 70334; 70380 LOAD_FAST 84; 70382 LOAD_METHOD 0; 70384 LOAD_FAST 83; "
+       "70386 LOAD_FAST 85; 70388 BUILD_TUPLE 2; 70390 CALL_METHOD 1; 70392 POP_TOP 0; 70394 LOAD_FAST 85; "
+       "70396 STORE_FAST 83; 70400 JUMP_ABSOLUTE 70334; 70402 POP_BLOCK 0; 70404 LOAD_FAST 84; "
+       "70406 RETURN_VALUE 0",
+       "[B70320, B70330, B70334, BFor@70336 [BIf@70336 False (COr (CNot (CAnd (CBlock B70336) (CBlock B70352))) "
+       "(CBlock B70366)) [B70378~continue] [], B70380], B70402, B70404]"},
+  });
+}
+
+TEST(CompiledShapes, ChainedComparisonFailingToAContinueThroughTheDeferredSteps) {
+  // The body of the for loop above on its own (its jumps back leave it), through the deferred
+  // steps as well as the eager run.
+  const Blocks body = buildSetupBlocks(basicBlocks(code(
+      "336 STORE_FAST 85; 338 LOAD_FAST 1; 340 LOAD_FAST 85; 342 DUP_TOP 0; 344 ROT_THREE 0; 346 COMPARE_OP 0; "
+      "350 POP_JUMP_IF_FALSE 362; 352 LOAD_FAST 2; 354 COMPARE_OP 0; 358 POP_JUMP_IF_FALSE 334; 360 JUMP_FORWARD 366; "
+      "362 POP_TOP 0; 364 JUMP_FORWARD 376; 366 LOAD_FAST 85; 368 LOAD_FAST 83; 370 COMPARE_OP 2; "
+      "374 POP_JUMP_IF_FALSE 380; 378 JUMP_ABSOLUTE 334; 380 LOAD_FAST 84; 382 LOAD_METHOD 0; 384 LOAD_FAST 83; "
+      "386 LOAD_FAST 85; 388 BUILD_TUPLE 2; 390 CALL_METHOD 1; 392 POP_TOP 0; 394 LOAD_FAST 85; 396 STORE_FAST 83; "
+      "400 JUMP_ABSOLUTE 334")));
+  const std::string expected =
+      "[BIf@336 False (COr (CNot (CAnd (CBlock B336) (CBlock B352))) (CBlock B366)) [B378~continue] [], B380]";
+  EXPECT_EQ(sketch(structureGraph(body)), expected);
+  EXPECT_EQ(sketch(structureGraphDeferred(body)), expected);
+}
+
 TEST(CompiledShapes, CodeThatOnlyABreakReaches) {
   check({
       {"while True:\n    if f(): break\n    g()\nh()",
