@@ -1,4 +1,3 @@
-# xfail: issue 31: popBranch: the chained comparison past EXTENDED_ARG is not rebuilt
 # A for loop whose if arm holds a negated chained comparison or'ed with a test and ends in
 # continue, past the code object's first 255 bytes, so its jumps need EXTENDED_ARG: in a
 # function and at module level.
