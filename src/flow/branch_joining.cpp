@@ -55,13 +55,13 @@ std::optional<std::int64_t> loopMeetingAtExit(const graph::GCons& x, const Graph
   return exit;
 }
 
-// The loop that the sequence X sets up, as an arm's own part that ends before its exit row:
-// the code from there on is the continuation of the branch, not the loop's.
+// The loop that the sequence X sets up, without the code from its exit row on (which the
+// branch's continuation then holds).
 Graph loopWithoutExit(const graph::GCons& x) {
   const auto& setup = std::get<graph::GBlock>(x.first.node().v);
   graph::LoopSetup loop = *setup.loop;
   loop.exit = graph::GNone{};
-  return graph::GCons{graph::GCons{graph::GBlock{setup.block, std::move(loop)}, x.rest}, graph::GNone{}};
+  return graph::GCons{graph::GBlock{setup.block, std::move(loop)}, x.rest};
 }
 
 JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
@@ -75,7 +75,7 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   auto advanceFall = [&](const graph::GCons& x) {
     if (const auto exit = loopMeetingAtExit(x, b, ends)) {
       auto [own, at] = cutAtRow(b, *exit);
-      return JoinSplit{loopWithoutExit(x), own, at};
+      return JoinSplit{graph::GCons{loopWithoutExit(x), graph::GNone{}}, own, at};
     }
     JoinSplit inner = splitAtJoin(x.rest, b, ends);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
@@ -83,7 +83,7 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   auto advanceJump = [&](const graph::GCons& y) {
     if (const auto exit = loopMeetingAtExit(y, a, ends)) {
       auto [own, at] = cutAtRow(a, *exit);
-      return JoinSplit{own, loopWithoutExit(y), at};
+      return JoinSplit{own, graph::GCons{loopWithoutExit(y), graph::GNone{}}, at};
     }
     JoinSplit inner = splitAtJoin(a, y.rest, ends);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};

@@ -773,13 +773,25 @@ class Run {
     return exit;
   }
 
-  // The loop that the sequence X sets up, its exit the branch's continuation (see branch
+  // The loop that the sequence X sets up, without the code from its exit row on (see branch
   // joining's loopWithoutExit).
   NodeP loopWithoutExit(const ECons& x) {
     const auto& setup = std::get<EBlock>(x.first->v);
     ELoopSetup loop = *setup.loop;
     loop.exit = none_;
     return make(ECons{make(EBlock{setup.block, loop}), x.rest});
+  }
+
+  // The loop that the sequence X sets up taken whole into LOOPOWN, and the other arm OTHER
+  // walked to the loop's exit row EXIT, its elements before it taken into OTHEROWN.
+  void passOverLoop(const ECons& x, std::int64_t exit, std::vector<NodeP>& loopOwn, std::vector<NodeP>& otherOwn,
+                    NodeP& other) {
+    loopOwn.push_back(loopWithoutExit(x));
+    while (other->start != Start::at(exit)) {
+      const auto* z = getIf<ECons>(*other);
+      otherOwn.push_back(z->first);
+      other = z->rest;
+    }
   }
 
   // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
@@ -828,12 +840,7 @@ class Run {
         // A loop without an exit test is passed over whole to its exit row where the other arm
         // meets that row (see branch joining's loopMeetingAtExit).
         if (const auto exit = loopMeetingAtExit(*x, b)) {
-          fallOwn.push_back(loopWithoutExit(*x));
-          while (b->start != Start::at(*exit)) {
-            const auto* z = getIf<ECons>(*b);
-            jumpOwn.push_back(z->first);
-            b = z->rest;
-          }
+          passOverLoop(*x, *exit, fallOwn, jumpOwn, b);
           a = b;
           continue;
         }
@@ -842,12 +849,7 @@ class Run {
       } else {
         if (y == nullptr) break;
         if (const auto exit = loopMeetingAtExit(*y, a)) {
-          jumpOwn.push_back(loopWithoutExit(*y));
-          while (a->start != Start::at(*exit)) {
-            const auto* z = getIf<ECons>(*a);
-            fallOwn.push_back(z->first);
-            a = z->rest;
-          }
+          passOverLoop(*y, *exit, jumpOwn, fallOwn, a);
           b = a;
           continue;
         }
