@@ -40,6 +40,16 @@ bool leavesClause(const BlockP& b, std::int64_t pop) {
       [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
 }
 
+// Whether the POP_BLOCK that starts the block at position K follows a jump back to another
+// head than HEAD: it closes a loop whose SETUP_LOOP the compiler dropped with the statements
+// after a return, not the loop of HEAD (whose body ends in a jump back to HEAD, or never goes on).
+bool closesOtherLoop(std::span<const BlockP> segment, std::size_t k, std::int64_t head) {
+  if (k == 0) return false;
+  const BlockP& before = segment[k - 1];
+  const std::optional<std::int64_t> to = blockJumpRow(before);
+  return before.opcode() == OpCode::JUMP_ABSOLUTE && to && *to != head && *to < before.row();
+}
+
 }  // namespace
 
 bool recordBreaks(const BlockP& b) {
@@ -103,7 +113,7 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
     const BlockP& b = segment[k];
     if (blockJumpRow(b) == head) {
       pop.reset();
-    } else if (!pop && startsWithPopBlock(b)) {
+    } else if (!pop && startsWithPopBlock(b) && !closesOtherLoop(segment, k, head)) {
       pop = b.row();
       popAt = k;
     }

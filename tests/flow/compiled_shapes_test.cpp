@@ -192,6 +192,19 @@ TEST(CompiledShapes, LoopsWithoutANormalExit) {
        "42 LOAD_CONST 2; 44 RETURN_VALUE 0",
        "[B0, BWhile@2 (CBlock B2) [B6], BIf@16 False (CBlock B16) [B22, BWhile@24 CTrue [BIf@24 False (CBlock B24) "
        "[B28] []]] [], B34]"},
+      // A while loop written after a return keeps its head, test and POP_BLOCK (a jump names
+      // them) but not its SETUP_LOOP: that POP_BLOCK follows the remnant's jump back to its own
+      // head and ends no loop around it, so the else arm that goes on past it gets no break.
+      {"while True:\n    if x > -1:\n        return x\n        while w < 0: x -= 1\n    elif x % 2 == 0: f()\n"
+       "    return x",
+       "0 SETUP_LOOP 62; 2 LOAD_FAST 0; 4 LOAD_CONST 1; 6 COMPARE_OP 4; 8 POP_JUMP_IF_FALSE 36; 10 LOAD_FAST 0; "
+       "12 RETURN_VALUE 0; 14 LOAD_GLOBAL 0; 16 LOAD_CONST 2; 18 COMPARE_OP 0; 20 POP_JUMP_IF_FALSE 32; "
+       "22 LOAD_FAST 0; 24 LOAD_CONST 3; 26 INPLACE_SUBTRACT 0; 28 STORE_FAST 0; 30 JUMP_ABSOLUTE 14; "
+       "32 POP_BLOCK 0; 34 JUMP_FORWARD 58; 36 LOAD_FAST 0; 38 LOAD_CONST 4; 40 BINARY_MODULO 0; 42 LOAD_CONST 2; "
+       "44 COMPARE_OP 2; 46 POP_JUMP_IF_FALSE 58; 48 LOAD_GLOBAL 1; 50 LOAD_METHOD 2; 52 LOAD_CONST 5; "
+       "54 CALL_METHOD 1; 56 POP_TOP 0; 58 LOAD_FAST 0; 60 RETURN_VALUE 0; 62 LOAD_CONST 0; 64 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B10, BWhile@14 (CBlock B14) [B22], B32] "
+       "[BIf@36 False (CBlock B36) [B48] []], B58], B62]"},
   });
 }
 

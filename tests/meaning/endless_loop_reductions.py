@@ -270,3 +270,25 @@ else:
                 break
 log_at_module.append('end')
 assert log_at_module == [1, 'E', 1, 0, 3, 'end'], log_at_module
+
+
+# A while loop written after a return in an endless loop's arm: its head, test and POP_BLOCK
+# stay in the byte-code (a jump names them), its SETUP_LOOP does not; the other arm goes on
+# past that POP_BLOCK to the statement after the if, and must not leave the loop there.
+remnant_log = []
+
+
+def remnant_after_return(x, w1=0):
+    while True:
+        if x > -1:
+            return x
+            while w1 < 0:
+                x -= 1
+        else:
+            if x % 2 == 0:
+                remnant_log.append(x)
+        return -x
+
+
+assert [remnant_after_return(x) for x in (1, 0, -2, -3)] == [1, 0, 2, 3]
+assert remnant_log == [-2], remnant_log
