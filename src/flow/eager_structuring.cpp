@@ -763,9 +763,9 @@ class Run {
 
   // The exit row of the loop without an exit test that the sequence X sets up, when OTHER
   // meets that row (see branch joining's loopMeetingAtExit).
-  std::optional<std::int64_t> loopMeetingAtExit(const ECons& x, NodeP other) const {
+  std::optional<std::int64_t> loopMeetingAtExit(const ECons& x, NodeP other) {
     const auto* setup = getIf<EBlock>(*x.first);
-    if (setup == nullptr || !setup->loop || forLoop(*setup->loop) || !loopWithoutTest(seg_, setup->loop->at)) {
+    if (setup == nullptr || !setup->loop || forLoop(*setup->loop) || !factsOf(*setup->loop).withoutTest) {
       return std::nullopt;
     }
     const std::int64_t exit = setup->loop->exitRow;
@@ -970,7 +970,7 @@ class Run {
   // loopExitGraph).
   Formed loopExitGraph(const ELoopSetup& loop, NodeP body) {
     std::unordered_set<NodeP> seen;
-    if (!exitOwnedByLoop(seg_, loop.at) && !breaksIn(body, seen)) return {std::nullopt, none_};
+    if (!factsOf(loop).exitOwned && !breaksIn(body, seen)) return {std::nullopt, none_};
     return exitGraph(loop);
   }
 
@@ -1023,7 +1023,7 @@ class Run {
     const ELoopSetup& loop = *s->loop;
     // A back edge pending from past the exit row of a loop without an exit test (see loop
     // forming's afterLoopSetup).
-    if (rest.pending && !forLoop(loop) && loopWithoutTest(seg_, loop.at)) {
+    if (rest.pending && !forLoop(loop) && factsOf(loop).withoutTest) {
       const Formed inside = form(before(unformed, loop.exitRow));
       if (!inside.pending) rest = inside;
     }
@@ -1105,7 +1105,7 @@ class Run {
   }
 
   NodeP bodyLeaving(NodeP body, const ELoopSetup& loop) {
-    const std::optional<LoopEnd> end = loopEnd(seg_, loop.at);
+    const std::optional<LoopEnd>& end = factsOf(loop).end;
     if (!end) return body;
     std::unordered_map<NodeP, bool> seen;
     if (!reachesEnd(body, end->pop, seen)) return body;
@@ -1262,6 +1262,23 @@ class Run {
   bool conflict_ = false;     // loops conflict: the run gives no records
   // The rows of the POP_BLOCKs that end the segment's while loops (see loop_exits.h).
   std::vector<std::int64_t> loopEnds_;
+  // What the segment says of each while loop, per position of its SETUP_LOOP block, worked out
+  // when first asked (see loop_exits.h).
+  struct LoopFacts {
+    std::optional<LoopEnd> end;
+    bool withoutTest;
+    bool exitOwned;
+  };
+  std::unordered_map<std::size_t, LoopFacts> loopFacts_;
+  const LoopFacts& factsOf(const ELoopSetup& loop) {
+    auto found = loopFacts_.find(loop.at);
+    if (found == loopFacts_.end()) {
+      std::optional<LoopEnd> end = loopEnd(seg_, loop.at);
+      const bool withoutTest = loopWithoutTest(seg_, loop.at, end);
+      found = loopFacts_.emplace(loop.at, LoopFacts{end, withoutTest, exitOwnedByLoop(seg_, loop.at)}).first;
+    }
+    return found->second;
+  }
   NodeP none_ = nullptr;
   // The elements each arm passes in a split (kept to save allocations).
   std::vector<NodeP> fallOwn_;

@@ -257,7 +257,7 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
               return false;
             });
             OnDemand<std::optional<LoopEnd>> end([segment, from] { return loopEnd(*segment, from); });
-            LazyFlag withoutTest([segment, from] { return loopWithoutTest(*segment, from); });
+            LazyFlag withoutTest([segment, from, end] { return loopWithoutTest(*segment, from, end.get()); });
             LazyFlag exitOwned([segment, from] { return exitOwnedByLoop(*segment, from); });
             graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end),
                                   std::move(withoutTest), std::move(exitOwned)};

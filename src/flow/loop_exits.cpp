@@ -12,32 +12,41 @@ namespace quorvex {
 
 namespace {
 
-// Whether the record, or a record inside it that is not a nested loop's, breaks, continues
-// or jumps back before row POP (to an enclosing loop's head).
-bool leavesClause(const BlockP& b, std::int64_t pop);
-
-bool anyLeaves(const Blocks& blocks, std::int64_t pop) {
-  for (const BlockP& b : blocks) {
-    if (leavesClause(b, pop)) return true;
-  }
-  return false;
-}
-
-bool leavesClause(const BlockP& b, std::int64_t pop) {
+// Whether an instruction of the record, or of a record inside it that is not a nested loop's,
+// satisfies OWN.
+template <class P>
+bool anyOwnInstruction(const BlockP& b, const P& own) {
+  auto any = [&](const Blocks& blocks) {
+    return std::any_of(blocks.begin(), blocks.end(), [&](const BlockP& x) { return anyOwnInstruction(x, own); });
+  };
   return match(
       b.block(),
-      [&](const block::BBasic& basic) {
-        for (const Instruction& i : basic.instructions) {
-          if (i.opcode == OpCode::BREAK_LOOP || i.opcode == OpCode::CONTINUE_LOOP) return true;
-          if (i.opcode == OpCode::JUMP_ABSOLUTE && i.argument < pop) return true;
-        }
-        return false;
-      },
-      [&](const block::BWith& w) { return anyLeaves(w.body, pop); },
-      [&](const block::BExcept& e) { return anyLeaves(e.body, pop) || anyLeaves(e.handler, pop); },
-      [&](const block::BFinally& f) { return anyLeaves(f.body, pop) || anyLeaves(f.handler, pop); },
-      [&](const block::BIf& i) { return anyLeaves(i.trueArm, pop) || anyLeaves(i.falseArm, pop); },
+      [&](const block::BBasic& basic) { return std::any_of(basic.instructions.begin(), basic.instructions.end(), own); },
+      [&](const block::BWith& w) { return any(w.body); },
+      [&](const block::BExcept& e) { return any(e.body) || any(e.handler); },
+      [&](const block::BFinally& f) { return any(f.body) || any(f.handler); },
+      [&](const block::BIf& i) { return any(i.trueArm) || any(i.falseArm); },
       [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
+}
+
+// Whether the record, or a record inside it that is not a nested loop's, breaks, continues
+// or jumps back before row POP (to an enclosing loop's head).
+bool leavesClause(const BlockP& b, std::int64_t pop) {
+  return anyOwnInstruction(b, [pop](const Instruction& i) {
+    return i.opcode == OpCode::BREAK_LOOP || i.opcode == OpCode::CONTINUE_LOOP ||
+           (i.opcode == OpCode::JUMP_ABSOLUTE && i.argument < pop);
+  });
+}
+
+// The position after the block at position K, past the whole loop it sets up when it is a
+// SETUP_LOOP block (up to that loop's exit row).
+std::size_t pastNestedLoop(std::span<const BlockP> segment, std::size_t k) {
+  const BlockP& b = segment[k++];
+  if (b.opcode() == OpCode::SETUP_LOOP) {
+    const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
+    while (k < segment.size() && segment[k].row() < nestedExit) ++k;
+  }
+  return k;
 }
 
 // Whether the POP_BLOCK that starts the block at position K follows a jump back to another
@@ -53,18 +62,7 @@ bool closesOtherLoop(std::span<const BlockP> segment, std::size_t k, std::int64_
 }  // namespace
 
 bool recordBreaks(const BlockP& b) {
-  auto any = [](const Blocks& blocks) { return std::any_of(blocks.begin(), blocks.end(), recordBreaks); };
-  return match(
-      b.block(),
-      [&](const block::BBasic& basic) {
-        return std::any_of(basic.instructions.begin(), basic.instructions.end(),
-                           [](const Instruction& i) { return i.opcode == OpCode::BREAK_LOOP; });
-      },
-      [&](const block::BWith& w) { return any(w.body); },
-      [&](const block::BExcept& e) { return any(e.body) || any(e.handler); },
-      [&](const block::BFinally& f) { return any(f.body) || any(f.handler); },
-      [&](const block::BIf& i) { return any(i.trueArm) || any(i.falseArm); },
-      [&](const block::BWhile&) { return false; }, [&](const block::BFor&) { return false; });
+  return anyOwnInstruction(b, [](const Instruction& i) { return i.opcode == OpCode::BREAK_LOOP; });
 }
 
 bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup) {
@@ -82,19 +80,13 @@ bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup) {
   return true;
 }
 
-bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup) {
-  const std::optional<LoopEnd> end = loopEnd(segment, setup);
+bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup, const std::optional<LoopEnd>& end) {
   if (!end) return true;
-  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < end->pop;) {
+  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < end->pop; k = pastNestedLoop(segment, k)) {
     const BlockP& b = segment[k];
     if (const auto* t = std::get_if<target::TBranch>(&b.target().v);
         t != nullptr && condJumpMask.contains(b.opcode()) && t->jump == end->pop) {
       return false;
-    }
-    ++k;
-    if (b.opcode() == OpCode::SETUP_LOOP) {
-      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
-      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
     }
   }
   return true;
@@ -118,25 +110,14 @@ std::optional<LoopEnd> loopEnd(std::span<const BlockP> segment, std::size_t setu
       popAt = k;
     }
     // (The POP_BLOCK's block may set up a loop of the else clause.)
-    if (b.opcode() == OpCode::SETUP_LOOP) {
-      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
-      ++k;
-      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
-      continue;
-    }
-    ++k;
+    k = pastNestedLoop(segment, k);
   }
   if (!pop) return std::nullopt;
   // The else clause's own records, past the loops nested in it.
   bool plain = true;
-  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain;) {
-    const BlockP& b = segment[k];
-    plain = !leavesClause(b, *pop);
-    ++k;
-    if (b.opcode() == OpCode::SETUP_LOOP) {
-      const std::int64_t nestedExit = blockJumpRow(b).value_or(b.row());
-      while (k < segment.size() && segment[k].row() < nestedExit) ++k;
-    }
+  for (std::size_t k = popAt; k < segment.size() && segment[k].row() < *exit && plain;
+       k = pastNestedLoop(segment, k)) {
+    plain = !leavesClause(segment[k], *pop);
   }
   return LoopEnd{*pop, *exit, plain};
 }

@@ -35,10 +35,11 @@ bool recordBreaks(const BlockP& b);
 // or dead where there is none), not an enclosing statement's, whose arms meet there.
 bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup);
 
-// Whether the while loop set up by the block at position SETUP of a segment has no exit test
-// (`while True:`, whose test the compiler drops): no test of its own jumps to its POP_BLOCK,
-// or it has none. Only a break leaves it, and no path of its body reaches its exit row.
-bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup);
+// Whether the while loop set up by the block at position SETUP of a segment, which ends at END
+// (loopEnd), has no exit test (`while True:`, whose test the compiler drops): no test of its
+// own jumps to its POP_BLOCK, or it has none. Only a break leaves it, and no path of its body
+// reaches its exit row.
+bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup, const std::optional<LoopEnd>& end);
 
 // The rows of the POP_BLOCKs that end the while loops set up in SEGMENT, ascending: the arms
 // of a branch inside such a loop that meet there are parts of its test that leave the loop,

@@ -34,7 +34,8 @@ Graph upToReturn(const Graph& g) {
       return is<graph::GNone>(c->rest.node()) ? g : Graph(graph::GCons{c->first, graph::GNone{}});
     }
   }
-  return graph::GCons{c->first, upToReturn(c->rest)};
+  const Graph rest = upToReturn(c->rest);
+  return rest.sharedNode() == c->rest.sharedNode() ? g : Graph(graph::GCons{c->first, rest});
 }
 
 LoopsFormed branchLoops(const graph::GBranch& b) {

@@ -604,6 +604,29 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
   return j;
 }
 
+// The position of the first explicit continue before position END to the loop head that the
+// test at position K jumps back to (before row STATEMENT); none past a nested loop or region of
+// the clause, where the test's jump never landed.
+std::optional<std::size_t> laterContinue(const Blocks& blocks, std::size_t k, std::size_t end,
+                                         std::int64_t statement) {
+  const BlockP& b = blocks[k];
+  const auto* branch = std::get_if<target::TBranch>(&b.target().v);
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (branch == nullptr || branch->jump >= statement || basic == nullptr || basic->instructions.empty() ||
+      (b.opcode() != OpCode::POP_JUMP_IF_FALSE && b.opcode() != OpCode::POP_JUMP_IF_TRUE)) {
+    return std::nullopt;
+  }
+  for (std::size_t j = k + 1; j < end; ++j) {
+    if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return std::nullopt;
+    const auto* next = getIf<block::BBasic>(blocks[j].block());
+    if (next != nullptr && blocks[j].opcode() == OpCode::CONTINUE_LOOP &&
+        next->instructions.back().argument == branch->jump) {
+      return j;
+    }
+  }
+  return std::nullopt;
+}
+
 // The test at position K, where it jumps back to an enclosing loop's head (before row
 // STATEMENT), made to jump to the first explicit continue to that head after it, before
 // position END, in place; that continue, where it ends a block of other code, is cut off as a
@@ -612,56 +635,37 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 // (`if c: pass` or `if c: f()` before a continue), instead of one arm leaving the clause by no
 // edge while the other runs on into the code after the loop. Whether a block was added.
 bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::int64_t statement) {
+  std::optional<std::size_t> found = laterContinue(blocks, k, end, statement);
+  if (!found) return false;
+  std::size_t j = *found;
   const BlockP b = blocks[k];
   const auto* branch = std::get_if<target::TBranch>(&b.target().v);
   const auto* basic = getIf<block::BBasic>(b.block());
-  if (branch == nullptr || branch->jump >= statement || basic == nullptr || basic->instructions.empty() ||
-      (b.opcode() != OpCode::POP_JUMP_IF_FALSE && b.opcode() != OpCode::POP_JUMP_IF_TRUE)) {
-    return false;
+  const auto* next = getIf<block::BBasic>(blocks[j].block());
+  bool added = false;
+  if (next->instructions.size() > 1) {
+    const Instruction alone = next->instructions.back();
+    std::optional<BlockP> before =
+        makeBasicBlock(std::vector<Instruction>(next->instructions.begin(), next->instructions.end() - 1), alone.row);
+    if (!before) return false;
+    const BlockP rest = blocks[j];
+    blocks[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, OpCode::CONTINUE_LOOP,
+                            rest.target(), true};
+    blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(j), std::move(*before));
+    added = true;
+    ++j;
   }
-  for (std::size_t j = k + 1; j < end; ++j) {
-    // The test's jump never landed past a nested loop or region of the clause.
-    if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return false;
-    const auto* next = getIf<block::BBasic>(blocks[j].block());
-    if (next == nullptr || blocks[j].opcode() != OpCode::CONTINUE_LOOP || next->instructions.back().argument != branch->jump) {
-      continue;
-    }
-    bool added = false;
-    if (next->instructions.size() > 1) {
-      const Instruction alone = next->instructions.back();
-      std::optional<BlockP> before =
-          makeBasicBlock(std::vector<Instruction>(next->instructions.begin(), next->instructions.end() - 1), alone.row);
-      if (!before) return false;
-      const BlockP rest = blocks[j];
-      blocks[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, OpCode::CONTINUE_LOOP,
-                              rest.target(), true};
-      blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(j), std::move(*before));
-      added = true;
-      ++j;
-    }
-    std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
-    instructions.back().argument = blocks[j].row();
-    blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(),
-                            Target{target::TBranch{branch->fall, blocks[j].row()}}, b.hasStmt()};
-    return added;
-  }
-  return false;
+  std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
+  instructions.back().argument = blocks[j].row();
+  blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(),
+                          Target{target::TBranch{branch->fall, blocks[j].row()}}, b.hasStmt()};
+  return added;
 }
 
-// Whether the test at position K jumps to a loop's head that a continue standing alone in a
-// block of its own, before position END, goes to as well.
-bool loneContinueAfter(const Blocks& blocks, std::size_t k, std::size_t end) {
-  const auto* branch = std::get_if<target::TBranch>(&blocks[k].target().v);
-  if (branch == nullptr || !condJumpMask.contains(blocks[k].opcode())) return false;
-  for (std::size_t j = k + 1; j < end; ++j) {
-    const auto* basic = getIf<block::BBasic>(blocks[j].block());
-    if (basic == nullptr || blocks[j].opcode() != OpCode::CONTINUE_LOOP ||
-        basic->instructions.back().argument != branch->jump) {
-      continue;
-    }
-    return basic->instructions.size() == 1;
-  }
-  return false;
+// Whether the block is one instruction alone.
+bool aloneInBlock(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && basic->instructions.size() == 1;
 }
 
 // Every jump back to an enclosing loop's head inside the else clause of the for loop set up at
@@ -972,8 +976,12 @@ Blocks buildSetupBlocks(Blocks blocks) {
       // A test of the clause that the optimiser sent straight to the loop's head, past an
       // explicit continue after it (`if c: f()` `else: continue`), goes to that continue again:
       // the test's arms then meet at the clause's end, where the handlers' exits join them.
+      // (Only a continue alone in its block, so that no block is cut in two and the facts above
+      // stay those of the list.)
       for (std::size_t i = k; i < end; ++i) {
-        if (loneContinueAfter(blocks, i, end)) testToLaterContinue(blocks, i, end, statement);
+        if (const auto j = laterContinue(blocks, i, end, statement); j && aloneInBlock(blocks[*j])) {
+          testToLaterContinue(blocks, i, end, statement);
+        }
       }
     }
   }
