@@ -1021,11 +1021,10 @@ class Run {
     const auto* s = getIf<EBlock>(*setup);
     if (s == nullptr || !s->loop) return rest;
     const ELoopSetup& loop = *s->loop;
-    // A back edge pending from past the exit row of a loop without an exit test (see loop
-    // forming's afterLoopSetup).
+    // A back edge pending from past the exit row of a loop without an exit test, or from code
+    // after a return before it (see loop forming's afterLoopSetup).
     if (rest.pending && !forLoop(loop) && factsOf(loop).withoutTest) {
-      const Formed inside = form(before(unformed, loop.exitRow));
-      if (!inside.pending) rest = inside;
+      rest = {std::nullopt, form(before(unformed, loop.exitRow)).graph};
     }
     const NodeP g = rest.graph;
     if (!rest.pending && isTrueLoopAlone(g)) {

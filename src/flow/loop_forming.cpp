@@ -266,11 +266,15 @@ LoopsFormed afterLoopSetup(const Graph& setup, LoopsFormed rest, const Graph& un
   const graph::LoopSetup& loop = *s->loop;
   // A loop without an exit test lies before its exit row, where only a break goes: a back edge
   // pending from the code there (reached by falling on past a return of the body) is no path
-  // of the loop's, which is formed without that code (its exit follows it as below).
+  // of the loop's, which is formed without that code (its exit follows it as below). One still
+  // pending before the exit row goes to an enclosing loop's head, where no path of the body
+  // goes (its continues go to its own head): it lies in code after a return that the compiler
+  // kept, and forms no loop.
   if (rest.pending && !loop.forLoop.get() && loop.withoutTest.get()) {
     if (const std::optional<std::int64_t> exitRow = blockJumpRow(s->block)) {
       LoopsFormed inside = mergeLoopsP(graphBefore(unformed, *exitRow));
-      if (!inside.pending) rest = std::move(inside);
+      inside.pending.reset();
+      rest = std::move(inside);
     }
   }
   const Graph& g = rest.graph;
