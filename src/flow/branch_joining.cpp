@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "flow/condition_merging.h"
+
 namespace quorvex {
 namespace {
 
@@ -30,38 +32,36 @@ bool armReaches(const Graph& g, std::int64_t row) {
   }
 }
 
-// The arm G cut where it reaches row ROW (armReaches): its own part before, the graph from there.
-std::pair<Graph, Graph> cutAtRow(const Graph& g, std::int64_t row) {
-  const GraphStart start = graphFirstRow(g);
-  if (start == GraphStart{row}) return {graph::GNone{}, g};
-  const auto& c = std::get<graph::GCons>(g.node().v);
-  auto [own, at] = cutAtRow(c.rest, row);
-  return {graph::GCons{c.first, own}, at};
-}
-
-// The exit row of the loop without an exit test that the sequence X sets up, when the other
-// arm OTHER meets that row: only a break leaves such a loop, and no path of its body reaches
-// its exit, so the arms meet there (the whole loop is the arm's own part, and the other arm's
-// code from that row on the continuation). Not at a while loop's end, where arms stay apart.
-std::optional<std::int64_t> loopMeetingAtExit(const graph::GCons& x, const Graph& other, const LoopEnds& ends) {
+// The loop without an exit test that the sequence X sets up, where the walk passes over it
+// whole and goes on at its exit row: only a break leaves such a loop, and no path of its body
+// reaches that row, where the code after the loop starts; the arms of the branch around it meet
+// there or after it. Where no break leaves the loop and other jumps go to that row, the code
+// there is an enclosing statement's, and the walk goes there only where the other arm OTHER
+// meets that row too. Not at a while loop's end, where arms stay apart.
+const graph::LoopSetup* loopPassedToExit(const graph::GCons& x, const Graph& other, const LoopEnds& ends) {
   const auto* setup = getIf<graph::GBlock>(x.first);
   if (setup == nullptr || !setup->loop || setup->loop->forLoop.get() || !setup->loop->withoutTest.get()) {
-    return std::nullopt;
+    return nullptr;
   }
+  const graph::LoopSetup& loop = *setup->loop;
   const std::optional<std::int64_t> exit = blockJumpRow(setup->block);
-  if (!exit || (ends && std::binary_search(ends->begin(), ends->end(), *exit)) || !armReaches(other, *exit)) {
-    return std::nullopt;
-  }
-  return exit;
+  if (!exit || (ends && std::binary_search(ends->begin(), ends->end(), *exit))) return nullptr;
+  if (!loop.exitOwned.get() && !loop.breaks.get() && !armReaches(other, *exit)) return nullptr;
+  return &loop;
 }
 
-// The loop that the sequence X sets up, without the code from its exit row on (which the
-// branch's continuation then holds).
+// The loop that the sequence X sets up, without the code from its exit row on (which the walk
+// goes on with, see loopPassedToExit).
 Graph loopWithoutExit(const graph::GCons& x) {
   const auto& setup = std::get<graph::GBlock>(x.first.node().v);
   graph::LoopSetup loop = *setup.loop;
   loop.exit = graph::GNone{};
   return graph::GCons{graph::GBlock{setup.block, std::move(loop)}, x.rest};
+}
+
+// The code from the loop's exit row on, merged and joined as the arms around it are.
+Graph joinedExit(const graph::LoopSetup& loop, const LoopEnds& ends) {
+  return joinBranches(mergeConditions(loop.exit), ends);
 }
 
 JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
@@ -73,17 +73,17 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
   };
   // The fall-through side moves its first element into its own part.
   auto advanceFall = [&](const graph::GCons& x) {
-    if (const auto exit = loopMeetingAtExit(x, b, ends)) {
-      auto [own, at] = cutAtRow(b, *exit);
-      return JoinSplit{graph::GCons{loopWithoutExit(x), graph::GNone{}}, own, at};
+    if (const auto* loop = loopPassedToExit(x, b, ends)) {
+      JoinSplit inner = splitAtJoin(joinedExit(*loop, ends), b, ends);
+      return JoinSplit{graph::GCons{loopWithoutExit(x), inner.ownFall}, inner.ownJump, inner.continuation};
     }
     JoinSplit inner = splitAtJoin(x.rest, b, ends);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
   };
   auto advanceJump = [&](const graph::GCons& y) {
-    if (const auto exit = loopMeetingAtExit(y, a, ends)) {
-      auto [own, at] = cutAtRow(a, *exit);
-      return JoinSplit{own, graph::GCons{loopWithoutExit(y), graph::GNone{}}, at};
+    if (const auto* loop = loopPassedToExit(y, a, ends)) {
+      JoinSplit inner = splitAtJoin(a, joinedExit(*loop, ends), ends);
+      return JoinSplit{inner.ownFall, graph::GCons{loopWithoutExit(y), inner.ownJump}, inner.continuation};
     }
     JoinSplit inner = splitAtJoin(a, y.rest, ends);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};

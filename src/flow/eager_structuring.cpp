@@ -761,16 +761,17 @@ class Run {
     }
   }
 
-  // The exit row of the loop without an exit test that the sequence X sets up, when OTHER
-  // meets that row (see branch joining's loopMeetingAtExit).
-  std::optional<std::int64_t> loopMeetingAtExit(const ECons& x, NodeP other) {
+  // The loop without an exit test that the sequence X sets up, where the walk passes over it
+  // whole and goes on at its exit row (see branch joining's loopPassedToExit).
+  const ELoopSetup* loopPassedToExit(const ECons& x, NodeP other) {
     const auto* setup = getIf<EBlock>(*x.first);
-    if (setup == nullptr || !setup->loop || forLoop(*setup->loop) || !factsOf(*setup->loop).withoutTest) {
-      return std::nullopt;
-    }
+    if (setup == nullptr || !setup->loop || forLoop(*setup->loop)) return nullptr;
+    const LoopFacts& facts = factsOf(*setup->loop);
+    if (!facts.withoutTest) return nullptr;
     const std::int64_t exit = setup->loop->exitRow;
-    if (std::binary_search(loopEnds_.begin(), loopEnds_.end(), exit) || !armReaches(other, exit)) return std::nullopt;
-    return exit;
+    if (std::binary_search(loopEnds_.begin(), loopEnds_.end(), exit)) return nullptr;
+    if (!facts.exitOwned && !facts.breaks && !armReaches(other, exit)) return nullptr;
+    return &*setup->loop;
   }
 
   // The loop that the sequence X sets up, without the code from its exit row on (see branch
@@ -782,25 +783,15 @@ class Run {
     return make(ECons{make(EBlock{setup.block, loop}), x.rest});
   }
 
-  // The loop that the sequence X sets up taken whole into LOOPOWN, and the other arm OTHER
-  // walked to the loop's exit row EXIT, its elements before it taken into OTHEROWN.
-  void passOverLoop(const ECons& x, std::int64_t exit, std::vector<NodeP>& loopOwn, std::vector<NodeP>& otherOwn,
-                    NodeP& other) {
-    loopOwn.push_back(loopWithoutExit(x));
-    while (other->start != Start::at(exit)) {
-      const auto* z = getIf<ECons>(*other);
-      otherOwn.push_back(z->first);
-      other = z->rest;
-    }
-  }
-
   // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
   // elements passed make each arm's own part.
   std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b) {
+    // The elements passed go on the run's stacks, above those of the splits around this one
+    // (passing over a loop joins the code at its exit row, which may split again).
     std::vector<NodeP>& fallOwn = fallOwn_;
     std::vector<NodeP>& jumpOwn = jumpOwn_;
-    fallOwn.clear();
-    jumpOwn.clear();
+    const std::size_t fallBase = fallOwn.size();
+    const std::size_t jumpBase = jumpOwn.size();
     NodeP ownFall = a;
     NodeP ownJump = b;
     NodeP continuation = none_;
@@ -837,28 +828,30 @@ class Run {
       }
       if (advanceFall) {
         if (x == nullptr) break;
-        // A loop without an exit test is passed over whole to its exit row where the other arm
-        // meets that row (see branch joining's loopMeetingAtExit).
-        if (const auto exit = loopMeetingAtExit(*x, b)) {
-          passOverLoop(*x, *exit, fallOwn, jumpOwn, b);
-          a = b;
+        // A loop without an exit test is passed over whole to the code at its exit row (see
+        // branch joining's loopPassedToExit).
+        if (const auto* loop = loopPassedToExit(*x, b)) {
+          fallOwn.push_back(loopWithoutExit(*x));
+          a = join(merge(loop->exit));
           continue;
         }
         fallOwn.push_back(x->first);
         a = x->rest;
       } else {
         if (y == nullptr) break;
-        if (const auto exit = loopMeetingAtExit(*y, a)) {
-          passOverLoop(*y, *exit, jumpOwn, fallOwn, a);
-          b = a;
+        if (const auto* loop = loopPassedToExit(*y, a)) {
+          jumpOwn.push_back(loopWithoutExit(*y));
+          b = join(merge(loop->exit));
           continue;
         }
         jumpOwn.push_back(y->first);
         b = y->rest;
       }
     }
-    for (std::size_t k = fallOwn.size(); k-- > 0;) ownFall = make(ECons{fallOwn[k], ownFall});
-    for (std::size_t k = jumpOwn.size(); k-- > 0;) ownJump = make(ECons{jumpOwn[k], ownJump});
+    for (std::size_t k = fallOwn.size(); k-- > fallBase;) ownFall = make(ECons{fallOwn[k], ownFall});
+    for (std::size_t k = jumpOwn.size(); k-- > jumpBase;) ownJump = make(ECons{jumpOwn[k], ownJump});
+    fallOwn.resize(fallBase);
+    jumpOwn.resize(jumpBase);
     return {ownFall, ownJump, continuation};
   }
 
@@ -1267,6 +1260,7 @@ class Run {
     std::optional<LoopEnd> end;
     bool withoutTest;
     bool exitOwned;
+    bool breaks;
   };
   std::unordered_map<std::size_t, LoopFacts> loopFacts_;
   const LoopFacts& factsOf(const ELoopSetup& loop) {
@@ -1274,12 +1268,14 @@ class Run {
     if (found == loopFacts_.end()) {
       std::optional<LoopEnd> end = loopEnd(seg_, loop.at);
       const bool withoutTest = loopWithoutTest(seg_, loop.at, end);
-      found = loopFacts_.emplace(loop.at, LoopFacts{end, withoutTest, exitOwnedByLoop(seg_, loop.at)}).first;
+      found = loopFacts_
+                  .emplace(loop.at, LoopFacts{end, withoutTest, exitOwnedByLoop(seg_, loop.at), loopBreaks(seg_, loop.at)})
+                  .first;
     }
     return found->second;
   }
   NodeP none_ = nullptr;
-  // The elements each arm passes in a split (kept to save allocations).
+  // The elements each arm passes in a split, one stack per arm (kept to save allocations).
   std::vector<NodeP> fallOwn_;
   std::vector<NodeP> jumpOwn_;
 };

@@ -259,8 +259,9 @@ GraphMade made(const SharedWalk& w, const RowPath& path, std::size_t from) {
             OnDemand<std::optional<LoopEnd>> end([segment, from] { return loopEnd(*segment, from); });
             LazyFlag withoutTest([segment, from, end] { return loopWithoutTest(*segment, from, end.get()); });
             LazyFlag exitOwned([segment, from] { return exitOwnedByLoop(*segment, from); });
+            LazyFlag breaks([segment, from] { return loopBreaks(*segment, from); });
             graph::LoopSetup loop{jumpGraph(w, here, from, t.jump), std::move(forLoop), std::move(end),
-                                  std::move(withoutTest), std::move(exitOwned)};
+                                  std::move(withoutTest), std::move(exitOwned), std::move(breaks)};
             return graph::GCons{graph::GBlock{b, std::move(loop)}, fall};
           }
           return graph::GCons{graph::GBlock{b}, fall};

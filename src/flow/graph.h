@@ -108,6 +108,8 @@ struct LoopSetup {
   LazyFlag withoutTest = LazyFlag::ready(false);
   // Whether the code at the exit row is the loop's own continuation (see exitOwnedByLoop).
   LazyFlag exitOwned = LazyFlag::ready(true);
+  // Whether a break of the loop's own leaves it for the exit row (see loopBreaks).
+  LazyFlag breaks = LazyFlag::ready(false);
 };
 
 // One block. A block ending in SETUP_LOOP also carries its LoopSetup, which loop forming reads;

@@ -80,6 +80,15 @@ bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup) {
   return true;
 }
 
+bool loopBreaks(std::span<const BlockP> segment, std::size_t setup) {
+  const auto exit = blockJumpRow(segment[setup]);
+  if (!exit) return false;
+  for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < *exit; k = pastNestedLoop(segment, k)) {
+    if (recordBreaks(segment[k])) return true;
+  }
+  return false;
+}
+
 bool loopWithoutTest(std::span<const BlockP> segment, std::size_t setup, const std::optional<LoopEnd>& end) {
   if (!end) return true;
   for (std::size_t k = setup + 1; k < segment.size() && segment[k].row() < end->pop; k = pastNestedLoop(segment, k)) {

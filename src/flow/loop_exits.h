@@ -35,6 +35,10 @@ bool recordBreaks(const BlockP& b);
 // or dead where there is none), not an enclosing statement's, whose arms meet there.
 bool exitOwnedByLoop(std::span<const BlockP> segment, std::size_t setup);
 
+// Whether a record of the loop set up by the block at position SETUP of a segment, before its
+// exit row and not inside a nested loop, breaks: a break leaves the loop for its exit row.
+bool loopBreaks(std::span<const BlockP> segment, std::size_t setup);
+
 // Whether the while loop set up by the block at position SETUP of a segment, which ends at END
 // (loopEnd), has no exit test (`while True:`, whose test the compiler drops): no test of its
 // own jumps to its POP_BLOCK, or it has none. Only a break leaves it, and no path of its body
