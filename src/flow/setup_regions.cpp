@@ -829,6 +829,127 @@ bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   return changed;
 }
 
+// The forward jumps of a list's statement tests (POP_JUMP_IF_FALSE, POP_JUMP_IF_TRUE): the row
+// each jumps to and the test's row, ascending.
+std::vector<std::pair<std::int64_t, std::int64_t>> testTargets(const Blocks& blocks) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> targets;
+  for (const BlockP& b : blocks) {
+    if (b.opcode() != OpCode::POP_JUMP_IF_FALSE && b.opcode() != OpCode::POP_JUMP_IF_TRUE) continue;
+    if (const auto j = blockJumpRow(b); j && *j > b.row()) targets.emplace_back(*j, b.row());
+  }
+  std::sort(targets.begin(), targets.end());
+  return targets;
+}
+
+// How many tests before row BEFORE jump forward to the block B (TARGETS: testTargets).
+std::size_t testsBefore(const std::vector<std::pair<std::int64_t, std::int64_t>>& targets, const BlockP& b,
+                        std::int64_t before) {
+  std::size_t count = 0;
+  for (auto at = std::lower_bound(targets.begin(), targets.end(), std::pair{b.row(), INT64_MIN});
+       at != targets.end() && at->first == b.row() && at->second < before; ++at) {
+    ++count;
+  }
+  return count;
+}
+
+// How many statements' tests before row BEFORE jump forward to the block B of the list OUT: the
+// tests that jump there, counted once per run of them with no statement between (the parts of
+// one and/or condition, or ifs nested with nothing else, which are the same byte-code).
+std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pair<std::int64_t, std::int64_t>>& targets,
+                                    const BlockP& b, std::int64_t before) {
+  auto positionOf = [&](std::int64_t row) {
+    return static_cast<std::size_t>(
+        std::lower_bound(out.begin(), out.end(), row, [](const BlockP& x, std::int64_t r) { return x.row() < r; }) -
+        out.begin());
+  };
+  std::size_t count = 0;
+  std::optional<std::size_t> last;  // the position of the test before
+  for (auto at = std::lower_bound(targets.begin(), targets.end(), std::pair{b.row(), INT64_MIN});
+       at != targets.end() && at->first == b.row() && at->second < before; ++at) {
+    const std::size_t here = positionOf(at->second);
+    bool apart = !last;
+    for (std::size_t i = last ? *last + 1 : here; i < here && !apart; ++i) apart = out[i].hasStmt();
+    if (apart) ++count;
+    last = here;
+  }
+  return count;
+}
+
+// Every jump back to a loop's head that ends an if statement's arm right before code that the
+// statement's test and the test of an enclosing statement both jump to, made an explicit
+// continue that falls through to that code: `if a:` `if b: f(); continue` then the code after
+// both statements, which is one code after a continue that ends an arm without an else arm, or
+// the else arm of an arm that jumps back at the end of the loop's body (the same byte-code). As
+// a continue, the arm meets the test's other side after the statement, and the enclosing
+// statement's arms meet there too; as an else arm, the code would be copied into the enclosing
+// statement's other arm. Not before a POP_BLOCK (the jump back closes a while loop's body,
+// whose test jumps to its end) nor an END_FINALLY (a handler's exception test jumps there). In
+// place. Whether a block was changed.
+bool continuesEndingArms(Blocks& out) {
+  std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
+  bool changed = false;
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    const BlockP& b = out[k];
+    const std::optional<std::int64_t> to = blockJumpRow(b);
+    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row()) continue;
+    const BlockP& after = out[k + 1];
+    if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
+    if (!targets) targets = testTargets(out);
+    if (statementsTestingBefore(out, *targets, after, b.row()) < 2) continue;
+    changed |= continueAtElseEnd(out, k, b.row());
+  }
+  return changed;
+}
+
+// Every test that the optimiser sent straight to a loop's head past an explicit continue that
+// ends the arm of an enclosing if statement (`if c: f()`, then `continue` as that arm's last
+// statement), sent to that continue again (see testToLaterContinue): the test's arms meet at the
+// continue, inside the enclosing arm, instead of one of them running on into the code after the
+// enclosing statement. Only where the code between them goes nowhere past the continue, and
+// the continue (with the dead jump past the enclosing statement's else arm after it) comes
+// right before code that a test before this one jumps to: the enclosing arm ends there. In
+// place. Whether a block was changed.
+bool testsToArmEndingContinues(Blocks& out) {
+  std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
+  std::vector<std::int64_t> jumpedTo;  // every row a jump goes to, ascending
+  bool changed = false;
+  for (std::size_t t = 0; t < out.size(); ++t) {
+    const BlockP& test = out[t];
+    const std::optional<std::int64_t> head = blockJumpRow(test);
+    if ((test.opcode() != OpCode::POP_JUMP_IF_FALSE && test.opcode() != OpCode::POP_JUMP_IF_TRUE) || !head ||
+        *head >= test.row()) {
+      continue;
+    }
+    const std::optional<std::size_t> found = laterContinue(out, t, out.size(), test.row());
+    if (!found) continue;
+    const std::size_t j = *found;
+    const std::int64_t continueRow = out[j].row();
+    bool staysBefore = true;
+    for (std::size_t i = t + 1; i < j && staysBefore; ++i) {
+      const std::optional<std::int64_t> row = blockJumpRow(out[i]);
+      staysBefore = !row || *row <= continueRow;
+    }
+    if (!staysBefore) continue;
+    if (!targets) {
+      targets = testTargets(out);
+      for (const BlockP& b : out) {
+        if (const auto row = blockJumpRow(b)) jumpedTo.push_back(*row);
+      }
+      std::sort(jumpedTo.begin(), jumpedTo.end());
+    }
+    std::size_t m = j + 1;
+    if (m < out.size() && isLoneJump(out[m]) && !std::binary_search(jumpedTo.begin(), jumpedTo.end(), out[m].row())) {
+      ++m;
+    }
+    if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK) || testsBefore(*targets, out[m], test.row()) == 0) {
+      continue;
+    }
+    if (testToLaterContinue(out, t, out.size(), test.row())) ++t;
+    changed = true;
+  }
+  return changed;
+}
+
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
   Blocks rest = buildSetupBlocks(Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(cut.next), blocks.end()));
@@ -910,6 +1031,8 @@ Blocks buildSetupBlocks(Blocks blocks) {
   }
   // Making continues only turns jumps into continues: a list without a lone jump still has none.
   stale |= continuesBeforeDeadJumps(blocks, loneJump);
+  stale |= continuesEndingArms(blocks);
+  stale |= testsToArmEndingContinues(blocks);
   if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut, and only in some cases.
   ListFacts facts(blocks);
