@@ -1,18 +1,26 @@
 """What the random-program checks share: judging seeds before and after decompiling.
 
-A check (tools/flow-check, tools/expr-check) is a function from a seed to the text of a program
-that prints what it computes. For each seed the program is compiled with the real Python 3.7,
-run, decompiled with quorvex, and the decompiled text is run too. Verdicts:
-    same       both print the same
-    mismatch   the decompiled program prints something else (or does not run)
+A check (tools/flow-check, tools/program-check, tools/expr-check) is a function from a seed to
+the text of a program that prints what it computes. For each seed the program is compiled with
+the real Python 3.7, run, decompiled with quorvex, and the decompiled text is run too. Verdicts,
+the first that holds:
     failed     quorvex ended with a failure
+    mismatch   the decompiled program prints something else (or does not run)
+    copies     it prints the same, but holds a logging statement more often than the program
+    same       both print the same
     skipped    the original itself did not compile or run (a fault of the generator)
+A check whose programs tag every logging statement (see `logging_tag`) counts copies: each tag
+is written once, so a tag found twice in the decompiled text is a statement printed twice, as a
+decompiler does when it prints code that several arms reach once per arm. Both texts are parsed
+with the `ast` module of 3.7 and the statements counted, so no tag is found inside a longer one.
 `main` is the command line of a check; `expectation_test` the CTest driver that holds a check's
 verdicts over a seed range against an expectations file.
 
 Written for every Python 3 from 3.7 on (the checks re-execute themselves under the real 3.7).
 """
 import argparse
+import ast
+import collections
 import concurrent.futures
 import fcntl
 import os
@@ -29,7 +37,7 @@ sys.path.insert(0, TOOLS)
 import python37  # noqa: E402
 
 RUN_TIMEOUT = 20.0
-VERDICTS = ("same", "mismatch", "failed", "skipped")
+VERDICTS = ("same", "mismatch", "copies", "failed", "skipped")
 
 
 def run(command, timeout=RUN_TIMEOUT):
@@ -49,8 +57,60 @@ def first_line(data):
     return "(no report)"
 
 
-def check(name, text, seed, quorvex, interpreter, keep):
-    """(verdict, detail) for one seed whose program is `text`; `name` prefixes its folder."""
+def dotted(node):
+    """`log.append` for a name or a chain of attributes over a name; None for anything else."""
+    if isinstance(node, ast.Name):
+        return node.id
+    if isinstance(node, ast.Attribute):
+        owner = dotted(node.value)
+        return None if owner is None else "%s.%s" % (owner, node.attr)
+    return None
+
+
+def logging_tag(statement):
+    """The tag of a logging statement, else None. A logging statement is an expression statement
+    that calls a name or an attribute (`print(...)`, `log.append(...)`) with a first argument
+    that is a number or string constant, or a tuple display whose first item is one
+    (`log.append((17, i))`); its tag is the callee with that constant, `log.append(17)`."""
+    if not isinstance(statement, ast.Expr) or not isinstance(statement.value, ast.Call):
+        return None
+    call = statement.value
+    callee = dotted(call.func)
+    if callee is None or not call.args:
+        return None
+    first = call.args[0]
+    if isinstance(first, ast.Tuple) and first.elts:
+        first = first.elts[0]
+    if isinstance(first, ast.Num) and type(first.n) is int:
+        return "%s(%d)" % (callee, first.n)
+    if isinstance(first, ast.Str):
+        return "%s(%r)" % (callee, first.s)
+    return None
+
+
+def tag_counts(text):
+    """How often each logging statement's tag stands in the program `text` (None when it does
+    not parse)."""
+    try:
+        tree = ast.parse(text)
+    except (SyntaxError, ValueError):
+        return None
+    return collections.Counter(tag for tag in map(logging_tag, ast.walk(tree)) if tag)
+
+
+def copied_tags(source, decompiled):
+    """The logging statements that the decompiled text holds more often than the source, as
+    `TAG xCOUNT`; empty when there are none."""
+    before, after = tag_counts(source), tag_counts(decompiled)
+    if before is None or after is None:
+        return []
+    return ["%s x%d" % (tag, after[tag]) for tag in sorted(after) if after[tag] > before[tag]]
+
+
+def check(name, text, seed, quorvex, interpreter, keep, copies=False):
+    """(verdict, detail) for one seed whose program is `text`; `name` prefixes its folder.
+    With `copies`, a program that prints the same but whose decompiled text holds a logging
+    statement more often than `text` is a copy."""
     folder = tempfile.mkdtemp(prefix="%s-%d-" % (name, seed))
     try:
         source = os.path.join(folder, "p.py")
@@ -77,6 +137,10 @@ def check(name, text, seed, quorvex, interpreter, keep):
                 verdict = "mismatch"
                 with open(os.path.join(folder, "decompiled.out"), "wb") as out:
                     out.write(output + errors)
+            elif copies:
+                copied = copied_tags(text, decompiled_text.decode("utf-8", "replace"))
+                if copied:
+                    verdict, detail = "copies", " ".join(copied)
         if verdict != "same" and keep:
             with open(os.path.join(folder, "original.out"), "wb") as out:
                 out.write(original)
@@ -108,8 +172,9 @@ def default_quorvex():
     return built if os.access(built, os.X_OK) else "quorvex"
 
 
-def main(name, description, program):
-    """The command line of the check `name`, whose programs `program(seed)` makes."""
+def main(name, description, program, copies=False):
+    """The command line of the check `name`, whose programs `program(seed)` makes; with
+    `copies`, its programs tag every logging statement and copies are counted."""
     interpreter = python37.run_under_37(name)
     parser = argparse.ArgumentParser(
         prog=name, description=description.split("\n\n")[0],
@@ -131,7 +196,8 @@ def main(name, description, program):
     counts = dict.fromkeys(VERDICTS, 0)
 
     def judge(seed):
-        return check(name, program(seed), seed, arguments.quorvex, interpreter, arguments.keep)
+        return check(name, program(seed), seed, arguments.quorvex, interpreter, arguments.keep,
+                     copies)
 
     with concurrent.futures.ThreadPoolExecutor(max(1, arguments.jobs)) as pool:
         for seed, (verdict, detail) in zip(seeds, pool.map(judge, seeds)):
@@ -140,8 +206,10 @@ def main(name, description, program):
                 print("mismatch %d" % seed, flush=True)
             elif verdict != "same":
                 print("%s %d: %s" % (verdict, seed, detail), flush=True)
-    summary = "seeds %d same %d mismatch %d failed %d" % (
-        len(seeds), counts["same"], counts["mismatch"], counts["failed"])
+    summary = "seeds %d same %d mismatch %d" % (len(seeds), counts["same"], counts["mismatch"])
+    if copies:
+        summary += " copies %d" % counts["copies"]
+    summary += " failed %d" % counts["failed"]
     if counts["skipped"]:
         summary += " skipped %d" % counts["skipped"]
     print(summary)
@@ -152,11 +220,14 @@ def main(name, description, program):
 # The CTest driver
 
 SKIP = 77
-RANK = {"mismatch": 0, "failed": 1, "same": 2}
+# From worst to best: a text that means something else, no text, a text that prints a statement
+# twice but means the same, the same.
+RANK = {"mismatch": 0, "failed": 1, "copies": 2, "same": 3}
 HEADER = """\
 # Seeds of tools/%(tool)s whose program does not come back the same: SEED VERDICT, where
-# `mismatch` means the decompiled program prints something else and `failed` that quorvex
-# reported a failure. Every other seed of the ranges that the CTests %(test)s_A_B judge (see
+# `mismatch` means the decompiled program prints something else, `copies` that it prints the
+# same but holds a logging statement more than once, and `failed` that quorvex reported a
+# failure. Every other seed of the ranges that the CTests %(test)s_A_B judge (see
 # CMakeLists.txt) comes back the same. Sorted by seed.
 # Rewrite with: QUORVEX_UPDATE_GOLDEN=1 ctest --test-dir build -R %(test)s
 """
@@ -214,8 +285,8 @@ def expectation_test(tool, test, title, arguments):
 
     `arguments` are QUORVEX EXPECTATIONS SEEDS, the seeds a range `A..B`: one of the CTests
     `test`_A_B, which share the file, each holding the lines of its own range. `title` is what
-    the messages call the check. A seed that gets worse (same -> failed -> mismatch) fails the
-    test; one that gets better fails too and names the line to change; with
+    the messages call the check. A seed that gets worse (same -> copies -> failed -> mismatch)
+    fails the test; one that gets better fails too and names the line to change; with
     QUORVEX_UPDATE_GOLDEN=1 the range's lines of the file are rewritten instead. Returns the
     status: 77 (a skip) where no 3.7 is found.
     """
@@ -243,7 +314,7 @@ def expectation_test(tool, test, title, arguments):
     print(summary[0])
     actual = {}
     for line in done.stdout.splitlines():
-        found = re.match(r"(mismatch|failed) (\d+)", line)
+        found = re.match(r"(mismatch|copies|failed) (\d+)", line)
         if found:
             actual[int(found.group(2))] = found.group(1)
 
