@@ -829,6 +829,19 @@ bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   return changed;
 }
 
+// Whether the block starts by dropping a value: the clean-up of a chained comparison whose link
+// failed, a part of its test, not a statement nor an arm's end.
+bool dropsValue(const BlockP& b) { return startsWith(b, OpCode::POP_TOP) || startsWith(b, OpCode::ROT_TWO); }
+
+// Whether the block's jump follows a POP_BLOCK or POP_EXCEPT: the end of a try statement's
+// body or of one of its handler clauses, not of an if statement's arm.
+bool leavesBlockStack(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const OpCode before = basic->instructions[basic->instructions.size() - 2].opcode;
+  return before == OpCode::POP_BLOCK || before == OpCode::POP_EXCEPT;
+}
+
 // The forward jumps of a list's statement tests (POP_JUMP_IF_FALSE, POP_JUMP_IF_TRUE): the row
 // each jumps to and the test's row, ascending.
 std::vector<std::pair<std::int64_t, std::int64_t>> testTargets(const Blocks& blocks) {
@@ -839,17 +852,6 @@ std::vector<std::pair<std::int64_t, std::int64_t>> testTargets(const Blocks& blo
   }
   std::sort(targets.begin(), targets.end());
   return targets;
-}
-
-// How many tests before row BEFORE jump forward to the block B (TARGETS: testTargets).
-std::size_t testsBefore(const std::vector<std::pair<std::int64_t, std::int64_t>>& targets, const BlockP& b,
-                        std::int64_t before) {
-  std::size_t count = 0;
-  for (auto at = std::lower_bound(targets.begin(), targets.end(), std::pair{b.row(), INT64_MIN});
-       at != targets.end() && at->first == b.row() && at->second < before; ++at) {
-    ++count;
-  }
-  return count;
 }
 
 // How many statements' tests before row BEFORE jump forward to the block B of the list OUT: the
@@ -875,43 +877,61 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
   return count;
 }
 
-// Every jump back to a loop's head that ends an if statement's arm right before code that the
-// statement's test and the test of an enclosing statement both jump to, made an explicit
-// continue that falls through to that code: `if a:` `if b: f(); continue` then the code after
-// both statements, which is one code after a continue that ends an arm without an else arm, or
-// the else arm of an arm that jumps back at the end of the loop's body (the same byte-code). As
-// a continue, the arm meets the test's other side after the statement, and the enclosing
-// statement's arms meet there too; as an else arm, the code would be copied into the enclosing
-// statement's other arm. Not before a POP_BLOCK (the jump back closes a while loop's body,
-// whose test jumps to its end) nor an END_FINALLY (a handler's exception test jumps there). In
-// place. Whether a block was changed.
+// Every jump back to a loop's head that ends an if statement's arm right before the code after
+// the statement, made an explicit continue that falls through to that code, so that the arm
+// meets the statement's other arms there (the code after the statement follows it once). The
+// code after the statement is the row that an earlier arm of the statement jumps to past the
+// arm (`if a: f()` `else: g(); continue`, then that code), or the row that the statement's test
+// and an enclosing statement's test both jump to (`if a:` `if b: f(); continue`, then the code
+// after both). Where the statement ends the loop's body, the code after it is the same
+// byte-code as an else arm of an arm that jumps back; read so, it would be copied into the
+// enclosing statement's other arm, or into the arms before. Not before a POP_BLOCK (the jump
+// back closes a while loop's body, whose test jumps to its end) nor an END_FINALLY (a handler's
+// exception test jumps there). In place. Whether a block was changed.
 bool continuesEndingArms(Blocks& out) {
   std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
+  std::vector<std::pair<std::int64_t, std::int64_t>> passes;  // forward jumps: (row jumped to, jump's row)
   bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
     const std::optional<std::int64_t> to = blockJumpRow(b);
     if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row()) continue;
+    // (Nor a block right after a try statement's handlers: it starts the statement's else
+    // clause, which the handlers' jumps back end apart from it.)
+    if (dropsValue(b) || (k > 0 && out[k - 1].opcode() == OpCode::END_FINALLY)) continue;
     const BlockP& after = out[k + 1];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
-    if (!targets) targets = testTargets(out);
-    if (statementsTestingBefore(out, *targets, after, b.row()) < 2) continue;
+    if (!targets) {
+      targets = testTargets(out);
+      // (Not the jumps that end a try statement's body or handler clause, whose else clause
+      // that jump back ends, nor those of a chained comparison's clean-up.)
+      for (const BlockP& x : out) {
+        const auto* jump = std::get_if<target::TJump>(&x.target().v);
+        if (jump != nullptr && jump->row > x.row() && !leavesBlockStack(x) && !dropsValue(x)) {
+          passes.emplace_back(jump->row, x.row());
+        }
+      }
+      std::sort(passes.begin(), passes.end());
+    }
+    const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
+    const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
+    if (!passedOver && statementsTestingBefore(out, *targets, after, b.row()) < 2) continue;
     changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
 }
 
 // Every test that the optimiser sent straight to a loop's head past an explicit continue that
-// ends the arm of an enclosing if statement (`if c: f()`, then `continue` as that arm's last
-// statement), sent to that continue again (see testToLaterContinue): the test's arms meet at the
-// continue, inside the enclosing arm, instead of one of them running on into the code after the
-// enclosing statement. Only where the code between them goes nowhere past the continue, and
-// the continue (with the dead jump past the enclosing statement's else arm after it) comes
-// right before code that a test before this one jumps to: the enclosing arm ends there. In
-// place. Whether a block was changed.
+// ends the arm of an enclosing or earlier if statement (`if c: f()`, then `continue` as that
+// arm's last statement; `elif c: pass` `else: continue`), sent to that continue again (see
+// testToLaterContinue): the test's arms meet at the continue and go on where it does, instead
+// of one of them running on into the code after the statement, which then has no place of its
+// own. Only where the continue (with the dead jump past the statement's other arms after it)
+// comes right before code that a jump before the test goes to (the statement ends there, and
+// an earlier arm of it or of an enclosing statement goes on there), and the code between the
+// test and the continue goes nowhere past that code. In place. Whether a block was changed.
 bool testsToArmEndingContinues(Blocks& out) {
-  std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
-  std::vector<std::int64_t> jumpedTo;  // every row a jump goes to, ascending
+  std::vector<std::pair<std::int64_t, std::int64_t>> jumps;  // (row jumped to, jump's row), ascending; made when first needed
   bool changed = false;
   for (std::size_t t = 0; t < out.size(); ++t) {
     const BlockP& test = out[t];
@@ -923,27 +943,27 @@ bool testsToArmEndingContinues(Blocks& out) {
     const std::optional<std::size_t> found = laterContinue(out, t, out.size(), test.row());
     if (!found) continue;
     const std::size_t j = *found;
-    const std::int64_t continueRow = out[j].row();
+    if (jumps.empty()) {
+      for (const BlockP& b : out) {
+        if (const auto row = blockJumpRow(b)) jumps.emplace_back(*row, b.row());
+      }
+      std::sort(jumps.begin(), jumps.end());
+    }
+    auto firstJumpTo = [&](std::int64_t row) {
+      const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
+      return at != jumps.end() && at->first == row ? std::optional<std::int64_t>(at->second) : std::nullopt;
+    };
+    std::size_t m = j + 1;
+    if (m < out.size() && isLoneJump(out[m]) && !firstJumpTo(out[m].row())) ++m;
+    if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK)) continue;
+    const std::optional<std::int64_t> from = firstJumpTo(out[m].row());
+    if (!from || *from >= test.row()) continue;
     bool staysBefore = true;
     for (std::size_t i = t + 1; i < j && staysBefore; ++i) {
       const std::optional<std::int64_t> row = blockJumpRow(out[i]);
-      staysBefore = !row || *row <= continueRow;
+      staysBefore = !row || *row <= out[m].row();
     }
     if (!staysBefore) continue;
-    if (!targets) {
-      targets = testTargets(out);
-      for (const BlockP& b : out) {
-        if (const auto row = blockJumpRow(b)) jumpedTo.push_back(*row);
-      }
-      std::sort(jumpedTo.begin(), jumpedTo.end());
-    }
-    std::size_t m = j + 1;
-    if (m < out.size() && isLoneJump(out[m]) && !std::binary_search(jumpedTo.begin(), jumpedTo.end(), out[m].row())) {
-      ++m;
-    }
-    if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK) || testsBefore(*targets, out[m], test.row()) == 0) {
-      continue;
-    }
     if (testToLaterContinue(out, t, out.size(), test.row())) ++t;
     changed = true;
   }
