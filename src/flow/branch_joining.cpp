@@ -19,6 +19,7 @@ JoinSplit splitLater(F&& make) {
 }
 
 // Whether walking the arm G in row order (past the back edges the walk passes) meets row ROW.
+// A loop without an exit test is passed over to its exit row, as the walk passes it.
 bool armReaches(const Graph& g, std::int64_t row) {
   const Graph* at = &g;
   for (;;) {
@@ -28,7 +29,12 @@ bool armReaches(const Graph& g, std::int64_t row) {
     if (*r == row) return true;
     const auto* c = getIf<graph::GCons>(*at);
     if (c == nullptr) return false;
-    at = &c->rest;
+    const auto* setup = getIf<graph::GBlock>(c->first);
+    if (setup != nullptr && setup->loop && !setup->loop->forLoop.get() && setup->loop->withoutTest.get()) {
+      at = &setup->loop->exit;
+    } else {
+      at = &c->rest;
+    }
   }
 }
 

@@ -751,13 +751,18 @@ class Run {
   }
 
   // Whether walking the arm G in row order meets row ROW (see branch joining's armReaches).
-  static bool armReaches(NodeP g, std::int64_t row) {
+  bool armReaches(NodeP g, std::int64_t row) {
     for (;;) {
       if (!g->start.isRow() || g->start.row > row) return false;
       if (g->start.row == row) return true;
       const auto* c = getIf<ECons>(*g);
       if (c == nullptr) return false;
-      g = c->rest;
+      const auto* setup = getIf<EBlock>(*c->first);
+      if (setup != nullptr && setup->loop && !forLoop(*setup->loop) && factsOf(*setup->loop).withoutTest) {
+        g = setup->loop->exit;
+      } else {
+        g = c->rest;
+      }
     }
   }
 

@@ -833,6 +833,13 @@ bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
 // failed, a part of its test, not a statement nor an arm's end.
 bool dropsValue(const BlockP& b) { return startsWith(b, OpCode::POP_TOP) || startsWith(b, OpCode::ROT_TWO); }
 
+// Whether the block at position K is the lone END_FINALLY after a try statement's handlers (not
+// the one that ends a with statement's clean-up).
+bool endsHandlers(const Blocks& out, std::size_t k) {
+  return out[k].opcode() == OpCode::END_FINALLY && aloneInBlock(out[k]) &&
+         (k == 0 || out[k - 1].opcode() != OpCode::WITH_CLEANUP_FINISH);
+}
+
 // Whether the block's jump follows a POP_BLOCK or POP_EXCEPT: the end of a try statement's
 // body or of one of its handler clauses, not of an if statement's arm.
 bool leavesBlockStack(const BlockP& b) {
@@ -892,17 +899,19 @@ bool continuesEndingArms(Blocks& out) {
   std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
   std::vector<std::pair<std::int64_t, std::int64_t>> passes;  // forward jumps: (row jumped to, jump's row)
   bool changed = false;
+  std::vector<std::int64_t> jumpedTo;  // every row a jump goes to, ascending
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
     const std::optional<std::int64_t> to = blockJumpRow(b);
-    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row()) continue;
-    // (Nor a block right after a try statement's handlers: it starts the statement's else
-    // clause, which the handlers' jumps back end apart from it.)
-    if (dropsValue(b) || (k > 0 && out[k - 1].opcode() == OpCode::END_FINALLY)) continue;
+    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row() || dropsValue(b)) continue;
     const BlockP& after = out[k + 1];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
     if (!targets) {
       targets = testTargets(out);
+      for (const BlockP& x : out) {
+        if (const auto row = blockJumpRow(x)) jumpedTo.push_back(*row);
+      }
+      std::sort(jumpedTo.begin(), jumpedTo.end());
       // (Not the jumps that end a try statement's body or handler clause, whose else clause
       // that jump back ends, nor those of a chained comparison's clean-up.)
       for (const BlockP& x : out) {
@@ -913,6 +922,9 @@ bool continuesEndingArms(Blocks& out) {
       }
       std::sort(passes.begin(), passes.end());
     }
+    // (Nor a block that a jump reaches right after a try statement's handlers: it starts the
+    // statement's else clause, which the handlers' jumps back end apart from it.)
+    if (k > 0 && endsHandlers(out, k - 1) && std::binary_search(jumpedTo.begin(), jumpedTo.end(), b.row())) continue;
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
     if (!passedOver && statementsTestingBefore(out, *targets, after, b.row()) < 2) continue;

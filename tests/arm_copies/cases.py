@@ -1,4 +1,3 @@
-# xfail: issue 35: the statements after an if/elif chain in a loop come back copied into every arm, also after a break, continue, return or raise
 # Cases of tests/arm_copies/run_cases, written by tools/meaning-tables: if/elif/else chains in
 # while 1 / while True / while x / for loops, of 2 to 4 arms, each leaving by break, continue,
 # return or raise or going on to the statements after the chain, holding an inner loop (while 1

@@ -1,4 +1,3 @@
-# xfail: issue 34: a class body with a __class__ cell ending in an if whose arm holds an endless loop gets __classcell__ = __class__, which fails
 # Class bodies ending in a while 1 / while True loop left by break (alone, or under a test, or
 # a raise under a test) and a statement after it, in an if arm with or without an else, or
 # bare, and maybe a statement after that; classes in a function and at module level, with and

@@ -1,4 +1,3 @@
-# xfail: issue 34: an inner while True / while 1 left only by return whose continue stands in an except clause, in an if arm with an else, is dropped: its body runs as the outer loop's
 # Loops inside loops: an inner while True / while 1 loop that goes round by continue and is
 # left only by return, standing in an if arm that has an else or an elif and else, inside an
 # outer while x / while ... else / while True / while 1 loop (and in generators the

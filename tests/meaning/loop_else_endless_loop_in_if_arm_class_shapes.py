@@ -1,4 +1,3 @@
-# xfail: issue 34: a return is printed in the class body after a loop's else clause holding an endless loop in an if arm
 # A for or while loop whose else clause holds an inner loop (while 1, while True, while TEST,
 # for) left by break or by return, then an if/elif/else, if/elif, if/else or if, a try or a
 # with (all of it bare in the clause or in an if arm there); the outer loop left by break, by

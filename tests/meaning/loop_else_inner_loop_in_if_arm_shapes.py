@@ -1,4 +1,3 @@
-# xfail: issue 34: an endless loop in an if arm of a loop's else clause: a return is printed after it at module level and in class bodies, and the code after a loop left by break moves into its else clause
 # A for or while loop whose else clause holds an inner loop (while 1, while True, while TEST,
 # for) left by break or by return, then an if/elif/else, if/elif, if/else or if, a try or a
 # with (all of it bare in the clause or in an if arm there); the outer loop left by break, by
