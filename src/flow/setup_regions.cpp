@@ -877,35 +877,38 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
        at != targets.end() && at->first == b.row() && at->second < before; ++at) {
     const std::size_t here = positionOf(at->second);
     bool apart = !last;
-    for (std::size_t i = last ? *last + 1 : here; i < here && !apart; ++i) apart = out[i].hasStmt();
+    // (The statements before a test share its block.)
+    for (std::size_t i = last ? *last + 1 : here; i <= here && !apart; ++i) apart = out[i].hasStmt();
     if (apart) ++count;
     last = here;
   }
   return count;
 }
 
-// Every jump back to a loop's head that ends an if statement's arm right before the code after
-// the statement, made an explicit continue that falls through to that code, so that the arm
-// meets the statement's other arms there (the code after the statement follows it once). The
-// code after the statement is the row that an earlier arm of the statement jumps to past the
-// arm (`if a: f()` `else: g(); continue`, then that code), or the row that the statement's test
-// and an enclosing statement's test both jump to (`if a:` `if b: f(); continue`, then the code
-// after both). Where the statement ends the loop's body, the code after it is the same
-// byte-code as an else arm of an arm that jumps back; read so, it would be copied into the
-// enclosing statement's other arm, or into the arms before. Not before a POP_BLOCK (the jump
-// back closes a while loop's body, whose test jumps to its end) nor an END_FINALLY (a handler's
-// exception test jumps there). In place. Whether a block was changed.
+// Every jump back to a loop's head that ends an if statement's arm before the code after the
+// statement, made an explicit continue that falls through to the code after it, so that the
+// arm meets the statement's other arms there (the code after the statement follows it once,
+// and code that nothing reaches after the continue, which the source wrote there, stays in
+// the arm). The code after the statement is the first code after the jump that a jump or the
+// code before reaches, where the compiler's jump past the statement's else arm comes before it
+// (among code that nothing reaches: the statements after the continue), where an earlier arm
+// of the statement jumps to it past the arm (`if a: f()` `else: g(); continue`, then that
+// code), or where the statement's test and an enclosing statement's test both jump to it (`if
+// a:` `if b: f(); continue`, then the code after both). Where the statement ends the loop's
+// body, such code is the same byte-code as an else arm of an arm that jumps back; read so, it
+// would be copied into the enclosing statement's other arm, or into the arms before. Not before
+// a POP_BLOCK (the jump back closes a while loop's body, whose test jumps to its end) nor an
+// END_FINALLY (a handler's exception test jumps there). In place. Whether a block was changed.
 bool continuesEndingArms(Blocks& out) {
   std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
   std::vector<std::pair<std::int64_t, std::int64_t>> passes;  // forward jumps: (row jumped to, jump's row)
-  bool changed = false;
   std::vector<std::int64_t> jumpedTo;  // every row a jump goes to, ascending
+  auto jumpedToRow = [&](std::int64_t row) { return std::binary_search(jumpedTo.begin(), jumpedTo.end(), row); };
+  bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
     const std::optional<std::int64_t> to = blockJumpRow(b);
     if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row() || dropsValue(b)) continue;
-    const BlockP& after = out[k + 1];
-    if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
     if (!targets) {
       targets = testTargets(out);
       for (const BlockP& x : out) {
@@ -922,13 +925,26 @@ bool continuesEndingArms(Blocks& out) {
       }
       std::sort(passes.begin(), passes.end());
     }
+    // The code after the jump that something reaches, past the code that nothing reaches, and
+    // whether a lone jump ends that dead code.
+    std::size_t m = k + 1;
+    bool deadJump = false;
+    while (m < out.size() && !jumpedToRow(out[m].row()) && !fallsThrough(out[m - 1].opcode()) &&
+           !startsWith(out[m], OpCode::POP_BLOCK)) {
+      deadJump = isLoneJump(out[m]);
+      ++m;
+    }
+    if (m == out.size()) continue;
+    const BlockP& after = out[m];
+    if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
     // (Nor a block that a jump reaches right after a try statement's handlers: it starts the
     // statement's else clause, which the handlers' jumps back end apart from it.)
-    if (k > 0 && endsHandlers(out, k - 1) && std::binary_search(jumpedTo.begin(), jumpedTo.end(), b.row())) continue;
+    if (k > 0 && endsHandlers(out, k - 1) && jumpedToRow(b.row())) continue;
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
-    if (!passedOver && statementsTestingBefore(out, *targets, after, b.row()) < 2) continue;
-    changed |= continueAtElseEnd(out, k, b.row());
+    const bool armEnds = (deadJump && jumpedToRow(after.row())) || passedOver ||
+                         statementsTestingBefore(out, *targets, after, b.row()) >= 2;
+    if (armEnds) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
 }
