@@ -885,6 +885,27 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
   return count;
 }
 
+// The code after the block at position K that ends a path, past the code that nothing reaches
+// (no jump goes there, JUMPED_TO_ROW tells, and the block before does not fall through), up to
+// a POP_BLOCK: its position (the list's size for none), and whether a jump forward ends that
+// dead code (the compiler's jump past an else arm).
+struct PastDeadCode {
+  std::size_t at;
+  bool deadJump;
+};
+template <class F>
+PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow) {
+  std::size_t m = k + 1;
+  bool deadJump = false;
+  while (m < out.size() && !jumpedToRow(out[m].row()) && !fallsThrough(out[m - 1].opcode()) &&
+         !startsWith(out[m], OpCode::POP_BLOCK)) {
+    const std::optional<std::int64_t> to = blockJumpRow(out[m]);
+    deadJump = endsInJump(out[m]) && to && *to > out[m].row();
+    ++m;
+  }
+  return {m, deadJump};
+}
+
 // Every jump back to a loop's head that ends an if statement's arm before the code after the
 // statement, made an explicit continue that falls through to the code after it, so that the
 // arm meets the statement's other arms there (the code after the statement follows it once,
@@ -925,15 +946,7 @@ bool continuesEndingArms(Blocks& out) {
       }
       std::sort(passes.begin(), passes.end());
     }
-    // The code after the jump that something reaches, past the code that nothing reaches, and
-    // whether a lone jump ends that dead code.
-    std::size_t m = k + 1;
-    bool deadJump = false;
-    while (m < out.size() && !jumpedToRow(out[m].row()) && !fallsThrough(out[m - 1].opcode()) &&
-           !startsWith(out[m], OpCode::POP_BLOCK)) {
-      deadJump = isLoneJump(out[m]);
-      ++m;
-    }
+    const auto [m, deadJump] = pastDeadCode(out, k, jumpedToRow);
     if (m == out.size()) continue;
     const BlockP& after = out[m];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
@@ -954,8 +967,8 @@ bool continuesEndingArms(Blocks& out) {
 // arm's last statement; `elif c: pass` `else: continue`), sent to that continue again (see
 // testToLaterContinue): the test's arms meet at the continue and go on where it does, instead
 // of one of them running on into the code after the statement, which then has no place of its
-// own. Only where the continue (with the dead jump past the statement's other arms after it)
-// comes right before code that a jump before the test goes to (the statement ends there, and
+// own. Only where the continue (with the code that nothing reaches after it) comes right
+// before code that a jump before the test goes to (the statement ends there, and
 // an earlier arm of it or of an enclosing statement goes on there), and the code between the
 // test and the continue goes nowhere past that code. In place. Whether a block was changed.
 bool testsToArmEndingContinues(Blocks& out) {
@@ -981,8 +994,7 @@ bool testsToArmEndingContinues(Blocks& out) {
       const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
       return at != jumps.end() && at->first == row ? std::optional<std::int64_t>(at->second) : std::nullopt;
     };
-    std::size_t m = j + 1;
-    if (m < out.size() && isLoneJump(out[m]) && !firstJumpTo(out[m].row())) ++m;
+    const std::size_t m = pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); }).at;
     if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK)) continue;
     const std::optional<std::int64_t> from = firstJumpTo(out[m].row());
     if (!from || *from >= test.row()) continue;
