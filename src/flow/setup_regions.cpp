@@ -840,6 +840,16 @@ bool endsHandlers(const Blocks& out, std::size_t k) {
          (k == 0 || out[k - 1].opcode() != OpCode::WITH_CLEANUP_FINISH);
 }
 
+// Whether a handler clause's exit jump (after its POP_EXCEPT) before position K goes past the
+// block there.
+bool handlerJumpsPast(const Blocks& out, std::size_t k) {
+  for (std::size_t i = 0; i < k; ++i) {
+    const std::optional<std::int64_t> to = blockJumpRow(out[i]);
+    if (to && *to > out[k].row() && endsClause(out[i])) return true;
+  }
+  return false;
+}
+
 // Whether the block's jump follows a POP_BLOCK or POP_EXCEPT: the end of a try statement's
 // body or of one of its handler clauses, not of an if statement's arm.
 bool leavesBlockStack(const BlockP& b) {
@@ -891,34 +901,34 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
 // dead code (the compiler's jump past an else arm).
 struct PastDeadCode {
   std::size_t at;
-  bool deadJump;
+  std::optional<std::int64_t> deadJump;  // the row that jump goes to
 };
 template <class F>
 PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow) {
   std::size_t m = k + 1;
-  bool deadJump = false;
+  std::optional<std::int64_t> deadJump;
   while (m < out.size() && !jumpedToRow(out[m].row()) && !fallsThrough(out[m - 1].opcode()) &&
          !startsWith(out[m], OpCode::POP_BLOCK)) {
     const std::optional<std::int64_t> to = blockJumpRow(out[m]);
-    deadJump = endsInJump(out[m]) && to && *to > out[m].row();
+    deadJump = endsInJump(out[m]) && to && *to > out[m].row() ? to : std::nullopt;
     ++m;
   }
   return {m, deadJump};
 }
 
-// Every jump back to a loop's head that ends an if statement's arm before the code after the
-// statement, made an explicit continue that falls through to the code after it, so that the
-// arm meets the statement's other arms there (the code after the statement follows it once,
-// and code that nothing reaches after the continue, which the source wrote there, stays in
-// the arm). The code after the statement is the first code after the jump that a jump or the
-// code before reaches, where the compiler's jump past the statement's else arm comes before it
-// (among code that nothing reaches: the statements after the continue), where an earlier arm
-// of the statement jumps to it past the arm (`if a: f()` `else: g(); continue`, then that
-// code), or where the statement's test and an enclosing statement's test both jump to it (`if
-// a:` `if b: f(); continue`, then the code after both). Where the statement ends the loop's
-// body, such code is the same byte-code as an else arm of an arm that jumps back; read so, it
-// would be copied into the enclosing statement's other arm, or into the arms before. Not before
-// a POP_BLOCK (the jump back closes a while loop's body, whose test jumps to its end) nor an
+// Every jump back to a loop's head that is a continue statement ending an if statement's arm,
+// made an explicit continue that falls through to the code after it, so that the arm meets the
+// statement's other arms after the statement and the code there follows it once. A jump back
+// is such a continue where code that nothing reaches follows it (the statements the source
+// wrote after the continue, or the compiler's jump past an else arm: after the jump that ends
+// an arm at the end of a loop's body, where the optimiser sent the arm's jump past its else
+// arms, comes that else arm), where an earlier arm of the statement jumps past it to the code
+// right after it (`if a: f()` `else: g(); continue`, then that code), or where the statement's
+// test and an enclosing statement's test both jump to the code after it (`if a:` `if b: f();
+// continue`, then the code after both). Where the statement ends the loop's body, the last two
+// are the same byte-code as an else arm of an arm that jumps back; read so, the code would be
+// copied into the enclosing statement's other arm, or into the arms before. Not before a
+// POP_BLOCK (the jump back closes a while loop's body, whose test jumps to its end) nor an
 // END_FINALLY (a handler's exception test jumps there). In place. Whether a block was changed.
 bool continuesEndingArms(Blocks& out) {
   std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
@@ -929,7 +939,8 @@ bool continuesEndingArms(Blocks& out) {
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
     const std::optional<std::int64_t> to = blockJumpRow(b);
-    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row() || dropsValue(b)) continue;
+    // (Not the exit of a try statement's body or handler clause.)
+    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row() || dropsValue(b) || leavesBlockStack(b)) continue;
     if (!targets) {
       targets = testTargets(out);
       for (const BlockP& x : out) {
@@ -946,17 +957,16 @@ bool continuesEndingArms(Blocks& out) {
       }
       std::sort(passes.begin(), passes.end());
     }
-    const auto [m, deadJump] = pastDeadCode(out, k, jumpedToRow);
+    const std::size_t m = pastDeadCode(out, k, jumpedToRow).at;
     if (m == out.size()) continue;
     const BlockP& after = out[m];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
-    // (Nor a block that a jump reaches right after a try statement's handlers: it starts the
-    // statement's else clause, which the handlers' jumps back end apart from it.)
-    if (k > 0 && endsHandlers(out, k - 1) && jumpedToRow(b.row())) continue;
+    // (Nor a block right after a try statement's handlers that a jump reaches or that a
+    // handler's exit jumps past: it starts the statement's else clause.)
+    if (k > 0 && endsHandlers(out, k - 1) && (jumpedToRow(b.row()) || handlerJumpsPast(out, k))) continue;
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
-    const bool armEnds = (deadJump && jumpedToRow(after.row())) || passedOver ||
-                         statementsTestingBefore(out, *targets, after, b.row()) >= 2;
+    const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2;
     if (armEnds) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
@@ -994,14 +1004,14 @@ bool testsToArmEndingContinues(Blocks& out) {
       const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
       return at != jumps.end() && at->first == row ? std::optional<std::int64_t>(at->second) : std::nullopt;
     };
-    const std::size_t m = pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); }).at;
+    const auto [m, deadJump] = pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); });
     if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK)) continue;
     const std::optional<std::int64_t> from = firstJumpTo(out[m].row());
     if (!from || *from >= test.row()) continue;
     bool staysBefore = true;
     for (std::size_t i = t + 1; i < j && staysBefore; ++i) {
       const std::optional<std::int64_t> row = blockJumpRow(out[i]);
-      staysBefore = !row || *row <= out[m].row();
+      staysBefore = !row || *row <= out[m].row() || row == deadJump;
     }
     if (!staysBefore) continue;
     if (testToLaterContinue(out, t, out.size(), test.row())) ++t;
