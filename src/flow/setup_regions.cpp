@@ -606,21 +606,23 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 
 // The position of the first explicit continue before position END to the loop head that the
 // test at position K jumps back to (before row STATEMENT); none past a nested loop or region of
-// the clause, where the test's jump never landed.
+// the clause, where the test's jump never landed. ARM_ENDS: the block at K may also end in an
+// unconditional jump back (an arm's jump past the arms after it, which the optimiser sent on
+// past the continue that the statement's end reached).
 std::optional<std::size_t> laterContinue(const Blocks& blocks, std::size_t k, std::size_t end,
-                                         std::int64_t statement) {
+                                         std::int64_t statement, bool armEnds = false) {
   const BlockP& b = blocks[k];
-  const auto* branch = std::get_if<target::TBranch>(&b.target().v);
+  const std::optional<std::int64_t> to = blockJumpRow(b);
   const auto* basic = getIf<block::BBasic>(b.block());
-  if (branch == nullptr || branch->jump >= statement || basic == nullptr || basic->instructions.empty() ||
-      (b.opcode() != OpCode::POP_JUMP_IF_FALSE && b.opcode() != OpCode::POP_JUMP_IF_TRUE)) {
+  const bool test = b.opcode() == OpCode::POP_JUMP_IF_FALSE || b.opcode() == OpCode::POP_JUMP_IF_TRUE;
+  const bool armEnd = armEnds && b.opcode() == OpCode::JUMP_ABSOLUTE;
+  if (!to || *to >= statement || basic == nullptr || basic->instructions.empty() || (!test && !armEnd)) {
     return std::nullopt;
   }
   for (std::size_t j = k + 1; j < end; ++j) {
     if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return std::nullopt;
     const auto* next = getIf<block::BBasic>(blocks[j].block());
-    if (next != nullptr && blocks[j].opcode() == OpCode::CONTINUE_LOOP &&
-        next->instructions.back().argument == branch->jump) {
+    if (next != nullptr && blocks[j].opcode() == OpCode::CONTINUE_LOOP && next->instructions.back().argument == *to) {
       return j;
     }
   }
@@ -633,9 +635,11 @@ std::optional<std::size_t> laterContinue(const Blocks& blocks, std::size_t k, st
 // block of its own. The optimiser sends a test's jump that lands on a continue straight to the
 // loop's head; sent to a continue again, the test's arms meet there as they did in the source
 // (`if c: pass` or `if c: f()` before a continue), instead of one arm leaving the clause by no
-// edge while the other runs on into the code after the loop. Whether a block was added.
-bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::int64_t statement) {
-  std::optional<std::size_t> found = laterContinue(blocks, k, end, statement);
+// edge while the other runs on into the code after the loop. ARM_ENDS: as for laterContinue.
+// Whether a block was added.
+bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::int64_t statement,
+                         bool armEnds = false) {
+  std::optional<std::size_t> found = laterContinue(blocks, k, end, statement, armEnds);
   if (!found) return false;
   std::size_t j = *found;
   const BlockP b = blocks[k];
@@ -657,8 +661,9 @@ bool testToLaterContinue(Blocks& blocks, std::size_t k, std::size_t end, std::in
   }
   std::vector<Instruction> instructions(basic->instructions.begin(), basic->instructions.end());
   instructions.back().argument = blocks[j].row();
-  blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(),
-                          Target{target::TBranch{branch->fall, blocks[j].row()}}, b.hasStmt()};
+  const Target target = branch != nullptr ? Target{target::TBranch{branch->fall, blocks[j].row()}}
+                                          : Target{target::TJump{blocks[j].row()}};
+  blocks[k] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(), target, b.hasStmt()};
   return added;
 }
 
@@ -972,10 +977,10 @@ bool continuesEndingArms(Blocks& out) {
   return changed;
 }
 
-// Every test that the optimiser sent straight to a loop's head past an explicit continue that
-// ends the arm of an enclosing or earlier if statement (`if c: f()`, then `continue` as that
-// arm's last statement; `elif c: pass` `else: continue`), sent to that continue again (see
-// testToLaterContinue): the test's arms meet at the continue and go on where it does, instead
+// Every test (or arm's jump past the arms after it) that the optimiser sent straight to a loop's
+// head past an explicit continue that ends the arm of an enclosing or earlier if statement (`if
+// c: f()`, then `continue` as that arm's last statement; `elif c: pass` `else: continue`), sent
+// to that continue again (see testToLaterContinue): the test's arms meet at the continue and go on where it does, instead
 // of one of them running on into the code after the statement, which then has no place of its
 // own. Only where the continue (with the code that nothing reaches after it) comes right
 // before code that a jump before the test goes to (the statement ends there, and
@@ -987,11 +992,12 @@ bool testsToArmEndingContinues(Blocks& out) {
   for (std::size_t t = 0; t < out.size(); ++t) {
     const BlockP& test = out[t];
     const std::optional<std::int64_t> head = blockJumpRow(test);
-    if ((test.opcode() != OpCode::POP_JUMP_IF_FALSE && test.opcode() != OpCode::POP_JUMP_IF_TRUE) || !head ||
-        *head >= test.row()) {
+    const bool armEnd = test.opcode() == OpCode::JUMP_ABSOLUTE && !leavesBlockStack(test) && !dropsValue(test);
+    if ((test.opcode() != OpCode::POP_JUMP_IF_FALSE && test.opcode() != OpCode::POP_JUMP_IF_TRUE && !armEnd) ||
+        !head || *head >= test.row()) {
       continue;
     }
-    const std::optional<std::size_t> found = laterContinue(out, t, out.size(), test.row());
+    const std::optional<std::size_t> found = laterContinue(out, t, out.size(), test.row(), true);
     if (!found) continue;
     const std::size_t j = *found;
     if (jumps.empty()) {
@@ -1014,7 +1020,7 @@ bool testsToArmEndingContinues(Blocks& out) {
       staysBefore = !row || *row <= out[m].row() || row == deadJump;
     }
     if (!staysBefore) continue;
-    if (testToLaterContinue(out, t, out.size(), test.row())) ++t;
+    if (testToLaterContinue(out, t, out.size(), test.row(), true)) ++t;
     changed = true;
   }
   return changed;
