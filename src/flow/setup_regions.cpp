@@ -1026,6 +1026,101 @@ bool testsToArmEndingContinues(Blocks& out) {
   return changed;
 }
 
+// The continue that a try statement's handlers would reach after the statement: where the
+// handler clauses of the try statement set up at position S all leave by a jump back to one
+// loop head (the optimiser sent their exit jumps there past a continue after the statement),
+// the try body's exit goes to the else clause right after the handlers, and an explicit
+// continue to that head follows the else clause (no nested loop or region, and no jump past
+// it, in between): the position of that continue, and the positions of the clauses' exits.
+struct HandlersContinue {
+  std::size_t at;
+  std::vector<std::size_t> exits;
+};
+std::optional<HandlersContinue> handlersContinue(const Blocks& out, std::size_t s) {
+  auto positionOf = [&](std::int64_t row) -> std::optional<std::size_t> {
+    const auto at = std::lower_bound(out.begin(), out.end(), row, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+    if (at == out.end() || at->row() != row) return std::nullopt;
+    return static_cast<std::size_t>(at - out.begin());
+  };
+  const std::optional<std::int64_t> handlerRow = blockJumpRow(out[s]);
+  if (!handlerRow) return std::nullopt;
+  const std::optional<std::size_t> h = positionOf(*handlerRow);
+  if (!h || *h == 0) return std::nullopt;
+  // The handlers run up to their END_FINALLY; the clauses' exits are theirs, not those of a
+  // region nested in them.
+  std::optional<std::int64_t> head;
+  std::vector<std::size_t> exits;
+  std::size_t depth = 0;
+  std::size_t end = *h;
+  for (; end < out.size(); ++end) {
+    const BlockP& b = out[end];
+    if (b.opcode() == OpCode::END_FINALLY) {
+      if (depth == 0) break;
+      --depth;
+      continue;
+    }
+    if (inGroup(b.opcode(), regionSetupOps)) ++depth;
+    if (depth != 0 || !endsClause(b)) continue;
+    const std::optional<std::int64_t> to = blockJumpRow(b);
+    if (!to || *to >= out[s].row() || (head && *head != *to)) return std::nullopt;
+    head = to;
+    exits.push_back(end);
+  }
+  if (!head || end + 1 >= out.size()) return std::nullopt;
+  // The try body's exit goes to the else clause right after the handlers.
+  const std::optional<std::int64_t> bodyExit = blockJumpRow(out[*h - 1]);
+  if (!bodyExit || *bodyExit != out[end + 1].row()) return std::nullopt;
+  for (std::size_t j = end + 1; j < out.size(); ++j) {
+    const BlockP& b = out[j];
+    if (b.opcode() == OpCode::SETUP_LOOP || inGroup(b.opcode(), regionSetupOps)) return std::nullopt;
+    const auto* basic = getIf<block::BBasic>(b.block());
+    if (b.opcode() == OpCode::CONTINUE_LOOP && basic != nullptr && basic->instructions.back().argument == *head) {
+      return HandlersContinue{j, std::move(exits)};
+    }
+    if (const auto to = blockJumpRow(b); to && *to > b.row()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Every try statement whose handler clauses leave by a jump back to a loop's head that the
+// optimiser sent there past the continue after the statement (see handlersContinue), its
+// clauses sent to that continue again, which is cut off as a block of its own where it ends a
+// block of other code (the else clause's last statement): the clauses then go on past the else
+// clause, where the statement ends, as in any try statement with an else clause, and the
+// continue follows the statement. Read as clauses that go round the loop, the statement's else
+// clause would run on into the code after an enclosing statement that the handlers never reach.
+// In place. Whether a block was changed.
+bool handlersToLaterContinues(Blocks& out) {
+  bool changed = false;
+  for (std::size_t s = 0; s < out.size(); ++s) {
+    if (out[s].opcode() != OpCode::SETUP_EXCEPT) continue;
+    std::optional<HandlersContinue> found = handlersContinue(out, s);
+    if (!found) continue;
+    std::size_t j = found->at;
+    const auto* basic = getIf<block::BBasic>(out[j].block());
+    if (basic->instructions.size() > 1) {
+      const Instruction alone = basic->instructions.back();
+      std::optional<BlockP> before =
+          makeBasicBlock(std::vector<Instruction>(basic->instructions.begin(), basic->instructions.end() - 1), alone.row);
+      if (!before) continue;
+      const Target rest = out[j].target();
+      out[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, OpCode::CONTINUE_LOOP, rest, true};
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(j), std::move(*before));
+      ++j;
+    }
+    const std::int64_t to = out[j].row();
+    for (std::size_t e : found->exits) {
+      const BlockP b = out[e];
+      const auto* exit = getIf<block::BBasic>(b.block());
+      std::vector<Instruction> instructions(exit->instructions.begin(), exit->instructions.end());
+      instructions.back().argument = to;
+      out[e] = BlockRecord{b.row(), block::BBasic{std::move(instructions)}, b.opcode(), Target{target::TJump{to}}, b.hasStmt()};
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 // The setup block, its synthesised block, then the regions of what follows.
 Blocks withRegion(const Blocks& blocks, const RegionCut& cut) {
   Blocks rest = buildSetupBlocks(Blocks(blocks.begin() + static_cast<std::ptrdiff_t>(cut.next), blocks.end()));
@@ -1109,6 +1204,7 @@ Blocks buildSetupBlocks(Blocks blocks) {
   stale |= continuesBeforeDeadJumps(blocks, loneJump);
   stale |= continuesEndingArms(blocks);
   stale |= testsToArmEndingContinues(blocks);
+  stale |= handlersToLaterContinues(blocks);
   if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut, and only in some cases.
   ListFacts facts(blocks);
