@@ -608,7 +608,8 @@ std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached
 // test at position K jumps back to (before row STATEMENT); none past a nested loop or region of
 // the clause, where the test's jump never landed. ARM_ENDS: the block at K may also end in an
 // unconditional jump back (an arm's jump past the arms after it, which the optimiser sent on
-// past the continue that the statement's end reached).
+// past the continue that the statement's end reached), and the search passes over nested
+// loops and regions.
 std::optional<std::size_t> laterContinue(const Blocks& blocks, std::size_t k, std::size_t end,
                                          std::int64_t statement, bool armEnds = false) {
   const BlockP& b = blocks[k];
@@ -619,10 +620,22 @@ std::optional<std::size_t> laterContinue(const Blocks& blocks, std::size_t k, st
   if (!to || *to >= statement || basic == nullptr || basic->instructions.empty() || (!test && !armEnd)) {
     return std::nullopt;
   }
+  // (An arm's end, or a test inside an enclosing arm, passes over the loops and regions nested
+  // in the arm: a nested loop's continues go to its own head, a region's are its own.)
+  std::size_t depth = 0;
   for (std::size_t j = k + 1; j < end; ++j) {
-    if (blocks[j].opcode() == OpCode::SETUP_LOOP || inGroup(blocks[j].opcode(), regionSetupOps)) return std::nullopt;
+    const OpCode op = blocks[j].opcode();
+    if (op == OpCode::SETUP_LOOP || inGroup(op, regionSetupOps)) {
+      if (!armEnds) return std::nullopt;
+      if (op != OpCode::SETUP_LOOP) ++depth;
+      continue;
+    }
+    if (op == OpCode::END_FINALLY && depth > 0) {
+      --depth;
+      continue;
+    }
     const auto* next = getIf<block::BBasic>(blocks[j].block());
-    if (next != nullptr && blocks[j].opcode() == OpCode::CONTINUE_LOOP && next->instructions.back().argument == *to) {
+    if (depth == 0 && next != nullptr && op == OpCode::CONTINUE_LOOP && next->instructions.back().argument == *to) {
       return j;
     }
   }
@@ -845,12 +858,40 @@ bool endsHandlers(const Blocks& out, std::size_t k) {
          (k == 0 || out[k - 1].opcode() != OpCode::WITH_CLEANUP_FINISH);
 }
 
-// Whether a handler clause's exit jump (after its POP_EXCEPT) before position K goes past the
-// block there.
+// The handlers of the try statement set up at position S of a list: the position of their
+// first block and of the END_FINALLY that ends them (past the regions nested in them).
+std::optional<std::pair<std::size_t, std::size_t>> handlerRange(const Blocks& out, std::size_t s) {
+  const std::optional<std::int64_t> handlerRow = blockJumpRow(out[s]);
+  if (!handlerRow) return std::nullopt;
+  const auto at = std::lower_bound(out.begin(), out.end(), *handlerRow,
+                                   [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+  if (at == out.end() || at->row() != *handlerRow || at == out.begin()) return std::nullopt;
+  const auto h = static_cast<std::size_t>(at - out.begin());
+  std::size_t depth = 0;
+  for (std::size_t end = h; end < out.size(); ++end) {
+    const OpCode op = out[end].opcode();
+    if (op == OpCode::END_FINALLY) {
+      if (depth == 0) return std::pair{h, end};
+      --depth;
+    } else if (inGroup(op, regionSetupOps)) {
+      ++depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether a handler clause's exit jump (after its POP_EXCEPT) of the try statement whose
+// handlers end right before position K goes past the block there.
 bool handlerJumpsPast(const Blocks& out, std::size_t k) {
-  for (std::size_t i = 0; i < k; ++i) {
-    const std::optional<std::int64_t> to = blockJumpRow(out[i]);
-    if (to && *to > out[k].row() && endsClause(out[i])) return true;
+  for (std::size_t s = k; s-- > 0;) {
+    if (out[s].opcode() != OpCode::SETUP_EXCEPT) continue;
+    const auto range = handlerRange(out, s);
+    if (!range || range->second != k - 1) continue;
+    for (std::size_t i = range->first; i < range->second; ++i) {
+      const std::optional<std::int64_t> to = blockJumpRow(out[i]);
+      if (to && *to > out[k].row() && endsClause(out[i])) return true;
+    }
+    return false;
   }
   return false;
 }
@@ -978,14 +1019,16 @@ bool continuesEndingArms(Blocks& out) {
 }
 
 // Every test (or arm's jump past the arms after it) that the optimiser sent straight to a loop's
-// head past an explicit continue that ends the arm of an enclosing or earlier if statement (`if
-// c: f()`, then `continue` as that arm's last statement; `elif c: pass` `else: continue`), sent
-// to that continue again (see testToLaterContinue): the test's arms meet at the continue and go on where it does, instead
-// of one of them running on into the code after the statement, which then has no place of its
-// own. Only where the continue (with the code that nothing reaches after it) comes right
-// before code that a jump before the test goes to (the statement ends there, and
-// an earlier arm of it or of an enclosing statement goes on there), and the code between the
-// test and the continue goes nowhere past that code. In place. Whether a block was changed.
+// head past an explicit continue that ends an arm of its own statement or of an enclosing one
+// (`if c: f()`, then `continue` as the enclosing arm's last statement; `if c: pass` `else:
+// continue`), sent to that continue again (see testToLaterContinue): the test's arms meet at the
+// continue or after it, instead of one of them running on into the code after the statement,
+// which then has no place of its own. Only where the continue (with the code that nothing
+// reaches after it) comes right before code that a jump before the test goes to, or the test's
+// true arm jumps to past the continue (the statement ends there: an earlier arm of it or of an
+// enclosing statement goes on there, or the continue is the test's else arm), and the
+// code between the test and the continue goes nowhere past that code (or the dead jump after
+// the continue). In place. Whether a block was changed.
 bool testsToArmEndingContinues(Blocks& out) {
   std::vector<std::pair<std::int64_t, std::int64_t>> jumps;  // (row jumped to, jump's row), ascending; made when first needed
   bool changed = false;
@@ -1013,7 +1056,15 @@ bool testsToArmEndingContinues(Blocks& out) {
     const auto [m, deadJump] = pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); });
     if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK)) continue;
     const std::optional<std::int64_t> from = firstJumpTo(out[m].row());
-    if (!from || *from >= test.row()) continue;
+    // (A jump before the test; or, for a test, its true arm's jump past the continue, which is
+    // then its else arm: a true arm that goes back nowhere and whose tests go elsewhere, so that
+    // no test inside it owns the continue.)
+    bool elseArm = !armEnd && j > t + 1 && endsInJump(out[j - 1]) && blockJumpRow(out[j - 1]) == out[m].row();
+    for (std::size_t i = t + 1; i < j && elseArm; ++i) {
+      const std::optional<std::int64_t> row = blockJumpRow(out[i]);
+      elseArm = !row || (*row > test.row() && *row != out[j].row());
+    }
+    if (!elseArm && (!from || *from >= test.row())) continue;
     bool staysBefore = true;
     for (std::size_t i = t + 1; i < j && staysBefore; ++i) {
       const std::optional<std::int64_t> row = blockJumpRow(out[i]);
@@ -1037,25 +1088,16 @@ struct HandlersContinue {
   std::vector<std::size_t> exits;
 };
 std::optional<HandlersContinue> handlersContinue(const Blocks& out, std::size_t s) {
-  auto positionOf = [&](std::int64_t row) -> std::optional<std::size_t> {
-    const auto at = std::lower_bound(out.begin(), out.end(), row, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-    if (at == out.end() || at->row() != row) return std::nullopt;
-    return static_cast<std::size_t>(at - out.begin());
-  };
-  const std::optional<std::int64_t> handlerRow = blockJumpRow(out[s]);
-  if (!handlerRow) return std::nullopt;
-  const std::optional<std::size_t> h = positionOf(*handlerRow);
-  if (!h || *h == 0) return std::nullopt;
-  // The handlers run up to their END_FINALLY; the clauses' exits are theirs, not those of a
-  // region nested in them.
+  const auto range = handlerRange(out, s);
+  if (!range) return std::nullopt;
+  const auto [h, end] = *range;
+  // The clauses' exits are theirs, not those of a region nested in them.
   std::optional<std::int64_t> head;
   std::vector<std::size_t> exits;
   std::size_t depth = 0;
-  std::size_t end = *h;
-  for (; end < out.size(); ++end) {
-    const BlockP& b = out[end];
+  for (std::size_t i = h; i < end; ++i) {
+    const BlockP& b = out[i];
     if (b.opcode() == OpCode::END_FINALLY) {
-      if (depth == 0) break;
       --depth;
       continue;
     }
@@ -1064,11 +1106,11 @@ std::optional<HandlersContinue> handlersContinue(const Blocks& out, std::size_t 
     const std::optional<std::int64_t> to = blockJumpRow(b);
     if (!to || *to >= out[s].row() || (head && *head != *to)) return std::nullopt;
     head = to;
-    exits.push_back(end);
+    exits.push_back(i);
   }
   if (!head || end + 1 >= out.size()) return std::nullopt;
   // The try body's exit goes to the else clause right after the handlers.
-  const std::optional<std::int64_t> bodyExit = blockJumpRow(out[*h - 1]);
+  const std::optional<std::int64_t> bodyExit = blockJumpRow(out[h - 1]);
   if (!bodyExit || *bodyExit != out[end + 1].row()) return std::nullopt;
   for (std::size_t j = end + 1; j < out.size(); ++j) {
     const BlockP& b = out[j];
