@@ -847,9 +847,15 @@ bool continuesBeforeDeadJumps(Blocks& out, bool mayHold) {
   return changed;
 }
 
-// Whether the block starts by dropping a value: the clean-up of a chained comparison whose link
+// Whether the block drops a value and jumps: the clean-up of a chained comparison whose link
 // failed, a part of its test, not a statement nor an arm's end.
-bool dropsValue(const BlockP& b) { return startsWith(b, OpCode::POP_TOP) || startsWith(b, OpCode::ROT_TWO); }
+bool dropsValue(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr) return false;
+  const auto& is = basic->instructions;
+  return (is.size() == 2 && is[0].opcode == OpCode::POP_TOP) ||
+         (is.size() == 3 && is[0].opcode == OpCode::ROT_TWO && is[1].opcode == OpCode::POP_TOP);
+}
 
 // Whether the block at position K is the lone END_FINALLY after a try statement's handlers (not
 // the one that ends a with statement's clean-up).
@@ -894,6 +900,13 @@ bool handlerJumpsPast(const Blocks& out, std::size_t k) {
     return false;
   }
   return false;
+}
+
+// Whether the block's jump follows a POP_BLOCK: the end of a try statement's body.
+bool endsTryBody(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  return basic != nullptr && basic->instructions.size() >= 2 &&
+         basic->instructions[basic->instructions.size() - 2].opcode == OpCode::POP_BLOCK;
 }
 
 // Whether the block's jump follows a POP_BLOCK or POP_EXCEPT: the end of a try statement's
@@ -993,11 +1006,12 @@ bool continuesEndingArms(Blocks& out) {
         if (const auto row = blockJumpRow(x)) jumpedTo.push_back(*row);
       }
       std::sort(jumpedTo.begin(), jumpedTo.end());
-      // (Not the jumps that end a try statement's body or handler clause, whose else clause
-      // that jump back ends, nor those of a chained comparison's clean-up.)
+      // (Not the jump that ends a try statement's body, which goes to its else clause, nor those
+      // of a chained comparison's clean-up; a handler clause's exit goes past the else clause,
+      // as an earlier arm past a later one.)
       for (const BlockP& x : out) {
         const auto* jump = std::get_if<target::TJump>(&x.target().v);
-        if (jump != nullptr && jump->row > x.row() && !leavesBlockStack(x) && !dropsValue(x)) {
+        if (jump != nullptr && jump->row > x.row() && !endsTryBody(x) && !dropsValue(x)) {
           passes.emplace_back(jump->row, x.row());
         }
       }
