@@ -1094,9 +1094,10 @@ bool testsToArmEndingContinues(Blocks& out) {
 // The continue that a try statement's handlers would reach after the statement: where the
 // handler clauses of the try statement set up at position S all leave by a jump back to one
 // loop head (the optimiser sent their exit jumps there past a continue after the statement),
-// the try body's exit goes to the else clause right after the handlers, and an explicit
-// continue to that head follows the else clause (no nested loop or region, and no jump past
-// it, in between): the position of that continue, and the positions of the clauses' exits.
+// the try body's exit goes to the else clause right after the handlers, and a continue to that
+// head (explicit, or a jump back) follows the else clause (no nested loop or region, and no
+// jump past it, in between): the position of that continue, and the positions of the clauses'
+// exits.
 struct HandlersContinue {
   std::size_t at;
   std::vector<std::size_t> exits;
@@ -1130,7 +1131,12 @@ std::optional<HandlersContinue> handlersContinue(const Blocks& out, std::size_t 
     const BlockP& b = out[j];
     if (b.opcode() == OpCode::SETUP_LOOP || inGroup(b.opcode(), regionSetupOps)) return std::nullopt;
     const auto* basic = getIf<block::BBasic>(b.block());
-    if (b.opcode() == OpCode::CONTINUE_LOOP && basic != nullptr && basic->instructions.back().argument == *head) {
+    // (A jump back that closes the loop's body, before its POP_BLOCK or at the end of a for
+    // loop's body, is no continue.)
+    const bool jumpBack = b.opcode() == OpCode::JUMP_ABSOLUTE && blockJumpRow(b) == head && !leavesBlockStack(b) &&
+                          j + 1 < out.size() && !startsWith(out[j + 1], OpCode::POP_BLOCK);
+    if ((b.opcode() == OpCode::CONTINUE_LOOP || jumpBack) && basic != nullptr &&
+        basic->instructions.back().argument == *head) {
       return HandlersContinue{j, std::move(exits)};
     }
     if (const auto to = blockJumpRow(b); to && *to > b.row()) return std::nullopt;
@@ -1159,11 +1165,13 @@ bool handlersToLaterContinues(Blocks& out) {
       std::optional<BlockP> before =
           makeBasicBlock(std::vector<Instruction>(basic->instructions.begin(), basic->instructions.end() - 1), alone.row);
       if (!before) continue;
-      const Target rest = out[j].target();
-      out[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, OpCode::CONTINUE_LOOP, rest, true};
+      const BlockP rest = out[j];
+      out[j] = BlockRecord{alone.row, block::BBasic{std::vector<Instruction>{alone}}, rest.opcode(), rest.target(), true};
       out.insert(out.begin() + static_cast<std::ptrdiff_t>(j), std::move(*before));
       ++j;
     }
+    // (A jump back that the optimiser sent the clauses past is the continue after the statement.)
+    if (out[j].opcode() == OpCode::JUMP_ABSOLUTE) continueAtElseEnd(out, j, out[j].row());
     const std::int64_t to = out[j].row();
     for (std::size_t e : found->exits) {
       const BlockP b = out[e];
