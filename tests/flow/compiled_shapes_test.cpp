@@ -473,5 +473,95 @@ TEST(CompiledShapes, ContinueBeforeAnElseArm) {
   });
 }
 
+// The structuring of a list through the eager run and through the deferred steps alone, which
+// must agree.
+void checkBothWays(const std::vector<Row>& rows) {
+  for (const auto& row : rows) {
+    const Blocks blocks = buildSetupBlocks(basicBlocks(code(row.instructions)));
+    EXPECT_EQ(sketch(structureSegments(splitSegments(blocks))), row.expected) << row.source;
+    Blocks deferred;
+    for (const auto& segment : splitSegments(blocks)) {
+      Blocks part = structureGraphDeferred(segment);
+      deferred.insert(deferred.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(sketch(deferred), row.expected) << row.source << " (deferred)";
+  }
+}
+
+TEST(CompiledShapes, LoopsInLoops) {
+  checkBothWays({
+      {"while a:\n    a -= 1\n    if b:\n        while True:\n            b += 1\n            if b % 3: continue\n            return b\n    else: b = 1\n(the inner loop's only back edge past its return is dead code, its exit row an enclosing statement's: the inner loop forms all the same)",
+       "0 SETUP_LOOP 52; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 50; 6 LOAD_FAST 0; 8 LOAD_CONST 1; "
+       "10 INPLACE_SUBTRACT 0; 12 STORE_FAST 0; 14 LOAD_FAST 1; 16 POP_JUMP_IF_FALSE 44; 18 SETUP_LOOP 48; "
+       "20 LOAD_FAST 1; 22 LOAD_CONST 1; 24 INPLACE_ADD 0; 26 STORE_FAST 1; 28 LOAD_FAST 1; "
+       "30 LOAD_CONST 2; 32 BINARY_MODULO 0; 34 POP_JUMP_IF_FALSE 38; 36 JUMP_ABSOLUTE 20; 38 LOAD_FAST 1; "
+       "40 RETURN_VALUE 0; 42 JUMP_ABSOLUTE 2; 44 LOAD_CONST 1; 46 STORE_FAST 1; 48 JUMP_ABSOLUTE 2; "
+       "50 POP_BLOCK 0; 52 LOAD_CONST 0; 54 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CBlock B6) [B18, BWhile@20 CTrue [BIf@20 False (CBlock B20) [B36~continue] [], B38, B42]] [B44], B48], B50, B52]"},
+      {"while a:\n    if b:\n        while True:\n            if g(): break\n        x()\n    else: y()\n    z()\n(the walk passes over the inner loop to its exit row: the arms meet at z())",
+       "0 SETUP_LOOP 48; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 46; 6 LOAD_FAST 1; 8 POP_JUMP_IF_FALSE 32; "
+       "10 SETUP_LOOP 24; 12 LOAD_GLOBAL 0; 14 CALL_FUNCTION 0; 16 POP_JUMP_IF_FALSE 12; 18 BREAK_LOOP 0; "
+       "20 JUMP_ABSOLUTE 12; 22 POP_BLOCK 0; 24 LOAD_GLOBAL 1; 26 CALL_FUNCTION 0; 28 POP_TOP 0; "
+       "30 JUMP_FORWARD 38; 32 LOAD_GLOBAL 2; 34 CALL_FUNCTION 0; 36 POP_TOP 0; 38 LOAD_GLOBAL 3; "
+       "40 CALL_FUNCTION 0; 42 POP_TOP 0; 44 JUMP_ABSOLUTE 2; 46 POP_BLOCK 0; 48 LOAD_CONST 0; "
+       "50 RETURN_VALUE 0",
+       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CBlock B6) [B10, BWhile@12 CTrue [BIf@12 False (CBlock B12) [B18] []], B24] [B32], B38], B46, B48]"},
+      {"while 1:\n    tt = lex.get()\n    if not tt: break\n    elif tt == 'm': name = lex.get()\n    elif tt == 'd':\n        while 1:\n            if not lex.line(): break\n        continue\n    else: raise ValueError(tt)\n    hosts[name] = lex.get()\n(the inner loop's exit holds the continue; the code after the chain follows it once)",
+       "0 SETUP_LOOP 88; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 CALL_METHOD 0; 8 STORE_FAST 2; 10 LOAD_FAST 2; "
+       "12 POP_JUMP_IF_TRUE 18; 14 BREAK_LOOP 0; 16 JUMP_FORWARD 72; 18 LOAD_FAST 2; 20 LOAD_CONST 1; "
+       "22 COMPARE_OP 2; 24 POP_JUMP_IF_FALSE 36; 26 LOAD_FAST 0; 28 LOAD_METHOD 0; 30 CALL_METHOD 0; "
+       "32 STORE_FAST 3; 34 JUMP_FORWARD 72; 36 LOAD_FAST 2; 38 LOAD_CONST 2; 40 COMPARE_OP 2; "
+       "42 POP_JUMP_IF_FALSE 64; 44 SETUP_LOOP 60; 46 LOAD_FAST 0; 48 LOAD_METHOD 1; 50 CALL_METHOD 0; "
+       "52 POP_JUMP_IF_TRUE 46; 54 BREAK_LOOP 0; 56 JUMP_ABSOLUTE 46; 58 POP_BLOCK 0; 60 JUMP_ABSOLUTE 2; "
+       "62 JUMP_FORWARD 72; 64 LOAD_GLOBAL 2; 66 LOAD_FAST 2; 68 CALL_FUNCTION 1; 70 RAISE_VARARGS 1; "
+       "72 LOAD_FAST 0; 74 LOAD_METHOD 0; 76 CALL_METHOD 0; 78 LOAD_FAST 1; 80 LOAD_FAST 3; "
+       "82 STORE_SUBSCR 0; 84 JUMP_ABSOLUTE 2; 86 POP_BLOCK 0; 88 LOAD_CONST 0; 90 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B14] [BIf@18 False (CBlock B18) [B26] [BIf@36 False (CBlock B36) [B44, BWhile@46 CTrue [BIf@46 False (CBlock B46) [B54] []], B60~continue, B62] [B64]]], B72], B88]"},
+  });
+}
+
+TEST(CompiledShapes, ArmsThatLeaveMeetAfterTheStatement) {
+  // An arm that leaves by a continue meets the statement's other arms where the code after the
+  // statement starts, so that code follows the statement once.
+  checkBothWays({
+      {"while True:\n    this = src.next()\n    if verbose:\n        g()\n        if this == '#':\n            src.skip()\n            continue\n    x(this)\n(both statements' tests jump to x(this): the jump back is a continue, and x(this) follows both)",
+       "0 SETUP_LOOP 50; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 CALL_METHOD 0; 8 STORE_FAST 2; 10 LOAD_FAST 1; "
+       "12 POP_JUMP_IF_FALSE 38; 14 LOAD_GLOBAL 1; 16 CALL_FUNCTION 0; 18 POP_TOP 0; 20 LOAD_FAST 2; "
+       "22 LOAD_CONST 1; 24 COMPARE_OP 2; 26 POP_JUMP_IF_FALSE 38; 28 LOAD_FAST 0; 30 LOAD_METHOD 2; "
+       "32 CALL_METHOD 0; 34 POP_TOP 0; 36 JUMP_ABSOLUTE 2; 38 LOAD_GLOBAL 3; 40 LOAD_FAST 2; "
+       "42 CALL_FUNCTION 1; 44 POP_TOP 0; 46 JUMP_ABSOLUTE 2; 48 POP_BLOCK 0; 50 LOAD_CONST 0; "
+       "52 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [BIf@14 False (CBlock B14) [B28~continue] []] [], B38], B50]"},
+      {"for j in items:\n    if j > 1: pass\n    elif not x: pass\n    else:\n        continue\n        x += 1\n    g(x)\n(the test sent to the head goes to the continue, dead code after it stays in the arm, g(x) follows)",
+       "0 SETUP_LOOP 48; 2 LOAD_FAST 0; 4 GET_ITER 0; 6 FOR_ITER 46; 8 STORE_FAST 2; 10 LOAD_FAST 2; "
+       "12 LOAD_CONST 1; 14 COMPARE_OP 4; 16 POP_JUMP_IF_FALSE 20; 18 JUMP_FORWARD 36; 20 LOAD_FAST 1; "
+       "22 POP_JUMP_IF_TRUE 6; 24 JUMP_FORWARD 36; 26 JUMP_ABSOLUTE 6; 28 LOAD_FAST 1; 30 LOAD_CONST 1; "
+       "32 INPLACE_ADD 0; 34 STORE_FAST 1; 36 LOAD_GLOBAL 0; 38 LOAD_FAST 1; 40 CALL_FUNCTION 1; "
+       "42 POP_TOP 0; 44 JUMP_ABSOLUTE 6; 46 POP_BLOCK 0; 48 LOAD_CONST 0; 50 RETURN_VALUE 0",
+       "[B0, B2, B6, BFor@8 [BIf@8 False (CBlock B8) [B18] [BIf@20 False (CBlock B20) [B24] [B26~continue, B28]], B36], B46, B48]"},
+      {"while 1:\n    tt = lexer.get()\n    if tt == '#':\n        if lexer.x: lexer.read()\n        continue\n    elif tt == 'm': name = lexer.get()\n    else: raise ValueError\n    lexer.push(name)\n(the inner test sent to the head past the continue that ends the enclosing arm goes to it)",
+       "0 SETUP_LOOP 72; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 CALL_METHOD 0; 8 STORE_FAST 1; 10 LOAD_FAST 1; "
+       "12 LOAD_CONST 1; 14 COMPARE_OP 2; 16 POP_JUMP_IF_FALSE 36; 18 LOAD_FAST 0; 20 LOAD_ATTR 1; "
+       "22 POP_JUMP_IF_FALSE 2; 24 LOAD_FAST 0; 26 LOAD_METHOD 2; 28 CALL_METHOD 0; 30 POP_TOP 0; "
+       "32 JUMP_ABSOLUTE 2; 34 JUMP_FORWARD 58; 36 LOAD_FAST 1; 38 LOAD_CONST 2; 40 COMPARE_OP 2; "
+       "42 POP_JUMP_IF_FALSE 54; 44 LOAD_FAST 0; 46 LOAD_METHOD 0; 48 CALL_METHOD 0; 50 STORE_FAST 2; "
+       "52 JUMP_FORWARD 58; 54 LOAD_GLOBAL 3; 56 RAISE_VARARGS 1; 58 LOAD_FAST 0; 60 LOAD_METHOD 4; "
+       "62 LOAD_FAST 2; 64 CALL_METHOD 1; 66 POP_TOP 0; 68 JUMP_ABSOLUTE 2; 70 POP_BLOCK 0; "
+       "72 LOAD_CONST 0; 74 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [BIf@18 False (CBlock B18) [B24] [], B32~continue, B34] [BIf@36 False (CBlock B36) [B44] [B54]], B58], B72]"},
+      {"while 1:\n    k += 1\n    if k == 2:\n        try: g(k)\n        except ZeroDivisionError: pass\n        else: h(5)\n        continue\n    elif k > x: break\n    h(10)\n(the handler sent to the head past the continue after the try statement goes to it: the else clause ends there)",
+       "0 SETUP_LOOP 86; 2 LOAD_FAST 0; 4 LOAD_CONST 1; 6 INPLACE_ADD 0; 8 STORE_FAST 0; 10 LOAD_FAST 0; "
+       "12 LOAD_CONST 2; 14 COMPARE_OP 2; 16 POP_JUMP_IF_FALSE 64; 18 SETUP_EXCEPT 32; 20 LOAD_GLOBAL 0; "
+       "22 LOAD_FAST 0; 24 CALL_FUNCTION 1; 26 POP_TOP 0; 28 POP_BLOCK 0; 30 JUMP_FORWARD 52; 32 DUP_TOP 0; "
+       "34 LOAD_GLOBAL 1; 36 COMPARE_OP 10; 38 POP_JUMP_IF_FALSE 50; 40 POP_TOP 0; 42 POP_TOP 0; "
+       "44 POP_TOP 0; 46 POP_EXCEPT 0; 48 JUMP_ABSOLUTE 2; 50 END_FINALLY 0; 52 LOAD_GLOBAL 2; "
+       "54 LOAD_CONST 3; 56 CALL_FUNCTION 1; 58 POP_TOP 0; 60 JUMP_ABSOLUTE 2; 62 JUMP_FORWARD 74; "
+       "64 LOAD_FAST 0; 66 LOAD_FAST 1; 68 COMPARE_OP 4; 70 POP_JUMP_IF_FALSE 74; 72 BREAK_LOOP 0; "
+       "74 LOAD_GLOBAL 2; 76 LOAD_CONST 4; 78 CALL_FUNCTION 1; 80 POP_TOP 0; 82 JUMP_ABSOLUTE 2; "
+       "84 POP_BLOCK 0; 86 LOAD_CONST 0; 88 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B18, BExcept@20 [B20] [BIf@32 False (CBlock B32) [B40] [B50]] else to 60, B52, B60~continue, B62] [BIf@64 False (CBlock B64) [B72] []], B74], B86]"},
+  });
+}
+
 }  // namespace
 }  // namespace quorvex
