@@ -150,6 +150,14 @@ std::optional<std::int64_t> forwardExit(const Blocks& body, std::int64_t m) {
 // break, a continue or an unconditional jump.
 bool fallsThrough(OpCode op) { return !inGroup(op, noFallThroughOps); }
 
+// Whether the block jumps (or branches) back to a row at or before its own.
+bool jumpsBack(const BlockP& b) {
+  const Target& t = b.target();
+  if (const auto* j = std::get_if<target::TJump>(&t.v)) return j->row <= b.row();
+  if (const auto* j = std::get_if<target::TBranch>(&t.v)) return j->jump <= b.row();
+  return false;
+}
+
 // Whether the block's instructions start with OP.
 bool startsWith(const BlockP& b, OpCode op) {
   const auto* basic = getIf<block::BBasic>(b.block());
@@ -997,9 +1005,10 @@ bool continuesEndingArms(Blocks& out) {
   bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
-    const std::optional<std::int64_t> to = blockJumpRow(b);
     // (Not the exit of a try statement's body or handler clause.)
-    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !to || *to > b.row() || dropsValue(b) || leavesBlockStack(b)) continue;
+    if (b.opcode() != OpCode::JUMP_ABSOLUTE || !jumpsBack(b) || dropsValue(b) || leavesBlockStack(b)) continue;
+    // (Most jumps back close a loop's body, right before its POP_BLOCK.)
+    if (startsWith(out[k + 1], OpCode::POP_BLOCK) || startsWith(out[k + 1], OpCode::END_FINALLY)) continue;
     if (!targets) {
       targets = testTargets(out);
       for (const BlockP& x : out) {
@@ -1044,16 +1053,31 @@ bool continuesEndingArms(Blocks& out) {
 // code between the test and the continue goes nowhere past that code (or the dead jump after
 // the continue). In place. Whether a block was changed.
 bool testsToArmEndingContinues(Blocks& out) {
+  // The explicit continues: (head, row), ascending; a test looks for one only where its head
+  // has one after it (a list's tests jump back far more often than it holds continues).
+  std::vector<std::pair<std::int64_t, std::int64_t>> continues;
+  for (const BlockP& b : out) {
+    const auto* basic = b.opcode() == OpCode::CONTINUE_LOOP ? getIf<block::BBasic>(b.block()) : nullptr;
+    if (basic != nullptr && !basic->instructions.empty()) continues.emplace_back(basic->instructions.back().argument, b.row());
+  }
+  if (continues.empty()) return false;
+  std::sort(continues.begin(), continues.end());
+  auto continueAfter = [&](std::int64_t head, std::int64_t row) {
+    const auto at = std::upper_bound(continues.begin(), continues.end(), std::pair{head, row});
+    return at != continues.end() && at->first == head;
+  };
   std::vector<std::pair<std::int64_t, std::int64_t>> jumps;  // (row jumped to, jump's row), ascending; made when first needed
   bool changed = false;
   for (std::size_t t = 0; t < out.size(); ++t) {
     const BlockP& test = out[t];
-    const std::optional<std::int64_t> head = blockJumpRow(test);
-    const bool armEnd = test.opcode() == OpCode::JUMP_ABSOLUTE && !leavesBlockStack(test) && !dropsValue(test);
-    if ((test.opcode() != OpCode::POP_JUMP_IF_FALSE && test.opcode() != OpCode::POP_JUMP_IF_TRUE && !armEnd) ||
-        !head || *head >= test.row()) {
+    const OpCode op = test.opcode();
+    if ((op != OpCode::POP_JUMP_IF_FALSE && op != OpCode::POP_JUMP_IF_TRUE && op != OpCode::JUMP_ABSOLUTE) ||
+        !jumpsBack(test)) {
       continue;
     }
+    const bool armEnd = op == OpCode::JUMP_ABSOLUTE;
+    if (armEnd && (leavesBlockStack(test) || dropsValue(test))) continue;
+    if (!continueAfter(*blockJumpRow(test), test.row())) continue;
     const std::optional<std::size_t> found = laterContinue(out, t, out.size(), test.row(), true);
     if (!found) continue;
     const std::size_t j = *found;
@@ -1235,11 +1259,15 @@ Blocks buildSetupBlocks(Blocks blocks) {
   bool setsUpTry = false;
   std::size_t regions = 0;  // blocks that may open a region
   bool loneJump = false;     // a block is one unconditional jump alone
+  bool jumpBack = false;     // a block jumps back (to a loop's head)
   for (const BlockP& b : blocks) {
     switch (b.opcode()) {
       case OpCode::JUMP_ABSOLUTE:
       case OpCode::JUMP_FORWARD:
+      case OpCode::POP_JUMP_IF_FALSE:
+      case OpCode::POP_JUMP_IF_TRUE:
         loneJump |= isLoneJump(b);
+        jumpBack |= jumpsBack(b);
         break;
       case OpCode::SETUP_LOOP:
         setsUpLoop = true;
@@ -1266,9 +1294,12 @@ Blocks buildSetupBlocks(Blocks blocks) {
   }
   // Making continues only turns jumps into continues: a list without a lone jump still has none.
   stale |= continuesBeforeDeadJumps(blocks, loneJump);
-  stale |= continuesEndingArms(blocks);
-  stale |= testsToArmEndingContinues(blocks);
-  stale |= handlersToLaterContinues(blocks);
+  // The continues that end arms are all jumps back.
+  if (jumpBack) {
+    stale |= continuesEndingArms(blocks);
+    stale |= testsToArmEndingContinues(blocks);
+    stale |= handlersToLaterContinues(blocks);
+  }
   if (regions == 0) return blocks;
   // What reaches what is read only where a try statement is cut, and only in some cases.
   ListFacts facts(blocks);
