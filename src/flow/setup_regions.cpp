@@ -603,10 +603,15 @@ std::int64_t lastInstructionRow(const BlockP& b) {
 
 // The position of the block that ends a loop's else clause whose last block is at BEFORE:
 // BEFORE itself, or, where the compiler kept code that nothing reaches after the clause's
-// last jump (statements after a continue), that jump (reached or not: a test before it may
-// jump straight to the loop's head).
+// last jump (statements after a continue), that jump (the last one that something reaches, or
+// where none does, the last one: a test before it may jump straight to the loop's head).
 std::size_t elseClauseEnd(const Blocks& blocks, const std::vector<char>& reached, std::size_t from,
                           std::size_t before) {
+  // (Where the last code that something reaches is a jump back, the jumps after it are dead
+  // statements after that continue.)
+  std::size_t live = before;
+  while (live > from && !reached[live]) --live;
+  if (reached[live] && blocks[live].opcode() == OpCode::JUMP_ABSOLUTE) return live;
   std::size_t j = before;
   while (j > from && !reached[j] && blocks[j].opcode() != OpCode::JUMP_ABSOLUTE) --j;
   return j;
@@ -701,7 +706,9 @@ bool aloneInBlock(const BlockP& b) {
 // (where break goes too) follows the whole statement instead of being taken into the other
 // arms; a test that jumps back there is sent to the continue after it. In place.
 bool forElseContinues(Blocks& out, std::size_t k, std::int64_t exit) {
-  const std::int64_t setup = lastInstructionRow(out[k]);
+  // (A jump to the SETUP_LOOP itself goes to an enclosing loop's head, where the loop is the
+  // first statement of that loop's body.)
+  const std::int64_t setup = lastInstructionRow(out[k]) + 1;
   std::size_t at = k + 1;
   while (at < out.size() && out[at].row() < exit && out[at].opcode() != OpCode::FOR_ITER) {
     if (out[at].opcode() == OpCode::SETUP_LOOP || inGroup(out[at].opcode(), condJumpOps)) return false;
@@ -778,7 +785,9 @@ bool loopElseContinues(Blocks& out, const std::vector<char>& reached) {
     if (out[k].opcode() != OpCode::SETUP_LOOP) continue;
     const std::optional<std::int64_t> exit = blockJumpRow(out[k]);
     if (!exit) continue;
-    const std::int64_t statement = lastInstructionRow(out[k]);
+    // (Rows before the row after the SETUP_LOOP: a jump to the SETUP_LOOP itself goes to an
+    // enclosing loop's head, where the loop is the first statement of that loop's body.)
+    const std::int64_t statement = lastInstructionRow(out[k]) + 1;
     std::optional<std::int64_t> finalContinue;  // the row of the continue that ends the clause
     if (const auto before = blockBefore(out, k + 1, *exit)) {
       const std::size_t last = elseClauseEnd(out, fresh ? *fresh : reached, k + 1, *before);
