@@ -70,28 +70,44 @@ Graph joinedExit(const graph::LoopSetup& loop, const LoopEnds& ends) {
   return joinBranches(mergeConditions(loop.exit), ends);
 }
 
-JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
+// The rows where the arms of a split started (none for an arm that started elsewhere).
+struct ArmStarts {
+  std::optional<std::int64_t> fall;
+  std::optional<std::int64_t> jump;
+};
+
+JoinSplit splitFrom(const Graph& fallArm, const Graph& jumpArm, const LoopEnds& ends, const ArmStarts& starts);
+
+JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends, const ArmStarts& starts) {
   const GraphStart fa = graphFirstRow(a);
   const GraphStart fb = graphFirstRow(b);
   auto isRevisit = [](const GraphStart& s) {
     const auto* sr = std::get_if<SpecialRow>(&s);
     return sr != nullptr && is<special::SRRevisit>(*sr);
   };
+  // Whether the arm goes back to a row of its own part, where a loop that the compiler left
+  // without its SETUP_LOOP (in code after a return) goes round for ever: the arm never goes
+  // on, and the other arm goes on after the statement.
+  auto loopsInside = [](const GraphStart& s, const std::optional<std::int64_t>& first) {
+    const auto* sr = std::get_if<SpecialRow>(&s);
+    const auto* back = sr != nullptr ? std::get_if<special::SRRevisit>(&sr->v) : nullptr;
+    return back != nullptr && first && back->row >= *first;
+  };
   // The fall-through side moves its first element into its own part.
   auto advanceFall = [&](const graph::GCons& x) {
     if (const auto* loop = loopPassedToExit(x, b, ends)) {
-      JoinSplit inner = splitAtJoin(joinedExit(*loop, ends), b, ends);
+      JoinSplit inner = splitFrom(joinedExit(*loop, ends), b, ends, starts);
       return JoinSplit{graph::GCons{loopWithoutExit(x), inner.ownFall}, inner.ownJump, inner.continuation};
     }
-    JoinSplit inner = splitAtJoin(x.rest, b, ends);
+    JoinSplit inner = splitFrom(x.rest, b, ends, starts);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
   };
   auto advanceJump = [&](const graph::GCons& y) {
     if (const auto* loop = loopPassedToExit(y, a, ends)) {
-      JoinSplit inner = splitAtJoin(a, joinedExit(*loop, ends), ends);
+      JoinSplit inner = splitFrom(a, joinedExit(*loop, ends), ends, starts);
       return JoinSplit{inner.ownFall, graph::GCons{loopWithoutExit(y), inner.ownJump}, inner.continuation};
     }
-    JoinSplit inner = splitAtJoin(a, y.rest, ends);
+    JoinSplit inner = splitFrom(a, y.rest, ends, starts);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};
   };
   if (fa == fb) {
@@ -100,6 +116,9 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends) {
     if (row != nullptr && ends && std::binary_search(ends->begin(), ends->end(), *row)) return {a, b, graph::GNone{}};
     return {graph::GNone{}, graph::GNone{}, a};
   }
+  // (Only where the other arm goes on with code of its own.)
+  if (loopsInside(fa, starts.fall) && std::holds_alternative<std::int64_t>(fb)) return {a, graph::GNone{}, b};
+  if (loopsInside(fb, starts.jump) && std::holds_alternative<std::int64_t>(fa)) return {graph::GNone{}, b, a};
   if (isRevisit(fa)) {
     if (const auto* y = getIf<graph::GCons>(b)) return advanceJump(*y);
   }
@@ -136,10 +155,27 @@ bool isWhileTest(const graph::GBranch& b, const Graph& fall) {
   return row && endsAtBackEdge(fall, *row);
 }
 
+JoinSplit splitFrom(const Graph& fallArm, const Graph& jumpArm, const LoopEnds& ends, const ArmStarts& starts) {
+  return splitLater([fallArm, jumpArm, ends, starts] { return splitNow(fallArm, jumpArm, ends, starts); });
+}
+
+// splitAtJoin, where an arm that loops inside itself ends (see loopsInside) unless
+// LOOPS_END is false.
+JoinSplit splitArms(const Graph& fallArm, const Graph& jumpArm, LoopEnds ends, bool loopsEnd) {
+  return splitLater([fallArm, jumpArm, ends = std::move(ends), loopsEnd] {
+    auto rowOf = [&](const Graph& g) {
+      const GraphStart start = graphFirstRow(g);
+      const auto* row = std::get_if<std::int64_t>(&start);
+      return row != nullptr && loopsEnd ? std::optional<std::int64_t>(*row) : std::nullopt;
+    };
+    return splitNow(fallArm, jumpArm, ends, ArmStarts{rowOf(fallArm), rowOf(jumpArm)});
+  });
+}
+
 }  // namespace
 
 JoinSplit splitAtJoin(const Graph& fallArm, const Graph& jumpArm, LoopEnds ends) {
-  return splitLater([fallArm, jumpArm, ends = std::move(ends)] { return splitNow(fallArm, jumpArm, ends); });
+  return splitArms(fallArm, jumpArm, std::move(ends), true);
 }
 
 namespace {
@@ -161,7 +197,10 @@ Graph joinShared(const std::shared_ptr<NodeMemo>& memo, const LoopEnds& ends, co
             // meet again, instead of staying inside the loop's branch.
             return graph::GCons{graph::GBranch{b.flag, b.condition, fall, graph::GNone{}, b.facts}, jump};
           }
-          JoinSplit s = splitAtJoin(fall, jump, ends);
+          // (The arms of an except clause's exception test are that clause and the next ones,
+          // which stay apart.)
+          const BlockP* test = condFirstBlock(b.condition.get());
+          JoinSplit s = splitArms(fall, jump, ends, test == nullptr || !isExceptionMatchTest(*test));
           return graph::GCons{graph::GBranch{b.flag, b.condition, s.ownFall, s.ownJump, b.facts}, s.continuation};
         },
         [&](const graph::GLoop& l) -> GraphMade { return graph::GLoop{l.condition, joinShared(memo, ends, l.body)}; });

@@ -738,7 +738,9 @@ class Run {
                          return make(ECons{make(EBranch{b.flag, b.condition, fall, none_, b.facts}), jump});
                        }
                      }
-                     const auto [ownFall, ownJump, continuation] = split(fall, jump);
+                     const BlockP* test = condFirstBlock(b.condition);
+                     const auto [ownFall, ownJump, continuation] =
+                         split(fall, jump, test == nullptr || !isExceptionMatchTest(*test));
                      return make(ECons{make(EBranch{b.flag, b.condition, ownFall, ownJump, b.facts}), continuation});
                    },
                    [&](const ELoop& l) {
@@ -790,7 +792,7 @@ class Run {
 
   // splitAtJoin: the arms walked in step, in row order, until both start at the same row; the
   // elements passed make each arm's own part.
-  std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b) {
+  std::tuple<NodeP, NodeP, NodeP> split(NodeP a, NodeP b, bool loopsEnd) {
     // The elements passed go on the run's stacks, above those of the splits around this one
     // (passing over a loop joins the code at its exit row, which may split again).
     std::vector<NodeP>& fallOwn = fallOwn_;
@@ -800,6 +802,13 @@ class Run {
     NodeP ownFall = a;
     NodeP ownJump = b;
     NodeP continuation = none_;
+    // An arm that goes back to a row of its own part never goes on (see branch joining's
+    // loopsInside).
+    const Start fallFirst = a->start;
+    const Start jumpFirst = b->start;
+    auto loopsInside = [loopsEnd](const Start& at, const Start& first) {
+      return loopsEnd && at.kind == Start::Kind::Revisit && first.isRow() && at.row >= first.row;
+    };
     for (;;) {
       const Start fa = a->start;
       const Start fb = b->start;
@@ -812,6 +821,19 @@ class Run {
       if (fa == fb) {
         ownFall = none_;
         ownJump = none_;
+        continuation = a;
+        break;
+      }
+      // (Only where the other arm goes on with code of its own.)
+      if (loopsInside(fa, fallFirst) && fb.isRow()) {
+        ownFall = a;
+        ownJump = none_;
+        continuation = b;
+        break;
+      }
+      if (loopsInside(fb, jumpFirst) && fa.isRow()) {
+        ownFall = none_;
+        ownJump = b;
         continuation = a;
         break;
       }

@@ -7,6 +7,7 @@
 
 #include "flow/fixed_tests.h"
 #include "loading/opcode_groups.h"
+#include "loading/operation.h"
 
 namespace quorvex {
 
@@ -132,6 +133,14 @@ GraphStart graphFirstRow(const Graph& g) {
 bool startsWithPopBlock(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
   return basic != nullptr && !basic->instructions.empty() && basic->instructions.front().opcode == OpCode::POP_BLOCK;
+}
+
+bool isExceptionMatchTest(const BlockP& b) {
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr || basic->instructions.size() < 2) return false;
+  const Instruction& test = basic->instructions[basic->instructions.size() - 2];
+  return test.opcode == OpCode::COMPARE_OP && toCompareOp(test.argument) == BinOp::ExceptionMatch &&
+         basic->instructions.back().opcode == OpCode::POP_JUMP_IF_FALSE;
 }
 
 bool startsAtPopBlock(const Graph& g) {

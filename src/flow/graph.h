@@ -272,6 +272,9 @@ class NodeMemo {
 bool startsAtPopBlock(const Graph& g);
 // Whether the block's first instruction is POP_BLOCK.
 bool startsWithPopBlock(const BlockP& b);
+// Whether the block ends with an except clause's exception test (`exception match`, then
+// POP_JUMP_IF_FALSE to the next clause).
+bool isExceptionMatchTest(const BlockP& b);
 
 // The graph up to the first element at row END or later, on every path.
 Graph graphBefore(const Graph& g, std::int64_t end);

@@ -9,6 +9,7 @@
 
 #include "common/failure.h"
 #include "flow/basic_blocks.h"
+#include "flow/graph.h"
 #include "loading/opcode_groups.h"
 #include "loading/operation.h"
 #include "flow/segments.h"
@@ -209,18 +210,10 @@ struct JumpToRow {
 };
 using JumpsByTarget = std::vector<JumpToRow>;
 
-bool isClauseTest(const BlockP& b) {
-  const auto* basic = getIf<block::BBasic>(b.block());
-  if (basic == nullptr || basic->instructions.size() < 2) return false;
-  const Instruction& test = basic->instructions[basic->instructions.size() - 2];
-  return test.opcode == OpCode::COMPARE_OP && toCompareOp(test.argument) == BinOp::ExceptionMatch &&
-         basic->instructions.back().opcode == OpCode::POP_JUMP_IF_FALSE;
-}
-
 JumpsByTarget jumpsByTarget(const Blocks& blocks) {
   JumpsByTarget jumps;
   for (const BlockP& b : blocks) {
-    if (const auto j = blockJumpRow(b)) jumps.push_back({*j, b.row(), isClauseTest(b)});
+    if (const auto j = blockJumpRow(b)) jumps.push_back({*j, b.row(), isExceptionMatchTest(b)});
   }
   std::sort(jumps.begin(), jumps.end());
   return jumps;
@@ -347,7 +340,7 @@ bool startsHandler(const BlockP& b) {
   if (basic == nullptr || basic->instructions.size() < 3) return false;
   const auto& is = basic->instructions;
   if (is[0].opcode == OpCode::POP_TOP) return is[1].opcode == OpCode::POP_TOP && is[2].opcode == OpCode::POP_TOP;
-  return is[0].opcode == OpCode::DUP_TOP && isClauseTest(b);
+  return is[0].opcode == OpCode::DUP_TOP && isExceptionMatchTest(b);
 }
 
 HandlerSpan handlerSpan(BlockSpan blocks, bool toExit, FlagsView unreached) {
@@ -448,7 +441,7 @@ std::optional<std::int64_t> earlierJumpTarget(ListFacts* facts, std::int64_t bef
       if (b.row() >= before) break;
       const std::optional<std::int64_t> j = blockJumpRow(b);
       if (!j || *j <= after || *j >= limit || (lowest && *j >= *lowest)) continue;
-      if (!(ifArms && isClauseTest(b))) lowest = j;
+      if (!(ifArms && isExceptionMatchTest(b))) lowest = j;
     }
     return lowest;
   }
