@@ -1032,9 +1032,17 @@ bool continuesEndingArms(Blocks& out) {
     if (m == out.size()) continue;
     const BlockP& after = out[m];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
-    // (Nor a block right after a try statement's handlers that a jump reaches or that a
-    // handler's exit jumps past: it starts the statement's else clause.)
-    if (k > 0 && endsHandlers(out, k - 1) && (jumpedToRow(b.row()) || handlerJumpsPast(out, k))) continue;
+    // (Nor a block that starts a try statement's else clause, right after its handlers, where
+    // a jump reaches it or a handler's exit jumps past it, nor the dead code after such a
+    // block: the statement's own reading makes the clause's continues.)
+    std::size_t start = k;
+    while (start > 0 && !jumpedToRow(out[start].row()) && !fallsThrough(out[start - 1].opcode()) &&
+           !endsHandlers(out, start - 1)) {
+      --start;
+    }
+    if (start > 0 && endsHandlers(out, start - 1) && (jumpedToRow(out[start].row()) || handlerJumpsPast(out, start))) {
+      continue;
+    }
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
     const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2;
