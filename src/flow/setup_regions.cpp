@@ -912,6 +912,25 @@ bool handlerJumpsPast(const Blocks& out, std::size_t k) {
   return false;
 }
 
+// Whether the loop whose head is the row HEAD of the list stays a loop when the jump back of
+// the block at position K becomes a continue: its SETUP_LOOP (or, for a for loop, its FOR_ITER)
+// marks the head, or the row lies before the list (the head of the loop whose body it is), or
+// another jump goes back there. A loop that the compiler left without its SETUP_LOOP (in code
+// after a return) is a loop only by its jumps back.
+bool keepsLoopHead(const Blocks& out, std::int64_t head, std::size_t k) {
+  if (out.empty() || head < out.front().row()) return true;
+  const auto at =
+      std::lower_bound(out.begin(), out.end(), head, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+  if (at == out.end() || at->row() != head) return false;
+  if (at->opcode() == OpCode::FOR_ITER || (at != out.begin() && std::prev(at)->opcode() == OpCode::SETUP_LOOP)) {
+    return true;
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i != k && blockJumpRow(out[i]) == head && out[i].row() >= head) return true;
+  }
+  return false;
+}
+
 // Whether the block's jump follows a POP_BLOCK: the end of a try statement's body.
 bool endsTryBody(const BlockP& b) {
   const auto* basic = getIf<block::BBasic>(b.block());
@@ -1046,7 +1065,7 @@ bool continuesEndingArms(Blocks& out) {
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
     const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2;
-    if (armEnds) changed |= continueAtElseEnd(out, k, b.row());
+    if (armEnds && keepsLoopHead(out, *blockJumpRow(b), k)) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
 }
@@ -1168,7 +1187,8 @@ std::optional<HandlersContinue> handlersContinue(const Blocks& out, std::size_t 
     // (A jump back that closes the loop's body, before its POP_BLOCK or at the end of a for
     // loop's body, is no continue.)
     const bool jumpBack = b.opcode() == OpCode::JUMP_ABSOLUTE && blockJumpRow(b) == head && !leavesBlockStack(b) &&
-                          j + 1 < out.size() && !startsWith(out[j + 1], OpCode::POP_BLOCK);
+                          j + 1 < out.size() && !startsWith(out[j + 1], OpCode::POP_BLOCK) &&
+                          keepsLoopHead(out, *head, j);
     if ((b.opcode() == OpCode::CONTINUE_LOOP || jumpBack) && basic != nullptr &&
         basic->instructions.back().argument == *head) {
       return HandlersContinue{j, std::move(exits)};
@@ -1206,6 +1226,7 @@ bool handlersToLaterContinues(Blocks& out) {
     }
     // (A jump back that the optimiser sent the clauses past is the continue after the statement.)
     if (out[j].opcode() == OpCode::JUMP_ABSOLUTE) continueAtElseEnd(out, j, out[j].row());
+    if (out[j].opcode() != OpCode::CONTINUE_LOOP) continue;
     const std::int64_t to = out[j].row();
     for (std::size_t e : found->exits) {
       const BlockP b = out[e];
