@@ -983,20 +983,39 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
   return count;
 }
 
-// The code after the block at position K that ends a path, past the code that nothing reaches
-// (no jump goes there, JUMPED_TO_ROW tells, and the block before does not fall through), up to
-// a POP_BLOCK: its position (the list's size for none), and whether a jump forward ends that
-// dead code (the compiler's jump past an else arm).
+// The code after the block at position K that ends a path, past the code that nothing reaches:
+// no jump goes there (JUMPED_TO_ROW tells) and the block before does not fall through, or,
+// where the list's start reaches the block at K (REACHED: reachedFromStart of the list), what
+// that start does not reach (a nested statement's own jumps in code that nothing reaches).
+// Up to the POP_BLOCK that ends the loop. Its position (the list's size for none), and where the jump forward that
+// ends that dead code goes (the compiler's jump past an else arm), if one does.
 struct PastDeadCode {
   std::size_t at;
   std::optional<std::int64_t> deadJump;  // the row that jump goes to
 };
 template <class F>
-PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow) {
+PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow, const std::vector<char>& reached) {
   std::size_t m = k + 1;
   std::optional<std::int64_t> deadJump;
-  while (m < out.size() && !jumpedToRow(out[m].row()) && !fallsThrough(out[m - 1].opcode()) &&
-         !startsWith(out[m], OpCode::POP_BLOCK)) {
+  auto dead = [&](std::size_t i) {
+    return (!jumpedToRow(out[i].row()) && !fallsThrough(out[i - 1].opcode())) || (reached[k] != 0 && reached[i] == 0);
+  };
+  // (A POP_BLOCK ends the loop the jump goes back to, unless it closes a loop or region that
+  // the dead code sets up, or follows a jump back to another head: it closes a loop in the
+  // dead code whose SETUP_LOOP the compiler dropped.)
+  const std::optional<std::int64_t> head = blockJumpRow(out[k]);
+  std::size_t opened = 0;
+  auto endsLoop = [&](std::size_t i) {
+    if (!startsWith(out[i], OpCode::POP_BLOCK)) return false;
+    if (opened > 0) {
+      --opened;
+      return false;
+    }
+    const std::optional<std::int64_t> before = blockJumpRow(out[i - 1]);
+    return !(dead(i) && before && *before <= out[i - 1].row() && before != head);
+  };
+  while (m < out.size() && dead(m) && !endsLoop(m)) {
+    if (out[m].opcode() == OpCode::SETUP_LOOP || inGroup(out[m].opcode(), regionSetupOps)) ++opened;
     const std::optional<std::int64_t> to = blockJumpRow(out[m]);
     deadJump = endsInJump(out[m]) && to && *to > out[m].row() ? to : std::nullopt;
     ++m;
@@ -1023,6 +1042,7 @@ bool continuesEndingArms(Blocks& out) {
   std::vector<std::pair<std::int64_t, std::int64_t>> passes;  // forward jumps: (row jumped to, jump's row)
   std::vector<std::int64_t> jumpedTo;  // every row a jump goes to, ascending
   auto jumpedToRow = [&](std::int64_t row) { return std::binary_search(jumpedTo.begin(), jumpedTo.end(), row); };
+  std::vector<char> reached;  // reachedFromStart, made when first needed (a continue made reaches nothing new)
   bool changed = false;
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     const BlockP& b = out[k];
@@ -1047,7 +1067,8 @@ bool continuesEndingArms(Blocks& out) {
       }
       std::sort(passes.begin(), passes.end());
     }
-    const std::size_t m = pastDeadCode(out, k, jumpedToRow).at;
+    if (reached.empty()) reached = reachedFromStart(out);
+    const std::size_t m = pastDeadCode(out, k, jumpedToRow, reached).at;
     if (m == out.size()) continue;
     const BlockP& after = out[m];
     if (startsWith(after, OpCode::POP_BLOCK) || startsWith(after, OpCode::END_FINALLY)) continue;
@@ -1096,6 +1117,7 @@ bool testsToArmEndingContinues(Blocks& out) {
     return at != continues.end() && at->first == head;
   };
   std::vector<std::pair<std::int64_t, std::int64_t>> jumps;  // (row jumped to, jump's row), ascending; made when first needed
+  std::vector<char> reached;  // reachedFromStart, made when first needed and again after a block is cut in two
   bool changed = false;
   for (std::size_t t = 0; t < out.size(); ++t) {
     const BlockP& test = out[t];
@@ -1120,7 +1142,9 @@ bool testsToArmEndingContinues(Blocks& out) {
       const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
       return at != jumps.end() && at->first == row ? std::optional<std::int64_t>(at->second) : std::nullopt;
     };
-    const auto [m, deadJump] = pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); });
+    if (reached.empty()) reached = reachedFromStart(out);
+    const auto [m, deadJump] =
+        pastDeadCode(out, j, [&](std::int64_t row) { return firstJumpTo(row).has_value(); }, reached);
     if (m >= out.size() || startsWith(out[m], OpCode::POP_BLOCK)) continue;
     const std::optional<std::int64_t> from = firstJumpTo(out[m].row());
     // (A jump before the test; or, for a test, its true arm's jump past the continue, which is
@@ -1138,7 +1162,10 @@ bool testsToArmEndingContinues(Blocks& out) {
       staysBefore = !row || *row <= out[m].row() || row == deadJump;
     }
     if (!staysBefore) continue;
-    if (testToLaterContinue(out, t, out.size(), test.row(), true)) ++t;
+    if (testToLaterContinue(out, t, out.size(), test.row(), true)) {
+      ++t;
+      reached.clear();
+    }
     changed = true;
   }
   return changed;
