@@ -997,8 +997,18 @@ template <class F>
 PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow, const std::vector<char>& reached) {
   std::size_t m = k + 1;
   std::optional<std::int64_t> deadJump;
+  // (Where a test or an arm's jump goes, a statement ends, even where only dead code jumps.)
+  auto armTarget = [&](std::int64_t row) {
+    return std::any_of(out.begin(), out.end(), [row](const BlockP& b) {
+      const OpCode op = b.opcode();
+      return (op == OpCode::JUMP_FORWARD || op == OpCode::JUMP_ABSOLUTE || op == OpCode::POP_JUMP_IF_FALSE ||
+              op == OpCode::POP_JUMP_IF_TRUE) &&
+             blockJumpRow(b) == row;
+    });
+  };
   auto dead = [&](std::size_t i) {
-    return (!jumpedToRow(out[i].row()) && !fallsThrough(out[i - 1].opcode())) || (reached[k] != 0 && reached[i] == 0);
+    if (!jumpedToRow(out[i].row()) && !fallsThrough(out[i - 1].opcode())) return true;
+    return reached[k] != 0 && reached[i] == 0 && !armTarget(out[i].row());
   };
   // (A POP_BLOCK ends the loop the jump goes back to, unless it closes a loop or region that
   // the dead code sets up, or follows a jump back to another head: it closes a loop in the
