@@ -70,11 +70,22 @@ Graph joinedExit(const graph::LoopSetup& loop, const LoopEnds& ends) {
   return joinBranches(mergeConditions(loop.exit), ends);
 }
 
-// The rows where the arms of a split started (none for an arm that started elsewhere).
+// The rows where the arms of a split started (none for an arm that started elsewhere), and
+// whether each arm passed a try statement with an else clause (whose handlers' path runs on
+// past it, though the clause itself may never go on).
 struct ArmStarts {
   std::optional<std::int64_t> fall;
   std::optional<std::int64_t> jump;
+  bool fallPassedElse = false;
+  bool jumpPassedElse = false;
 };
+
+// Whether the element is a try statement with an else clause.
+bool tryWithElse(const Graph& first) {
+  const auto* b = getIf<graph::GBlock>(first);
+  const auto* t = b != nullptr ? getIf<block::BExcept>(b->block.block()) : nullptr;
+  return t != nullptr && t->elseEnd.has_value();
+}
 
 JoinSplit splitFrom(const Graph& fallArm, const Graph& jumpArm, const LoopEnds& ends, const ArmStarts& starts);
 
@@ -99,7 +110,9 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends, const A
       JoinSplit inner = splitFrom(joinedExit(*loop, ends), b, ends, starts);
       return JoinSplit{graph::GCons{loopWithoutExit(x), inner.ownFall}, inner.ownJump, inner.continuation};
     }
-    JoinSplit inner = splitFrom(x.rest, b, ends, starts);
+    ArmStarts next = starts;
+    next.fallPassedElse |= tryWithElse(x.first);
+    JoinSplit inner = splitFrom(x.rest, b, ends, next);
     return JoinSplit{graph::GCons{x.first, inner.ownFall}, inner.ownJump, inner.continuation};
   };
   auto advanceJump = [&](const graph::GCons& y) {
@@ -107,7 +120,9 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends, const A
       JoinSplit inner = splitFrom(a, joinedExit(*loop, ends), ends, starts);
       return JoinSplit{inner.ownFall, graph::GCons{loopWithoutExit(y), inner.ownJump}, inner.continuation};
     }
-    JoinSplit inner = splitFrom(a, y.rest, ends, starts);
+    ArmStarts next = starts;
+    next.jumpPassedElse |= tryWithElse(y.first);
+    JoinSplit inner = splitFrom(a, y.rest, ends, next);
     return JoinSplit{inner.ownFall, graph::GCons{y.first, inner.ownJump}, inner.continuation};
   };
   if (fa == fb) {
@@ -117,8 +132,12 @@ JoinSplit splitNow(const Graph& a, const Graph& b, const LoopEnds& ends, const A
     return {graph::GNone{}, graph::GNone{}, a};
   }
   // (Only where the other arm goes on with code of its own.)
-  if (loopsInside(fa, starts.fall) && std::holds_alternative<std::int64_t>(fb)) return {a, graph::GNone{}, b};
-  if (loopsInside(fb, starts.jump) && std::holds_alternative<std::int64_t>(fa)) return {graph::GNone{}, b, a};
+  if (loopsInside(fa, starts.fall) && !starts.fallPassedElse && std::holds_alternative<std::int64_t>(fb)) {
+    return {a, graph::GNone{}, b};
+  }
+  if (loopsInside(fb, starts.jump) && !starts.jumpPassedElse && std::holds_alternative<std::int64_t>(fa)) {
+    return {graph::GNone{}, b, a};
+  }
   if (isRevisit(fa)) {
     if (const auto* y = getIf<graph::GCons>(b)) return advanceJump(*y);
   }
@@ -168,7 +187,7 @@ JoinSplit splitArms(const Graph& fallArm, const Graph& jumpArm, LoopEnds ends, b
       const auto* row = std::get_if<std::int64_t>(&start);
       return row != nullptr && loopsEnd ? std::optional<std::int64_t>(*row) : std::nullopt;
     };
-    return splitNow(fallArm, jumpArm, ends, ArmStarts{rowOf(fallArm), rowOf(jumpArm)});
+    return splitNow(fallArm, jumpArm, ends, ArmStarts{rowOf(fallArm), rowOf(jumpArm), false, false});
   });
 }
 

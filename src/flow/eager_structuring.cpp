@@ -809,6 +809,14 @@ class Run {
     auto loopsInside = [loopsEnd](const Start& at, const Start& first) {
       return loopsEnd && at.kind == Start::Kind::Revisit && first.isRow() && at.row >= first.row;
     };
+    // (Not past a try statement with an else clause, see branch joining's tryWithElse.)
+    bool fallPassedElse = false;
+    bool jumpPassedElse = false;
+    auto tryWithElse = [](NodeP first) {
+      const auto* b = getIf<EBlock>(*first);
+      const auto* t = b != nullptr ? getIf<block::BExcept>(b->block.block()) : nullptr;
+      return t != nullptr && t->elseEnd.has_value();
+    };
     for (;;) {
       const Start fa = a->start;
       const Start fb = b->start;
@@ -825,13 +833,13 @@ class Run {
         break;
       }
       // (Only where the other arm goes on with code of its own.)
-      if (loopsInside(fa, fallFirst) && fb.isRow()) {
+      if (loopsInside(fa, fallFirst) && !fallPassedElse && fb.isRow()) {
         ownFall = a;
         ownJump = none_;
         continuation = b;
         break;
       }
-      if (loopsInside(fb, jumpFirst) && fa.isRow()) {
+      if (loopsInside(fb, jumpFirst) && !jumpPassedElse && fa.isRow()) {
         ownFall = none_;
         ownJump = b;
         continuation = a;
@@ -862,6 +870,7 @@ class Run {
           a = join(merge(loop->exit));
           continue;
         }
+        fallPassedElse |= tryWithElse(x->first);
         fallOwn.push_back(x->first);
         a = x->rest;
       } else {
@@ -871,6 +880,7 @@ class Run {
           b = join(merge(loop->exit));
           continue;
         }
+        jumpPassedElse |= tryWithElse(y->first);
         jumpOwn.push_back(y->first);
         b = y->rest;
       }
