@@ -36,14 +36,13 @@ bool onlyJumps(const BlockP& b) {
   return is != nullptr && is->size() == 1 && isJump(is->front().opcode);
 }
 
-// A block that drops one value, then goes on.
+}  // namespace
+
 bool dropsOne(const BlockP& b) {
   const auto* is = instructionsOf(b);
   return is != nullptr && !is->empty() && is->size() <= 2 && (*is)[0].opcode == OpCode::POP_TOP &&
          (is->size() == 1 || isJump((*is)[1].opcode));
 }
-
-}  // namespace
 
 bool passesOver(Passage& passage, const BlockP& b) {
   if (passage.jump && onlyJumps(b)) return true;
@@ -314,6 +313,8 @@ bool startsWithJump(const Graph& g) {
 
 }  // namespace
 
+bool lastComparison(const Cond& c) { return endsWith(oneTest(c), {OpCode::COMPARE_OP}); }
+
 const cond::CBlock* oneTest(const Cond& c) {
   const auto* p = getIf<cond::CPrefixed>(c);
   return getIf<cond::CBlock>(p != nullptr ? p->test : c);
@@ -329,6 +330,29 @@ bool dropsChainCopy(const BlockP& b) {
   const auto* is = instructionsOf(b);
   return is != nullptr && (is->size() == 2 || (is->size() == 3 && isJump((*is)[2].opcode))) &&
          (*is)[0].opcode == OpCode::ROT_TWO && (*is)[1].opcode == OpCode::POP_TOP;
+}
+
+bool endsStatement(const BlockP& b) {
+  const auto* is = instructionsOf(b);
+  if (is == nullptr || is->empty()) return false;
+  std::size_t k = is->size() - 1;
+  if (isJump((*is)[k].opcode)) {
+    if (k == 0) return false;
+    --k;
+  }
+  switch ((*is)[k].opcode) {
+    case OpCode::STORE_ATTR: case OpCode::STORE_DEREF: case OpCode::STORE_FAST: case OpCode::STORE_GLOBAL:
+    case OpCode::STORE_NAME: case OpCode::STORE_SUBSCR: case OpCode::DELETE_ATTR: case OpCode::DELETE_DEREF:
+    case OpCode::DELETE_FAST: case OpCode::DELETE_GLOBAL: case OpCode::DELETE_NAME: case OpCode::DELETE_SUBSCR:
+    case OpCode::RETURN_VALUE: case OpCode::RAISE_VARARGS: case OpCode::BREAK_LOOP: case OpCode::CONTINUE_LOOP:
+      return true;
+    case OpCode::POP_TOP:
+      // (A block that only drops a value drops a chain's copy where a link failed, as ROT_TWO and
+      // POP_TOP do in a value.)
+      return k > 0 && (*is)[k - 1].opcode != OpCode::ROT_TWO;
+    default:
+      return false;
+  }
 }
 
 bool jumpsToNextRow(const BlockP& b) {
@@ -638,7 +662,14 @@ using ValueEnds = std::unordered_map<const GraphNode*, std::optional<Graph>>;
 
 std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool first = false);
 
-ValueWalk walkValue(Graph g, ValueEnds& ends) {
+// Whether the branch is the last comparison of a chain: it goes on past a lone jump where it
+// holds (over the block that drops the chain's copy where a link failed).
+bool chainEnd(const graph::GBranch& n) { return startsWithJump(n.fall) && lastComparison(n.condition.get()); }
+
+// AFTER_LINK: the walk starts where a link of a chain holds, so the chain's last comparison is
+// part of the value; elsewhere a chain's last comparison ends the walk (its first link is
+// not in it: `a < b < (c if d else e)` is an operand of the chain's last comparison).
+ValueWalk walkValue(Graph g, ValueEnds& ends, bool afterLink = false) {
   bool computes = false;
   for (;;) {
     if (const auto* c = getIf<graph::GCons>(g)) {
@@ -649,7 +680,7 @@ ValueWalk walkValue(Graph g, ValueEnds& ends) {
       continue;
     }
     const auto* n = getIf<graph::GBranch>(g);
-    if (n == nullptr) return {g, computes};
+    if (n == nullptr || (!afterLink && chainEnd(*n))) return {g, computes};
     const GraphNode* key = g.sharedNode().get();
     auto known = ends.find(key);
     if (known == ends.end()) known = ends.emplace(key, valueEnd(*n, ends)).first;
@@ -667,15 +698,23 @@ std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool fir
   if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition.get()))) {
     return std::nullopt;
   }
+  // A value does not start at a chain's last comparison (its first link starts it).
+  if (first && chainEnd(n)) return std::nullopt;
   // A test whose ways go on at one row at once (past lone jumps) has a fixed outcome: it
   // computes no part of a value, whatever follows.
   if (graphFirstRow(n.fall) == graphFirstRow(n.jump) || (startsWithJump(n.fall) && leadToOnePlace(n.fall, n.jump))) {
     return std::nullopt;
   }
-  const ValueWalk a = walkValue(n.fall, ends);
+  // A link of a chain goes on to the next comparison where it holds; where it fails, a block
+  // drops its copy (the chain's value is false) before the value goes on.
+  const bool link = passageOf(n.condition.get()).drop;
+  const ValueWalk a = walkValue(n.fall, ends, link);
   if (!a.computes) return std::nullopt;
-  const ValueWalk b = walkValue(n.jump, ends);
-  if (!b.computes && !n.flag.get()) return std::nullopt;
+  const auto* failed = getIf<graph::GCons>(n.jump);
+  const auto* drop = link && failed != nullptr ? getIf<graph::GBlock>(failed->first) : nullptr;
+  const bool dropped = drop != nullptr && dropsOne(drop->block);
+  const ValueWalk b = walkValue(dropped ? failed->rest : n.jump, ends);
+  if (!b.computes && !dropped && !n.flag.get()) return std::nullopt;
   const GraphStart row = graphFirstRow(a.at);
   if (!std::holds_alternative<std::int64_t>(row) || row != graphFirstRow(b.at)) return std::nullopt;
   return b.at;
@@ -793,9 +832,19 @@ bool setsUpLoop(const Graph& g) {
   return b != nullptr && b->loop.has_value();
 }
 
+// Whether the graph is a block that ends a statement.
+bool endsStatementBlock(const Graph& g) {
+  const auto* b = getIf<graph::GBlock>(g);
+  return b != nullptr && endsStatement(b->block);
+}
+
 GraphMade mergedBranch(const std::shared_ptr<NodeMemo>& memo, const graph::GBranch& b, bool atStatement) {
   OnDemand<BranchParts> parts([memo, b, atStatement] {
     BranchParts first = foldBranchCondition(b.condition.get(), b.fall, b.jump);
+    // A test that the first fold completed (a chain's last comparison) may be a conditional
+    // expression's, whose arms are read before merging makes them part of a longer test (the
+    // false arm of `(x if a < b < c else y) or z` takes z).
+    if (first.condition.identity() != b.condition.get().identity()) first = foldConditionalTest(first);
     // (A chain's link keeps a copy of its right operand for the next comparison, which the
     // builder finds under a prefix's value: the chain is rebuilt all the same.)
     const bool popped = atStatement && !keepsValue(first.condition);
@@ -827,8 +876,10 @@ Graph mergeShared(const std::shared_ptr<NodeMemo>& memo, const Graph& g) {
         g, [&](const graph::GNone&) -> GraphMade { return g; }, [&](const graph::GRevisit&) -> GraphMade { return g; },
         [&](const graph::GBlock&) -> GraphMade { return g; }, [&](const graph::GLoop&) -> GraphMade { return g; },
         [&](const graph::GCons& c) -> GraphMade {
-          // A loop's head starts at a statement's level.
-          if (setsUpLoop(c.first)) return graph::GCons{c.first, mergeAtStatement(memo, c.rest)};
+          // A loop's head starts at a statement's level, and so does what follows a statement.
+          if (setsUpLoop(c.first) || endsStatementBlock(c.first)) {
+            return graph::GCons{c.first, mergeAtStatement(memo, c.rest)};
+          }
           return graph::GCons{mergeShared(memo, c.first), mergeShared(memo, c.rest)};
         },
         [&](const graph::GBranch& b) -> GraphMade { return mergedBranch(memo, b, false); });

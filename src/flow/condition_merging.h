@@ -34,10 +34,15 @@ Passage passageOf(const Cond& c);
 // Whether the passage lets a walk go past the leading block B: a block that only jumps, or
 // once a block that drops one value (the passage then allows no further drop).
 bool passesOver(Passage& passage, const BlockP& b);
+// Whether the block drops one value, then goes on (a jump at most).
+bool dropsOne(const BlockP& b);
 
 // The test of a condition that tests one block (with a prefix that computes its value, or
 // without); none for any other.
 const cond::CBlock* oneTest(const Cond& c);
+// Whether C is one test that ends with a comparison (a chain's last one, where its true arm
+// starts with a lone jump).
+bool lastComparison(const Cond& c);
 // The head of the loop that the block goes back to, where it is a lone explicit continue (a
 // CONTINUE_LOOP block: a jump back that the structuring made a statement).
 std::optional<std::int64_t> continueHead(const BlockP& b);
@@ -46,6 +51,11 @@ std::optional<std::int64_t> continueHead(const BlockP& b);
 bool dropsChainCopy(const BlockP& b);
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
+// Whether the block's last work (before a jump) ends a statement: a store, a delete, a return,
+// raise, break or continue, or the POP_TOP of an expression statement (not a chain's dropped
+// copy, nor a lone POP_TOP). What follows starts where
+// the stack holds nothing of an expression.
+bool endsStatement(const BlockP& b);
 
 // Whether the block is a lone JUMP_FORWARD that lands elsewhere than ROW. The compiler turns a
 // forward jump that lands on another jump into a JUMP_ABSOLUTE to where that one goes, so a

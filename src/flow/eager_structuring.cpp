@@ -150,8 +150,8 @@ class Run {
       if (n->merged == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
-    // A code object's first row starts at a statement's level (see condition merging).
-    NodeP g = join(seg_.front().row() == 0 ? mergeAtStatement(root) : merge(root));
+    // A segment starts at a statement's level (see condition merging).
+    NodeP g = join(mergeAtStatement(root));
     if (shape_.jumpsBack || setsUpLoop) {
       const std::size_t joined = count_;
       eachNode(0, merged, [&](NodeP n) {
@@ -261,7 +261,9 @@ class Run {
                    [&](const ELoop&) { return g; },
                    [&](const ECons& c) {
                      const auto* setup = getIf<EBlock>(*c.first);
-                     if (setup != nullptr && setup->loop) return cons(g, c, c.first, mergeAtStatement(c.rest));
+                     if (setup != nullptr && (setup->loop || endsStatement(setup->block))) {
+                       return cons(g, c, c.first, mergeAtStatement(c.rest));
+                     }
                      return cons(g, c, merge(c.first), merge(c.rest));
                    },
                    [&](const EBranch& b) { return mergeBranch(g, b, false); }},
@@ -274,8 +276,17 @@ class Run {
   // the second fold; AT_STATEMENT as in condition merging's mergedBranch.
   NodeP mergeBranch(NodeP g, const EBranch& b, bool atStatement) {
     const Passage passage = passageOf(b.condition);
-    const Parts first = fold(b.condition, passage, b.fall, b.jump);
+    Parts first = fold(b.condition, passage, b.fall, b.jump);
     const bool folded = first.condition.identity() != b.condition.identity();
+    // A test the first fold completed may be a conditional expression's (see condition merging).
+    if (folded) {
+      const Passage p = passageOf(first.condition);
+      if (auto parts = conditionalTest(first.condition, p, first.fall, first.jump)) {
+        first = std::move(*parts);
+      } else if (auto widened = widenedConditionalTest(first.condition, p, first.fall, first.jump)) {
+        first = std::move(*widened);
+      }
+    }
     const Passage firstPassage = folded ? passageOf(first.condition) : passage;
     const bool popped = atStatement && !keepsValue(first.condition);
     auto arm = [&](NodeP x) { return !popped ? merge(x) : mergeAfterJump(x, first.condition); };
@@ -324,7 +335,11 @@ class Run {
     bool computes;
   };
 
-  static ValueWalk walkValue(NodeP g) {
+  // Whether the branch is a chain's last comparison (see condition merging).
+  static bool chainEnd(const EBranch& n) { return startsWithJump(n.fall) && lastComparison(n.condition); }
+
+  // AFTER_LINK: a chain's last comparison is part of the value (see condition merging).
+  static ValueWalk walkValue(NodeP g, bool afterLink = false) {
     bool computes = false;
     for (;;) {
       if (const auto* c = getIf<ECons>(*g)) {
@@ -335,7 +350,7 @@ class Run {
         continue;
       }
       const auto* n = getIf<EBranch>(*g);
-      if (n == nullptr) return {g, computes};
+      if (n == nullptr || (!afterLink && chainEnd(*n))) return {g, computes};
       if (!g->valueEndKnown) {
         g->valueEnd = valueEnd(*n);
         g->valueEndKnown = true;
@@ -355,11 +370,17 @@ class Run {
 
   static NodeP valueEnd(const EBranch& n, bool first = false) {
     if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
+    if (first && chainEnd(n)) return nullptr;  // a value does not start there (see condition merging)
     if (fixedWays(n)) return nullptr;  // a fixed outcome (see condition merging)
-    const ValueWalk a = walkValue(n.fall);
+    // A link's failure drops its copy before the value goes on (see condition merging).
+    const bool link = passageOf(n.condition).drop;
+    const ValueWalk a = walkValue(n.fall, link);
     if (!a.computes) return nullptr;
-    const ValueWalk b = walkValue(n.jump);
-    if (!b.computes && !n.flag) return nullptr;
+    const auto* failed = getIf<ECons>(*n.jump);
+    const auto* drop = link && failed != nullptr ? getIf<EBlock>(*failed->first) : nullptr;
+    const bool dropped = drop != nullptr && dropsOne(drop->block);
+    const ValueWalk b = walkValue(dropped ? failed->rest : n.jump);
+    if (!b.computes && !dropped && !n.flag) return nullptr;
     if (!a.at->start.isRow() || a.at->start != b.at->start) return nullptr;
     return b.at;
   }

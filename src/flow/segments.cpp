@@ -236,8 +236,10 @@ namespace {
 
 Blocks structureDeferred(std::span<const BlockP> segment, const SegmentShape& shape) {
   Graph g1 = buildGraph(Blocks(segment.begin(), segment.end()), shape);
-  // A code object's first row starts at a statement's level (its stack is empty).
-  Graph g2 = segment.front().row() == 0 ? mergeConditionsAtStatement(g1) : mergeConditions(g1);
+  // A segment starts at a statement's level: no jump crosses a cut, so cuts fall between
+  // statements, and a region's body starts with its first statement (a for loop's with the
+  // store of the item).
+  Graph g2 = mergeConditionsAtStatement(g1);
   const bool setsUpLoop =
       std::any_of(segment.begin(), segment.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
   // Arms never join at a while loop's end (see loop_exits.h).

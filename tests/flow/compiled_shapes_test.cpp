@@ -334,15 +334,15 @@ TEST(CompiledShapes, LoopWithoutBackEdge) {
        "10 LOAD_FAST 2; 12 RETURN_VALUE 0; 14 POP_BLOCK 0; 16 LOAD_CONST 1; 18 STORE_FAST 2; "
        "20 LOAD_CONST 2; 22 RETURN_VALUE 0",
        "[B0, BWhile@2 (CAnd (CBlock B2) (CBlock B6)) [B10], B14, B20]"},
-      {"while a and y != (c if d < e < 1 else 0):\n    return y\nreturn 1\n(the test's second part stays apart: "
-       "where it fails the loop is left, not gone round again)",
+      {"while a and y != (c if d < e < 1 else 0):\n    return y\nreturn 1\n(the conditional expression, whose "
+       "test is a chain, is a prefix of the test's second part: the whole test is the loop's)",
        "0 SETUP_LOOP 48; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 46; 6 LOAD_FAST 4; 8 LOAD_FAST 2; 10 LOAD_FAST 3; "
        "12 DUP_TOP 0; 14 ROT_THREE 0; 16 COMPARE_OP 0; 18 POP_JUMP_IF_FALSE 28; 20 LOAD_CONST 1; 22 COMPARE_OP 0; "
        "24 POP_JUMP_IF_FALSE 36; 26 JUMP_FORWARD 32; 28 POP_TOP 0; 30 JUMP_FORWARD 36; 32 LOAD_FAST 1; "
        "34 JUMP_FORWARD 38; 36 LOAD_CONST 2; 38 COMPARE_OP 3; 40 POP_JUMP_IF_FALSE 46; 42 LOAD_FAST 4; "
        "44 RETURN_VALUE 0; 46 POP_BLOCK 0; 48 LOAD_CONST 1; 50 RETURN_VALUE 0",
-       "[B0, BWhile@2 (CBlock B2) [BIf@6 False (CAnd (CBlock B6) (CBlock B20)) [B26, B32] [B36], "
-       "BIf@38 False (CBlock B38) [B42] [], B46, B49], B46, B48]"},
+       "[B0, BWhile@2 (CAnd (CBlock B2) (CPrefixed [BIf@6 False (CAnd (CBlock B6) (CBlock B20)) [B26, B32] [B36]] "
+       "(CBlock B38))) [B42], B46, B48]"},
       {"while n < 3:\n    n += 1\n    while a:\n        seen.append(n)\n        break\n        return 'dead'\n"
        "return n\n(the inner loop's exit goes back to the outer head: that back edge is still pending)",
        "0 LOAD_CONST 1; 2 STORE_FAST 1; 4 SETUP_LOOP 50; 6 LOAD_FAST 1; 8 LOAD_CONST 2; 10 COMPARE_OP 0; "
