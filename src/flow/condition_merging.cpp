@@ -333,8 +333,10 @@ bool dropsChainCopy(const BlockP& b) {
 }
 
 bool endsStatement(const BlockP& b) {
+  // A record of a statement the regions made (a try, with or for statement) is the whole of it.
+  if (getIf<block::BBasic>(b.block()) == nullptr) return true;
   const auto* is = instructionsOf(b);
-  if (is == nullptr || is->empty()) return false;
+  if (is->empty()) return false;
   std::size_t k = is->size() - 1;
   if (isJump((*is)[k].opcode)) {
     if (k == 0) return false;
@@ -345,6 +347,7 @@ bool endsStatement(const BlockP& b) {
     case OpCode::STORE_NAME: case OpCode::STORE_SUBSCR: case OpCode::DELETE_ATTR: case OpCode::DELETE_DEREF:
     case OpCode::DELETE_FAST: case OpCode::DELETE_GLOBAL: case OpCode::DELETE_NAME: case OpCode::DELETE_SUBSCR:
     case OpCode::RETURN_VALUE: case OpCode::RAISE_VARARGS: case OpCode::BREAK_LOOP: case OpCode::CONTINUE_LOOP:
+    case OpCode::POP_BLOCK: case OpCode::POP_EXCEPT: case OpCode::END_FINALLY:
       return true;
     case OpCode::POP_TOP:
       // (A block that only drops a value drops a chain's copy where a link failed, as ROT_TWO and

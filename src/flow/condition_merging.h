@@ -52,8 +52,9 @@ bool dropsChainCopy(const BlockP& b);
 // Whether the block is a lone JUMP_FORWARD to the row right after it.
 bool jumpsToNextRow(const BlockP& b);
 // Whether the block's last work (before a jump) ends a statement: a store, a delete, a return,
-// raise, break or continue, or the POP_TOP of an expression statement (not a chain's dropped
-// copy, nor a lone POP_TOP). What follows starts where
+// raise, break or continue, the POP_TOP of an expression statement (not a chain's dropped copy,
+// nor a lone POP_TOP), the end of a loop's or handler's block; or the block is the record of a
+// whole statement. What follows starts where
 // the stack holds nothing of an expression.
 bool endsStatement(const BlockP& b);
 

@@ -1,7 +1,8 @@
 # Tests whose value is computed with branches of its own (an and/or inside a tuple or a call, a
 # conditional expression, a chained comparison), standing after a statement: after an
-# assignment, after `if ...: return`, first in a for loop's body and in a try body, in a
-# `while 1` loop, and as the operand of a longer chain or a conditional expression's test.
+# assignment, after `if ...: return`, after a loop and in a loop's else clause, first in a for
+# loop's body and in a try body, in a `while 1` loop, and as the operand of a longer chain or a
+# conditional expression's test.
 # Every operand logs itself, so the decompiled program must evaluate the same operands in the
 # same order, as often; the else arm's statement must run once per failing test.
 
@@ -49,6 +50,21 @@ def first_in_for_body(a, p, q):
             continue
         else:
             log.append('else')
+
+
+def after_loops(a, p, q):
+    n = 0
+    while n < 1:
+        n += 1
+    else:
+        for i in range(2):
+            log.append(i)
+        if not a or s(p or q):
+            log.append('then')
+    while n < 2:
+        n += 1
+    if a and s(q or p):
+        log.append('last')
 
 
 def in_try_body(a, b, c, x):
@@ -107,6 +123,9 @@ for a, p, q in itertools.product((0, 1), repeat=3):
         elif not q:
             want.append('else')
     assert run(first_in_for_body, a, p, q) == (None, want), (a, p, q)
+    want = [0, 1] + (['s'] if a else []) + (['then'] if not a or p or q else [])
+    want += (['s'] if a else []) + (['last'] if a and (p or q) else [])
+    assert run(after_loops, a, p, q) == (None, want), (a, p, q)
 
 for a, b, c, x in itertools.product((0, 1, 2), (0, 1, 2), (1, 2), (0, 1)):
     want = ['a', 'b']
