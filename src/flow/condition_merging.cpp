@@ -334,8 +334,9 @@ bool dropsChainCopy(const BlockP& b) {
 
 bool endsStatement(const BlockP& b) {
   // A record of a statement the regions made (a try, with or for statement) is the whole of it.
-  if (getIf<block::BBasic>(b.block()) == nullptr) return true;
-  const auto* is = instructionsOf(b);
+  const auto* basic = getIf<block::BBasic>(b.block());
+  if (basic == nullptr) return true;
+  const InstructionRun* is = &basic->instructions;
   if (is->empty()) return false;
   std::size_t k = is->size() - 1;
   if (isJump((*is)[k].opcode)) {
@@ -698,6 +699,10 @@ ValueWalk walkValue(Graph g, ValueEnds& ends, bool afterLink = false) {
 // no statement, both arms are parts of a value up to one row, and each computes something
 // there (a value-keeping jump's arm keeps the tested value instead).
 std::optional<Graph> valueEnd(const graph::GBranch& n, ValueEnds& ends, bool first) {
+  // (The true arm computes a part of the value first: most tests' arms start with a statement.)
+  if (const auto* c = getIf<graph::GCons>(n.fall)) {
+    if (const auto* b = getIf<graph::GBlock>(c->first); b == nullptr || !valueBlock(*b)) return std::nullopt;
+  }
   if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition.get()))) {
     return std::nullopt;
   }

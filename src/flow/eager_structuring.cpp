@@ -87,7 +87,15 @@ struct Node {
   mutable const Node* valueEnd = nullptr;
   // What merging made of the node where it starts at a statement's level (mergeAtStatement).
   mutable const Node* mergedAtStatement = nullptr;
+  // The ways of merging the node's users ask for, as far as Run::markUses sees (kMergedPlain,
+  // kMergedAtStatement).
+  mutable std::uint8_t uses = 0;
+  // For a sequence: whether its rest starts at a statement's level (-1 not yet looked at).
+  mutable std::int8_t restAtStatement = -1;
 };
+
+inline constexpr std::uint8_t kMergedPlain = 1;
+inline constexpr std::uint8_t kMergedAtStatement = 2;
 
 // Thrown inside a run where it meets what might fail; the segment goes the deferred way.
 struct GiveUp {};
@@ -140,14 +148,19 @@ class Run {
     if (branches_ <= 1) {
       eachNode(0, built, [](NodeP n) { n->merged = n; });
     } else {
-      eachNode(0, built, [&](NodeP n) { merge(n); });
+      // Each node the way its users merge it (a node merged both ways costs two merges).
+      markUses(root, built);
+      eachNode(0, built, [&](NodeP n) {
+        if ((n->uses & kMergedAtStatement) != 0) mergeAtStatement(n);
+        if ((n->uses & kMergedAtStatement) == 0 || (n->uses & kMergedPlain) != 0) merge(n);
+      });
     }
     const std::size_t merged = count_;
     const bool setsUpLoop =
         std::any_of(seg_.begin(), seg_.end(), [](const BlockP& b) { return b.opcode() == OpCode::SETUP_LOOP; });
     if (setsUpLoop) loopEnds_ = whileLoopEnds(seg_);
     eachNode(0, built, [&](NodeP n) {
-      if (n->merged == n) join(n);
+      if (n->merged == n || n->mergedAtStatement == n) join(n);
     });
     eachNode(built, merged, [&](NodeP n) { join(n); });
     // A segment starts at a statement's level (see condition merging).
@@ -192,6 +205,50 @@ class Run {
       k += skip;
       for (std::size_t i = skip; i < size && k < end; ++i, ++k) f(nodes + i);
     }
+  }
+
+  // eachNode from node END - 1 back to the first: every user of a node before it.
+  template <class F>
+  void eachNodeBack(std::size_t end, F f) {
+    std::size_t first = 0;  // the index of chunk C's first node
+    std::size_t c = 0;
+    while (c + 1 < chunks_.size() && first + chunks_[c].size() < end) first += chunks_[c++].size();
+    for (;;) {
+      const Node* const nodes = chunks_[c].data();
+      for (std::size_t i = std::min(chunks_[c].size(), end - first); i-- > 0;) f(nodes + i);
+      if (c == 0) return;
+      first -= chunks_[--c].size();
+    }
+  }
+
+  // The ways merging will reach each node of the first END made, from ROOT (merged at a
+  // statement's level) down through the rules of merge, mergeAtStatement and mergeAfterJump on
+  // the parts as built. It only decides what the pass in the order of making merges early (what
+  // a fold changes is merged when asked): the results are the same either way.
+  void markUses(NodeP root, std::size_t end) {
+    root->uses |= kMergedAtStatement;
+    eachNodeBack(end, [&](NodeP n) {
+      if (const auto* c = getIf<ECons>(*n)) {
+        if (n->uses == 0) return;
+        c->first->uses |= kMergedPlain;
+        c->rest->uses |= restAtStatement(n, *c) ? kMergedAtStatement : kMergedPlain;
+      } else if (const auto* b = getIf<EBranch>(*n)) {
+        if ((n->uses & kMergedPlain) != 0) {
+          b->fall->uses |= kMergedPlain;
+          b->jump->uses |= kMergedPlain;
+        }
+        if ((n->uses & kMergedAtStatement) == 0) return;
+        const std::uint8_t arms = keepsValue(b->condition) ? kMergedPlain : kMergedAtStatement;
+        for (NodeP arm : {b->fall, b->jump}) {
+          const auto* x = getIf<ECons>(*arm);
+          if (arms == kMergedAtStatement && x != nullptr && startsWithJump(arm) && pureTest(b->condition)) {
+            x->rest->uses |= arms;
+          } else {
+            arm->uses |= arms;
+          }
+        }
+      }
+    });
   }
 
   // The sequence FIRST then REST: G itself where those are its own parts. A step's result
@@ -254,16 +311,23 @@ class Run {
   }
 
   // ---- mergeConditions.
+  // Whether the rest of the sequence G (which is C) starts at a statement's level: after a
+  // loop's set-up, or a block that ends a statement.
+  static bool restAtStatement(NodeP g, const ECons& c) {
+    if (g->restAtStatement < 0) {
+      const auto* first = getIf<EBlock>(*c.first);
+      g->restAtStatement = first != nullptr && (first->loop || endsStatement(first->block)) ? 1 : 0;
+    }
+    return g->restAtStatement == 1;
+  }
+
   NodeP merge(NodeP g) {
     if (g->merged != nullptr) return g->merged;
     const NodeP merged = std::visit(
         Overloaded{[&](const ENone&) { return g; }, [&](const ERevisit&) { return g; }, [&](const EBlock&) { return g; },
                    [&](const ELoop&) { return g; },
                    [&](const ECons& c) {
-                     const auto* setup = getIf<EBlock>(*c.first);
-                     if (setup != nullptr && (setup->loop || endsStatement(setup->block))) {
-                       return cons(g, c, c.first, mergeAtStatement(c.rest));
-                     }
+                     if (restAtStatement(g, c)) return cons(g, c, c.first, mergeAtStatement(c.rest));
                      return cons(g, c, merge(c.first), merge(c.rest));
                    },
                    [&](const EBranch& b) { return mergeBranch(g, b, false); }},
@@ -369,6 +433,10 @@ class Run {
   }
 
   static NodeP valueEnd(const EBranch& n, bool first = false) {
+    // (The true arm computes a part of the value first: most tests' arms start with a statement.)
+    if (const auto* c = getIf<ECons>(*n.fall)) {
+      if (const auto* b = getIf<EBlock>(*c->first); b == nullptr || !valueBlock(*b)) return nullptr;
+    }
     if (!first && (n.facts.conditionHasStmt ? *n.facts.conditionHasStmt : condHasStmt(n.condition))) return nullptr;
     if (first && chainEnd(n)) return nullptr;  // a value does not start there (see condition merging)
     if (fixedWays(n)) return nullptr;  // a fixed outcome (see condition merging)
