@@ -1095,7 +1095,36 @@ bool continuesEndingArms(Blocks& out) {
     }
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
-    const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2;
+    // (Or the code right after goes on, falling through or by a jump forward, to code where
+    // other paths meet it, by a jump forward from elsewhere (an earlier arm or a later one, or an
+    // enclosing statement's test): the arm's jump back passes over that code, to which an arm
+    // that ends its statement goes on. Not the loop's own end, where the arms of an if
+    // statement at the end of the body meet.)
+    auto jumpedFromBefore = [&](const std::vector<std::pair<std::int64_t, std::int64_t>>& jumps, std::int64_t row) {
+      for (auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
+           at != jumps.end() && at->first == row; ++at) {
+        if (at->second != after.row()) return true;
+      }
+      return false;
+    };
+    auto runsIntoPassed = [&] {
+      // (Not a chained comparison's clean-up, a part of a test.)
+      if (dropsValue(after)) return false;
+      std::size_t n = m + 1;
+      if (const auto* j = std::get_if<target::TJump>(&after.target().v); j != nullptr && j->row > after.row()) {
+        while (n < out.size() && out[n].row() < j->row) ++n;
+        if (n == out.size() || out[n].row() != j->row) return false;
+      } else if (!std::holds_alternative<target::TNext>(after.target().v) || n >= out.size()) {
+        return false;
+      }
+      const BlockP& next = out[n];
+      if (startsWith(next, OpCode::POP_BLOCK) || startsWith(next, OpCode::END_FINALLY) || isLoneJump(next)) {
+        return false;
+      }
+      return jumpedFromBefore(passes, next.row()) || jumpedFromBefore(*targets, next.row());
+    };
+    const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2 ||
+                         runsIntoPassed();
     if (armEnds && keepsLoopHead(out, *blockJumpRow(b), k)) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;

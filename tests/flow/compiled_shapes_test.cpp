@@ -524,6 +524,14 @@ TEST(CompiledShapes, ArmsThatLeaveMeetAfterTheStatement) {
   // An arm that leaves by a continue meets the statement's other arms where the code after the
   // statement starts, so that code follows the statement once.
   checkBothWays({
+      {"while True:\n    if a: pass\n    elif b:\n        if c:\n            if d: w()\n            continue\n        y()\n    while d: z()\n(y() runs on into the inner loop, where the earlier arms go: the jump back is a continue, and the loop follows the chain once)",
+       "0 SETUP_LOOP 54; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 8; 6 JUMP_FORWARD 34; 8 LOAD_FAST 1; 10 POP_JUMP_IF_FALSE 34; "
+       "12 LOAD_FAST 2; 14 POP_JUMP_IF_FALSE 28; 16 LOAD_FAST 3; 18 POP_JUMP_IF_FALSE 2; 20 LOAD_GLOBAL 0; "
+       "22 CALL_FUNCTION 0; 24 POP_TOP 0; 26 JUMP_ABSOLUTE 2; 28 LOAD_GLOBAL 1; 30 CALL_FUNCTION 0; 32 POP_TOP 0; "
+       "34 SETUP_LOOP 50; 36 LOAD_FAST 3; 38 POP_JUMP_IF_FALSE 48; 40 LOAD_GLOBAL 2; 42 CALL_FUNCTION 0; 44 POP_TOP 0; "
+       "46 JUMP_ABSOLUTE 36; 48 POP_BLOCK 0; 50 JUMP_ABSOLUTE 2; 52 POP_BLOCK 0; 54 LOAD_CONST 0; 56 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [BIf@8 False (CBlock B8) [BIf@12 False (CBlock B12) "
+       "[BIf@16 False (CBlock B16) [B20] [], B26~continue] [], B28] []], B34, BWhile@36 (CBlock B36) [B40], B48, B50], B54]"},
       {"while True:\n    this = src.next()\n    if verbose:\n        g()\n        if this == '#':\n            src.skip()\n            continue\n    x(this)\n(both statements' tests jump to x(this): the jump back is a continue, and x(this) follows both)",
        "0 SETUP_LOOP 50; 2 LOAD_FAST 0; 4 LOAD_METHOD 0; 6 CALL_METHOD 0; 8 STORE_FAST 2; 10 LOAD_FAST 1; "
        "12 POP_JUMP_IF_FALSE 38; 14 LOAD_GLOBAL 1; 16 CALL_FUNCTION 0; 18 POP_TOP 0; 20 LOAD_FAST 2; "
