@@ -1033,6 +1033,13 @@ PastDeadCode pastDeadCode(const Blocks& out, std::size_t k, const F& jumpedToRow
   return {m, deadJump};
 }
 
+// The head that the block goes back to, where it is an explicit continue (CONTINUE_LOOP).
+std::optional<std::int64_t> explicitContinueTo(const BlockP& b) {
+  const auto* basic = b.opcode() == OpCode::CONTINUE_LOOP ? getIf<block::BBasic>(b.block()) : nullptr;
+  if (basic == nullptr || basic->instructions.empty()) return std::nullopt;
+  return basic->instructions.back().argument;
+}
+
 // Every jump back to a loop's head that is a continue statement ending an if statement's arm,
 // made an explicit continue that falls through to the code after it, so that the arm meets the
 // statement's other arms after the statement and the code there follows it once. A jump back
@@ -1123,8 +1130,61 @@ bool continuesEndingArms(Blocks& out) {
       }
       return jumpedFromBefore(passes, next.row()) || jumpedFromBefore(*targets, next.row());
     };
+    // (Or the code after, followed along its paths forward, meets code that a jump from before
+    // the arm goes to: an earlier arm, or an enclosing statement's, goes on there, and so would
+    // this arm.)
+    auto meetsEarlierArms = [&] {
+      if (dropsValue(after)) return false;
+      // (Not a jump back that ends a conditional expression's true arm in a test, where the
+      // code after is its false arm: a test whose arm goes back to the head too, by a jump or
+      // a continue made of one.)
+      if (const auto* t = std::get_if<target::TBranch>(&after.target().v)) {
+        for (const std::int64_t row : {t->fall, t->jump}) {
+          const auto at = std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(m), out.end(), row,
+                                           [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+          if (at != out.end() && at->row() == row &&
+              ((isLoneJump(*at) && blockJumpRow(*at) == blockJumpRow(b)) || explicitContinueTo(*at) == blockJumpRow(b))) {
+            return false;
+          }
+        }
+      }
+      auto positionOf = [&](std::int64_t row) {
+        return static_cast<std::size_t>(
+            std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(m), out.end(), row,
+                             [](const BlockP& x, std::int64_t r) { return x.row() < r; }) -
+            out.begin());
+      };
+      auto fromBefore = [&](const std::vector<std::pair<std::int64_t, std::int64_t>>& jumps, std::int64_t row) {
+        const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
+        return at != jumps.end() && at->first == row && at->second < b.row();
+      };
+      std::vector<char> onPath(out.size() - m, 0);
+      onPath[0] = 1;
+      for (std::size_t p = m; p < out.size(); ++p) {
+        if (onPath[p - m] == 0) continue;
+        const BlockP& x = out[p];
+        if (p > m && (fromBefore(passes, x.row()) || fromBefore(*targets, x.row()))) {
+          return !startsWith(x, OpCode::POP_BLOCK) && !startsWith(x, OpCode::END_FINALLY) && !isLoneJump(x);
+        }
+        auto mark = [&](std::int64_t row) {
+          if (row <= x.row()) return;
+          const std::size_t q = positionOf(row);
+          if (q < out.size() && out[q].row() == row) onPath[q - m] = 1;
+        };
+        match(
+            x.target(), [](const target::TNone&) {}, [&](const target::TNext&) {
+              if (fallsThrough(x.opcode())) mark(p + 1 < out.size() ? out[p + 1].row() : x.row());
+            },
+            [&](const target::TJump& j) { mark(j.row); },
+            [&](const target::TBranch& t) {
+              mark(t.fall);
+              mark(t.jump);
+            });
+      }
+      return false;
+    };
     const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2 ||
-                         runsIntoPassed();
+                         runsIntoPassed() || meetsEarlierArms();
     if (armEnds && keepsLoopHead(out, *blockJumpRow(b), k)) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
@@ -1146,8 +1206,7 @@ bool testsToArmEndingContinues(Blocks& out) {
   // has one after it (a list's tests jump back far more often than it holds continues).
   std::vector<std::pair<std::int64_t, std::int64_t>> continues;
   for (const BlockP& b : out) {
-    const auto* basic = b.opcode() == OpCode::CONTINUE_LOOP ? getIf<block::BBasic>(b.block()) : nullptr;
-    if (basic != nullptr && !basic->instructions.empty()) continues.emplace_back(basic->instructions.back().argument, b.row());
+    if (const auto head = explicitContinueTo(b)) continues.emplace_back(*head, b.row());
   }
   if (continues.empty()) return false;
   std::sort(continues.begin(), continues.end());

@@ -524,6 +524,28 @@ TEST(CompiledShapes, ArmsThatLeaveMeetAfterTheStatement) {
   // An arm that leaves by a continue meets the statement's other arms where the code after the
   // statement starts, so that code follows the statement once.
   checkBothWays({
+      {"while True:\n    if a: pass\n    elif b:\n        if c:\n            if d: w()\n            continue\n        if e: y()\n    while d: z()\n(the code after the continue, followed along its paths, meets the inner loop where the earlier arms go: the jump back is a continue)",
+       "0 SETUP_LOOP 58; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 8; 6 JUMP_FORWARD 38; 8 LOAD_FAST 1; 10 POP_JUMP_IF_FALSE 38; "
+       "12 LOAD_FAST 2; 14 POP_JUMP_IF_FALSE 28; 16 LOAD_FAST 3; 18 POP_JUMP_IF_FALSE 2; 20 LOAD_GLOBAL 0; "
+       "22 CALL_FUNCTION 0; 24 POP_TOP 0; 26 JUMP_ABSOLUTE 2; 28 LOAD_FAST 4; 30 POP_JUMP_IF_FALSE 38; 32 LOAD_GLOBAL 1; "
+       "34 CALL_FUNCTION 0; 36 POP_TOP 0; 38 SETUP_LOOP 54; 40 LOAD_FAST 3; 42 POP_JUMP_IF_FALSE 52; 44 LOAD_GLOBAL 2; "
+       "46 CALL_FUNCTION 0; 48 POP_TOP 0; 50 JUMP_ABSOLUTE 40; 52 POP_BLOCK 0; 54 JUMP_ABSOLUTE 2; 56 POP_BLOCK 0; "
+       "58 LOAD_CONST 0; 60 RETURN_VALUE 0",
+       "[B0, BWhile@2 CTrue [BIf@2 False (CBlock B2) [B6] [BIf@8 False (CBlock B8) [BIf@12 False (CBlock B12) "
+       "[BIf@16 False (CBlock B16) [B20] [], B26~continue] [], BIf@28 False (CBlock B28) [B32] []] []], B38, "
+       "BWhile@40 (CBlock B40) [B44], B52, B54], B58]"},
+      {"while H and w < 3:\n    w += 1\n    if -1 not in [H, 3]: print('t10')\n    elif (not G if 2 >= len(p7) else 8 > p3): continue\n    else: print('t11')\n    print('t12')\n(the jump back that ends the conditional expression's true arm stays a jump: the code after it is the false arm, whose test goes back too)",
+       "0 LOAD_CONST 1; 2 STORE_FAST 4; 4 SETUP_LOOP 98; 6 LOAD_FAST 0; 8 POP_JUMP_IF_FALSE 96; 10 LOAD_FAST 4; "
+       "12 LOAD_CONST 2; 14 COMPARE_OP 0; 16 POP_JUMP_IF_FALSE 96; 18 LOAD_FAST 4; 20 LOAD_CONST 3; 22 INPLACE_ADD 0; "
+       "24 STORE_FAST 4; 26 LOAD_CONST 4; 28 LOAD_FAST 0; 30 LOAD_CONST 2; 32 BUILD_LIST 2; 34 COMPARE_OP 7; "
+       "36 POP_JUMP_IF_FALSE 48; 38 LOAD_GLOBAL 0; 40 LOAD_CONST 5; 42 CALL_FUNCTION 1; 44 POP_TOP 0; "
+       "46 JUMP_FORWARD 86; 48 LOAD_CONST 6; 50 LOAD_GLOBAL 1; 52 LOAD_FAST 3; 54 CALL_FUNCTION 1; 56 COMPARE_OP 5; "
+       "58 POP_JUMP_IF_FALSE 66; 60 LOAD_FAST 2; 62 POP_JUMP_IF_TRUE 78; 64 JUMP_ABSOLUTE 6; 66 LOAD_CONST 7; "
+       "68 LOAD_FAST 1; 70 COMPARE_OP 4; 72 POP_JUMP_IF_FALSE 78; 74 JUMP_ABSOLUTE 6; 76 JUMP_FORWARD 86; "
+       "78 LOAD_GLOBAL 0; 80 LOAD_CONST 8; 82 CALL_FUNCTION 1; 84 POP_TOP 0; 86 LOAD_GLOBAL 0; 88 LOAD_CONST 9; "
+       "90 CALL_FUNCTION 1; 92 POP_TOP 0; 94 JUMP_ABSOLUTE 6; 96 POP_BLOCK 0; 98 LOAD_CONST 0; 100 RETURN_VALUE 0",
+       "[B0, BWhile@6 (CAnd (CBlock B6) (CBlock B10)) [BIf@18 False (CBlock B18) [B38] [BIf@48 False (CIf (CBlock B48) "
+       "(CBlock B60) (CBlock B66)) [B74~continue, B76] [B78]], B86], B96, B98]"},
       {"while True:\n    if a: pass\n    elif b:\n        if c:\n            if d: w()\n            continue\n        y()\n    while d: z()\n(y() runs on into the inner loop, where the earlier arms go: the jump back is a continue, and the loop follows the chain once)",
        "0 SETUP_LOOP 54; 2 LOAD_FAST 0; 4 POP_JUMP_IF_FALSE 8; 6 JUMP_FORWARD 34; 8 LOAD_FAST 1; 10 POP_JUMP_IF_FALSE 34; "
        "12 LOAD_FAST 2; 14 POP_JUMP_IF_FALSE 28; 16 LOAD_FAST 3; 18 POP_JUMP_IF_FALSE 2; 20 LOAD_GLOBAL 0; "
