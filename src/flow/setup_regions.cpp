@@ -1065,8 +1065,16 @@ bool continuesEndingArms(Blocks& out) {
     const BlockP& b = out[k];
     // (Not the exit of a try statement's body or handler clause.)
     if (b.opcode() != OpCode::JUMP_ABSOLUTE || !jumpsBack(b) || dropsValue(b) || leavesBlockStack(b)) continue;
-    // (Most jumps back close a loop's body, right before its POP_BLOCK.)
+    // (Most jumps back close a loop's body, right before its POP_BLOCK, or right before where
+    // the FOR_ITER at the head goes when the iterator is done, in a comprehension.)
     if (startsWith(out[k + 1], OpCode::POP_BLOCK) || startsWith(out[k + 1], OpCode::END_FINALLY)) continue;
+    const std::int64_t head = *blockJumpRow(b);
+    const auto headAt = std::lower_bound(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(k), head,
+                                         [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+    if (headAt != out.begin() + static_cast<std::ptrdiff_t>(k) && headAt->row() == head &&
+        headAt->opcode() == OpCode::FOR_ITER && blockJumpRow(*headAt) == out[k + 1].row()) {
+      continue;
+    }
     if (!targets) {
       targets = testTargets(out);
       for (const BlockP& x : out) {
