@@ -1040,6 +1040,100 @@ std::optional<std::int64_t> explicitContinueTo(const BlockP& b) {
   return basic->instructions.back().argument;
 }
 
+// The position of the block at ROW among the blocks of OUT from position FROM on (the list's
+// size where no block starts there).
+std::size_t positionOfRow(const Blocks& out, std::size_t from, std::int64_t row) {
+  const auto at = std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), row,
+                                   [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+  return at != out.end() && at->row() == row ? static_cast<std::size_t>(at - out.begin()) : out.size();
+}
+
+// Whether one of the forward jumps JUMPS ((row jumped to, jump's row), ascending) goes to ROW
+// from a row that KEEP accepts.
+template <class F>
+bool jumpedToFrom(const std::vector<std::pair<std::int64_t, std::int64_t>>& jumps, std::int64_t row, const F& keep) {
+  for (auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN}); at != jumps.end() && at->first == row;
+       ++at) {
+    if (keep(at->second)) return true;
+  }
+  return false;
+}
+
+// Whether code where paths meet may be where an arm goes on: not a loop's end (its POP_BLOCK,
+// or a lone jump on to its head, where the arms of an if statement at the end of the body meet)
+// nor a handler's END_FINALLY.
+bool armMayGoOnAt(const BlockP& b) {
+  return !startsWith(b, OpCode::POP_BLOCK) && !startsWith(b, OpCode::END_FINALLY) && !isLoneJump(b);
+}
+
+// For a jump back and the code after it at position M of OUT: whether that code goes on, falling through or by a jump forward, to code where other paths meet it by a jump
+// forward from elsewhere (an earlier or a later arm, or an enclosing statement's test): the jump
+// back passes over that code, where an arm that ends its statement would go on too. PASSES and
+// TESTS: the list's forward jumps and tests, (row jumped to, jump's row), ascending.
+bool runsIntoMeeting(const Blocks& out, std::size_t m, const std::vector<std::pair<std::int64_t, std::int64_t>>& passes,
+                     const std::vector<std::pair<std::int64_t, std::int64_t>>& tests) {
+  const BlockP& after = out[m];
+  // (Not a chained comparison's clean-up, a part of a test.)
+  if (dropsValue(after)) return false;
+  std::size_t n = m + 1;
+  if (const auto* j = std::get_if<target::TJump>(&after.target().v); j != nullptr && j->row > after.row()) {
+    n = positionOfRow(out, m + 1, j->row);
+  } else if (!std::holds_alternative<target::TNext>(after.target().v)) {
+    return false;
+  }
+  if (n >= out.size() || !armMayGoOnAt(out[n])) return false;
+  auto elsewhere = [&](std::int64_t from) { return from != after.row(); };
+  return jumpedToFrom(passes, out[n].row(), elsewhere) || jumpedToFrom(tests, out[n].row(), elsewhere);
+}
+
+// For the jump back at position K of OUT and the code after it at position M: whether that code,
+// followed along its paths forward, meets code that a jump from before the jump back goes to
+// (an earlier arm, or an enclosing statement's, goes on there, and so would the arm that the
+// jump back ends). Not where the jump back ends a conditional expression's true arm in a test
+// and the code after is its false arm, a test whose arm goes back to the head too (by a jump or
+// a continue made of one). PASSES and TESTS as for runsIntoMeeting.
+bool meetsEarlierArms(const Blocks& out, std::size_t k, std::size_t m,
+                      const std::vector<std::pair<std::int64_t, std::int64_t>>& passes,
+                      const std::vector<std::pair<std::int64_t, std::int64_t>>& tests) {
+  const BlockP& b = out[k];
+  const BlockP& after = out[m];
+  if (dropsValue(after)) return false;
+  const std::optional<std::int64_t> head = blockJumpRow(b);
+  if (const auto* t = std::get_if<target::TBranch>(&after.target().v)) {
+    for (const std::int64_t row : {t->fall, t->jump}) {
+      const std::size_t at = positionOfRow(out, m, row);
+      if (at < out.size() &&
+          ((isLoneJump(out[at]) && blockJumpRow(out[at]) == head) || explicitContinueTo(out[at]) == head)) {
+        return false;
+      }
+    }
+  }
+  auto before = [&](std::int64_t from) { return from < b.row(); };
+  std::vector<char> onPath(out.size() - m, 0);
+  onPath[0] = 1;
+  for (std::size_t p = m; p < out.size(); ++p) {
+    if (onPath[p - m] == 0) continue;
+    const BlockP& x = out[p];
+    if (p > m && (jumpedToFrom(passes, x.row(), before) || jumpedToFrom(tests, x.row(), before))) return armMayGoOnAt(x);
+    auto mark = [&](std::int64_t row) {
+      if (row <= x.row()) return;
+      const std::size_t q = positionOfRow(out, m, row);
+      if (q < out.size()) onPath[q - m] = 1;
+    };
+    match(
+        x.target(), [](const target::TNone&) {},
+        [&](const target::TNext&) {
+          if (fallsThrough(x.opcode()) && p + 1 < out.size()) onPath[p + 1 - m] = 1;
+        },
+        [&](const target::TJump& j) { mark(j.row); },
+        [&](const target::TBranch& t) {
+          mark(t.fall);
+          mark(t.jump);
+        });
+  }
+  return false;
+}
+
 // Every jump back to a loop's head that is a continue statement ending an if statement's arm,
 // made an explicit continue that falls through to the code after it, so that the arm meets the
 // statement's other arms after the statement and the code there follows it once. A jump back
@@ -1051,9 +1145,12 @@ std::optional<std::int64_t> explicitContinueTo(const BlockP& b) {
 // test and an enclosing statement's test both jump to the code after it (`if a:` `if b: f();
 // continue`, then the code after both). Where the statement ends the loop's body, the last two
 // are the same byte-code as an else arm of an arm that jumps back; read so, the code would be
-// copied into the enclosing statement's other arm, or into the arms before. Not before a
-// POP_BLOCK (the jump back closes a while loop's body, whose test jumps to its end) nor an
-// END_FINALLY (a handler's exception test jumps there). In place. Whether a block was changed.
+// copied into the enclosing statement's other arm, or into the arms before. So too where the
+// code after the jump back goes on, directly or along its paths, to code where other arms meet
+// it (runsIntoMeeting, meetsEarlierArms): an arm that did not continue would go on there. Not
+// before a POP_BLOCK (the jump back closes a while loop's body, whose test jumps to its end) nor
+// an END_FINALLY (a handler's exception test jumps there). In place. Whether a block was
+// changed.
 bool continuesEndingArms(Blocks& out) {
   std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> targets;  // made when first needed
   std::vector<std::pair<std::int64_t, std::int64_t>> passes;  // forward jumps: (row jumped to, jump's row)
@@ -1110,89 +1207,8 @@ bool continuesEndingArms(Blocks& out) {
     }
     const auto pass = std::lower_bound(passes.begin(), passes.end(), std::pair{after.row(), INT64_MIN});
     const bool passedOver = pass != passes.end() && pass->first == after.row() && pass->second < b.row();
-    // (Or the code right after goes on, falling through or by a jump forward, to code where
-    // other paths meet it, by a jump forward from elsewhere (an earlier arm or a later one, or an
-    // enclosing statement's test): the arm's jump back passes over that code, to which an arm
-    // that ends its statement goes on. Not the loop's own end, where the arms of an if
-    // statement at the end of the body meet.)
-    auto jumpedFromBefore = [&](const std::vector<std::pair<std::int64_t, std::int64_t>>& jumps, std::int64_t row) {
-      for (auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
-           at != jumps.end() && at->first == row; ++at) {
-        if (at->second != after.row()) return true;
-      }
-      return false;
-    };
-    auto runsIntoPassed = [&] {
-      // (Not a chained comparison's clean-up, a part of a test.)
-      if (dropsValue(after)) return false;
-      std::size_t n = m + 1;
-      if (const auto* j = std::get_if<target::TJump>(&after.target().v); j != nullptr && j->row > after.row()) {
-        while (n < out.size() && out[n].row() < j->row) ++n;
-        if (n == out.size() || out[n].row() != j->row) return false;
-      } else if (!std::holds_alternative<target::TNext>(after.target().v) || n >= out.size()) {
-        return false;
-      }
-      const BlockP& next = out[n];
-      if (startsWith(next, OpCode::POP_BLOCK) || startsWith(next, OpCode::END_FINALLY) || isLoneJump(next)) {
-        return false;
-      }
-      return jumpedFromBefore(passes, next.row()) || jumpedFromBefore(*targets, next.row());
-    };
-    // (Or the code after, followed along its paths forward, meets code that a jump from before
-    // the arm goes to: an earlier arm, or an enclosing statement's, goes on there, and so would
-    // this arm.)
-    auto meetsEarlierArms = [&] {
-      if (dropsValue(after)) return false;
-      // (Not a jump back that ends a conditional expression's true arm in a test, where the
-      // code after is its false arm: a test whose arm goes back to the head too, by a jump or
-      // a continue made of one.)
-      if (const auto* t = std::get_if<target::TBranch>(&after.target().v)) {
-        for (const std::int64_t row : {t->fall, t->jump}) {
-          const auto at = std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(m), out.end(), row,
-                                           [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-          if (at != out.end() && at->row() == row &&
-              ((isLoneJump(*at) && blockJumpRow(*at) == blockJumpRow(b)) || explicitContinueTo(*at) == blockJumpRow(b))) {
-            return false;
-          }
-        }
-      }
-      auto positionOf = [&](std::int64_t row) {
-        return static_cast<std::size_t>(
-            std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(m), out.end(), row,
-                             [](const BlockP& x, std::int64_t r) { return x.row() < r; }) -
-            out.begin());
-      };
-      auto fromBefore = [&](const std::vector<std::pair<std::int64_t, std::int64_t>>& jumps, std::int64_t row) {
-        const auto at = std::lower_bound(jumps.begin(), jumps.end(), std::pair{row, INT64_MIN});
-        return at != jumps.end() && at->first == row && at->second < b.row();
-      };
-      std::vector<char> onPath(out.size() - m, 0);
-      onPath[0] = 1;
-      for (std::size_t p = m; p < out.size(); ++p) {
-        if (onPath[p - m] == 0) continue;
-        const BlockP& x = out[p];
-        if (p > m && (fromBefore(passes, x.row()) || fromBefore(*targets, x.row()))) {
-          return !startsWith(x, OpCode::POP_BLOCK) && !startsWith(x, OpCode::END_FINALLY) && !isLoneJump(x);
-        }
-        auto mark = [&](std::int64_t row) {
-          if (row <= x.row()) return;
-          const std::size_t q = positionOf(row);
-          if (q < out.size() && out[q].row() == row) onPath[q - m] = 1;
-        };
-        match(
-            x.target(), [](const target::TNone&) {}, [&](const target::TNext&) {
-              if (fallsThrough(x.opcode())) mark(p + 1 < out.size() ? out[p + 1].row() : x.row());
-            },
-            [&](const target::TJump& j) { mark(j.row); },
-            [&](const target::TBranch& t) {
-              mark(t.fall);
-              mark(t.jump);
-            });
-      }
-      return false;
-    };
     const bool armEnds = m > k + 1 || passedOver || statementsTestingBefore(out, *targets, after, b.row()) >= 2 ||
-                         runsIntoPassed() || meetsEarlierArms();
+                         runsIntoMeeting(out, m, passes, *targets) || meetsEarlierArms(out, k, m, passes, *targets);
     if (armEnds && keepsLoopHead(out, *blockJumpRow(b), k)) changed |= continueAtElseEnd(out, k, b.row());
   }
   return changed;
