@@ -40,8 +40,8 @@ bool dropsOne(const BlockP& b);
 // The test of a condition that tests one block (with a prefix that computes its value, or
 // without); none for any other.
 const cond::CBlock* oneTest(const Cond& c);
-// Whether C is one test that ends with a comparison (a chain's last one, where its true arm
-// starts with a lone jump).
+// Whether C is one test that ends with a comparison (as a chain's last one does, whose true arm
+// then starts with a lone jump).
 bool lastComparison(const Cond& c);
 // The head of the loop that the block goes back to, where it is a lone explicit continue (a
 // CONTINUE_LOOP block: a jump back that the structuring made a statement).
@@ -54,8 +54,7 @@ bool jumpsToNextRow(const BlockP& b);
 // Whether the block's last work (before a jump) ends a statement: a store, a delete, a return,
 // raise, break or continue, the POP_TOP of an expression statement (not a chain's dropped copy,
 // nor a lone POP_TOP), the end of a loop's or handler's block; or the block is the record of a
-// whole statement. What follows starts where
-// the stack holds nothing of an expression.
+// whole statement. What follows starts where the stack holds nothing of an expression.
 bool endsStatement(const BlockP& b);
 
 // Whether the block is a lone JUMP_FORWARD that lands elsewhere than ROW. The compiler turns a

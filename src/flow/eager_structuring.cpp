@@ -223,8 +223,9 @@ class Run {
 
   // The ways merging will reach each node of the first END made, from ROOT (merged at a
   // statement's level) down through the rules of merge, mergeAtStatement and mergeAfterJump on
-  // the parts as built. It only decides what the pass in the order of making merges early (what
-  // a fold changes is merged when asked): the results are the same either way.
+  // the parts as built. It only decides which merges the pass over the nodes in the order they
+  // were made does early (what a fold changes is merged when asked): the results are the same
+  // either way.
   void markUses(NodeP root, std::size_t end) {
     root->uses |= kMergedAtStatement;
     eachNodeBack(end, [&](NodeP n) {
