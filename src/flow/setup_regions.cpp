@@ -159,6 +159,14 @@ bool jumpsBack(const BlockP& b) {
   return false;
 }
 
+// The position of the block at ROW among the blocks of OUT from position FROM on (the list's
+// size where no block starts there).
+std::size_t positionOfRow(const Blocks& out, std::size_t from, std::int64_t row) {
+  const auto at = std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), row,
+                                   [](const BlockP& x, std::int64_t r) { return x.row() < r; });
+  return at != out.end() && at->row() == row ? static_cast<std::size_t>(at - out.begin()) : out.size();
+}
+
 // Whether the block's instructions start with OP.
 bool startsWith(const BlockP& b, OpCode op) {
   const auto* basic = getIf<block::BBasic>(b.block());
@@ -879,10 +887,8 @@ bool endsHandlers(const Blocks& out, std::size_t k) {
 std::optional<std::pair<std::size_t, std::size_t>> handlerRange(const Blocks& out, std::size_t s) {
   const std::optional<std::int64_t> handlerRow = blockJumpRow(out[s]);
   if (!handlerRow) return std::nullopt;
-  const auto at = std::lower_bound(out.begin(), out.end(), *handlerRow,
-                                   [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-  if (at == out.end() || at->row() != *handlerRow || at == out.begin()) return std::nullopt;
-  const auto h = static_cast<std::size_t>(at - out.begin());
+  const std::size_t h = positionOfRow(out, 0, *handlerRow);
+  if (h == out.size() || h == 0) return std::nullopt;
   std::size_t depth = 0;
   for (std::size_t end = h; end < out.size(); ++end) {
     const OpCode op = out[end].opcode();
@@ -919,12 +925,9 @@ bool handlerJumpsPast(const Blocks& out, std::size_t k) {
 // after a return) is a loop only by its jumps back.
 bool keepsLoopHead(const Blocks& out, std::int64_t head, std::size_t k) {
   if (out.empty() || head < out.front().row()) return true;
-  const auto at =
-      std::lower_bound(out.begin(), out.end(), head, [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-  if (at == out.end() || at->row() != head) return false;
-  if (at->opcode() == OpCode::FOR_ITER || (at != out.begin() && std::prev(at)->opcode() == OpCode::SETUP_LOOP)) {
-    return true;
-  }
+  const std::size_t at = positionOfRow(out, 0, head);
+  if (at == out.size()) return false;
+  if (out[at].opcode() == OpCode::FOR_ITER || (at > 0 && out[at - 1].opcode() == OpCode::SETUP_LOOP)) return true;
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (i != k && blockJumpRow(out[i]) == head && out[i].row() >= head) return true;
   }
@@ -987,8 +990,9 @@ std::size_t statementsTestingBefore(const Blocks& out, const std::vector<std::pa
 // no jump goes there (JUMPED_TO_ROW tells) and the block before does not fall through, or,
 // where the list's start reaches the block at K (REACHED: reachedFromStart of the list), what
 // that start does not reach (a nested statement's own jumps in code that nothing reaches).
-// Up to the POP_BLOCK that ends the loop. Its position (the list's size for none), and where the jump forward that
-// ends that dead code goes (the compiler's jump past an else arm), if one does.
+// Up to the POP_BLOCK that ends the loop. Its position (the list's size for none), and where
+// the jump forward that ends that dead code goes (the compiler's jump past an else arm), if one
+// does.
 struct PastDeadCode {
   std::size_t at;
   std::optional<std::int64_t> deadJump;  // the row that jump goes to
@@ -1040,14 +1044,6 @@ std::optional<std::int64_t> explicitContinueTo(const BlockP& b) {
   return basic->instructions.back().argument;
 }
 
-// The position of the block at ROW among the blocks of OUT from position FROM on (the list's
-// size where no block starts there).
-std::size_t positionOfRow(const Blocks& out, std::size_t from, std::int64_t row) {
-  const auto at = std::lower_bound(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), row,
-                                   [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-  return at != out.end() && at->row() == row ? static_cast<std::size_t>(at - out.begin()) : out.size();
-}
-
 // Whether one of the forward jumps JUMPS ((row jumped to, jump's row), ascending) goes to ROW
 // from a row that KEEP accepts.
 template <class F>
@@ -1066,9 +1062,10 @@ bool armMayGoOnAt(const BlockP& b) {
   return !startsWith(b, OpCode::POP_BLOCK) && !startsWith(b, OpCode::END_FINALLY) && !isLoneJump(b);
 }
 
-// For a jump back and the code after it at position M of OUT: whether that code goes on, falling through or by a jump forward, to code where other paths meet it by a jump
-// forward from elsewhere (an earlier or a later arm, or an enclosing statement's test): the jump
-// back passes over that code, where an arm that ends its statement would go on too. PASSES and
+// For a jump back and the code after it at position M of OUT: whether that code goes on,
+// falling through or by a jump forward, to code where other paths meet it by a jump forward
+// from elsewhere (an earlier or a later arm, or an enclosing statement's test): the jump back
+// passes over that code, where an arm that ends its statement would go on too. PASSES and
 // TESTS: the list's forward jumps and tests, (row jumped to, jump's row), ascending.
 bool runsIntoMeeting(const Blocks& out, std::size_t m, const std::vector<std::pair<std::int64_t, std::int64_t>>& passes,
                      const std::vector<std::pair<std::int64_t, std::int64_t>>& tests) {
@@ -1165,11 +1162,9 @@ bool continuesEndingArms(Blocks& out) {
     // (Most jumps back close a loop's body, right before its POP_BLOCK, or right before where
     // the FOR_ITER at the head goes when the iterator is done, in a comprehension.)
     if (startsWith(out[k + 1], OpCode::POP_BLOCK) || startsWith(out[k + 1], OpCode::END_FINALLY)) continue;
-    const std::int64_t head = *blockJumpRow(b);
-    const auto headAt = std::lower_bound(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(k), head,
-                                         [](const BlockP& x, std::int64_t r) { return x.row() < r; });
-    if (headAt != out.begin() + static_cast<std::ptrdiff_t>(k) && headAt->row() == head &&
-        headAt->opcode() == OpCode::FOR_ITER && blockJumpRow(*headAt) == out[k + 1].row()) {
+    const std::size_t headAt = positionOfRow(out, 0, *blockJumpRow(b));
+    if (headAt < out.size() && out[headAt].opcode() == OpCode::FOR_ITER &&
+        blockJumpRow(out[headAt]) == out[k + 1].row()) {
       continue;
     }
     if (!targets) {
